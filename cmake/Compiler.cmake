@@ -1,0 +1,51 @@
+# How everything is compiled, and the two functions that declare a layer and a program.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_SANITIZE
+    "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")
+
+option(QA_WARNINGS_AS_ERRORS "Fail the build on a warning" OFF)
+# Fused multiply-adds would make a repeated run differ between processors.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off
+    $<$<BOOL:${QA_WARNINGS_AS_ERRORS}>:-Werror>)
+
+find_program(QA_CCACHE ccache)
+if(QA_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${QA_CCACHE}" "base_dir=${PROJECT_SOURCE_DIR}" hash_dir=false inode_cache=true
+        sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+endif()
+
+find_program(QA_MOLD mold)
+if(QA_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+set(QA_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <span> <string>
+    <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Every source under the given folders, as an object library: components register themselves, and a static library
+# would drop those that only content names.
+function(qa_add_layer name)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC fmt::fmt glm::glm)
+    target_precompile_headers(${name} PRIVATE ${QA_COMMON_HEADERS})
+    set_property(GLOBAL APPEND PROPERTY QA_LAYERS ${name})
+endfunction()
+
+# Every source under `folder`, linked with all the layers.
+function(qa_add_program name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    get_property(layers GLOBAL PROPERTY QA_LAYERS)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${layers})
+endfunction()
