@@ -1,0 +1,44 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/files/Disk.h"
+
+namespace qa {
+
+/// Writes files on a thread of its own, in the order asked for. A failure is logged as an error.
+class FileWriter {
+public:
+    explicit FileWriter(Disk& disk);
+    /// Finishes the waiting writes first.
+    ~FileWriter();
+
+    /// A text of the same file that is still waiting is replaced and keeps its turn, so a slow disk builds no backlog.
+    void Write(std::filesystem::path path, std::string text);
+    /// Waits until every write has been made or has failed.
+    void Flush();
+
+private:
+    struct Job {
+        std::filesystem::path path;
+        std::string text;
+    };
+
+    void Work();
+    void Perform(const Job& job);
+
+    Disk* _disk;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Job> _waiting;
+    bool _writing = false;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+} // namespace qa
