@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/Enum.h"
+#include "engine/object/Inject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/graphics/Sprite.h"
+
+namespace qa {
+
+class Fields;
+class SaveSystem;
+class Sprites;
+
+/// The pictures and short texts that the game picks by name or by index. No lookup fails: a missing picture gives a
+/// placeholder. A sprite belongs to a list by the start of its id: "Avatars/", "RoomIcons/", "RoomImages/" or
+/// "MapPoints/"; general icons have none.
+class GameResources {
+public:
+    /// Reads `<resources id="Game">`. Throws `ContentError`.
+    GameResources();
+
+    Sprite GetSprite(std::string_view key) const;
+
+    template <NamedEnum E>
+    Sprite GetSprite(E value) const {
+        return GetSprite(EnumName(value));
+    }
+
+    Sprite GetRoomIconSprite(std::string_view key) const;
+    Sprite GetMapEventPointIconSprite(std::string_view key) const;
+    /// "<key>_Location_<id>" where the current location has one. Empty when missing, unless `returnQuestion`.
+    Sprite GetAvatarSprite(std::string_view key, bool returnQuestion) const;
+    /// "<key>_Location_<id>" where the current location has one.
+    Sprite GetRoomImagesSprite(std::string_view key) const;
+
+    /// The first icon for an index outside the list.
+    Sprite GetCharacterIconSprite(int id) const;
+    /// A random one.
+    int GetCharacterIconId() const;
+    int GetCharacterIconCount() const { return static_cast<int>(_characterIcons.size()); }
+
+    const Material& SelectedItemMaterial() const { return _selectedItemMaterial; }
+    const Material& SelectedBoughtItemMaterial() const { return _selectedBoughtItemMaterial; }
+
+    /// Seconds that an emotion stays over a character.
+    float CharacterEmotionLength = 5;
+    std::vector<Sprite> ToiletNeed;
+    std::vector<Sprite> KitchenNeed;
+    std::vector<Sprite> RestNeed;
+    std::vector<Sprite> AngryEmotions;
+    std::vector<Sprite> SadEmotions;
+    std::vector<Sprite> NeutralEmotions;
+
+    // Lists of tokens.
+    std::vector<std::string> ToiletNeedTexts;
+    std::vector<std::string> KitchenNeedTexts;
+    std::vector<std::string> RestNeedTexts;
+    std::vector<std::string> LoadingTexts;
+    std::vector<std::string> TouchReactionTexts;
+    std::vector<std::string> CremationsTexts;
+    std::vector<std::string> CryogenicsTexts;
+
+private:
+    void Describe(Fields& fields);
+    Sprite Find(std::string_view list, std::string_view key, Sprite fallback) const;
+    Sprite FindForLocation(std::string_view list, std::string_view key, Sprite fallback) const;
+
+    Inject<SaveSystem> _save;
+    Inject<Sprites> _sprites;
+    std::vector<Sprite> _characterIcons;
+    Sprite _placeholder;
+    Sprite _placeholderAvatar;
+    Sprite _placeholderRoomImage;
+    Material _selectedItemMaterial;
+    Material _selectedBoughtItemMaterial;
+};
+
+} // namespace qa

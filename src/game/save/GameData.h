@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/boosts/Boost.h"
+#include "game/core/events/CustomEventSystem.h"
+#include "game/core/events/TimelineSystem.h"
+#include "game/core/timers/GameProgress.h"
+#include "game/core/values/GameParam.h"
+#include "game/save/GameRecords.h"
+
+namespace qa {
+
+class LoadSteps;
+
+/// A game save file: what all locations of one kind share.
+struct GameData {
+    std::vector<GameParamsData> Params;
+    std::vector<GameProgressData> Progresses;
+    std::vector<CardData> Cards;
+    std::vector<TaskData> DailyQuests;
+    std::vector<TaskData> TutorialConditions;
+    std::vector<TaskData> TimerOffersConditions;
+    std::vector<TimeOffersData> TimeOffers;
+    std::vector<BoostData> Boosts;
+    std::vector<ImprovementData> Improvements;
+    std::vector<TimeLineInvokeClass> TimelineEvents;
+    std::vector<EventInvokeClass> CustomEvents;
+    WheelOfFortuneData WheelOfFortune;
+
+    /// Fills the record from the running game.
+    void CollectData();
+    /// Hands the record to the running game; with `upgrade`, adds the gifts for a save that had no version.
+    void Load(const LoadSteps& step, bool upgrade) const;
+};
+
+} // namespace qa

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/object/Numbers.h"
+#include "game/characters/CharacterType.h"
+#include "game/core/timers/GameProgress.h"
+#include "game/data/Reward.h"
+#include "game/world/rooms/RoomType.h"
+
+// Elements of a level save file.
+
+namespace qa {
+
+QA_ENUM(CorpseState, Delivered, Embalmed, WaitInGrave);
+QA_ENUM(CorpseOrderState, None, New, Preparing, InProgress, Completed);
+
+/// What to save for a building timer that exists. 0 would load as no timer, and the building paid for would be lost.
+inline int SavedBuildingSeconds(float elapsed) {
+    return std::max(1, ToInt(elapsed));
+}
+
+struct RoomData {
+    RoomType Type = RoomType::None;
+    bool Unlocked = false;
+    int Level = 0;
+    int BuildingTimerValue = 0; ///< Seconds into the building work; 0 when there is none.
+};
+
+struct RoomItemData {
+    RoomType Type = RoomType::None;
+    int Id = 0;
+    int Level = 0;
+    int BuildingTimerValue = 0;
+    bool IsNew = false;
+};
+
+/// A hired worker of the cemetery.
+struct CharacterData {
+    qa::RoomType RoomType = qa::RoomType::None;
+    CharacterType Type = CharacterType::None;
+};
+
+struct MapEventData {
+    int Id = 0;
+    bool Bought = false;
+    int CorpsesQueue = 0; ///< How many times the point waits for the hearse.
+    int BuildingTime = 0;
+};
+
+struct CorpseData {
+    int SKinId = 0;
+    bool IsGold = false;
+    CorpseState State = CorpseState::Delivered;
+};
+
+struct CorpseOrderData {
+    qa::RoomType RoomType = qa::RoomType::None;
+    std::vector<Reward> Rewards;
+    std::string Text;
+    int Sprite = 0; ///< The index of the client's picture.
+    CorpseOrderState State = CorpseOrderState::None;
+};
+
+/// The timer of a grave that is being reset.
+struct CemeteryProgressData {
+    GameProgressState State = GameProgressState::None;
+    GameParamType Type = GameParamType::None;
+    float Target = 0;
+    float Current = 0;
+    bool ShowAdsWithNoAds = false;
+    bool Debug = false;
+};
+
+} // namespace qa

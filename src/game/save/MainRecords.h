@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Elements of the main save file.
+
+namespace qa {
+
+struct GameSettingsData {
+    bool IsMuteMusic = false;
+    bool IsMuteSound = false;
+    bool IsDisablePushNotifications = false;
+};
+
+struct OffersData {
+    int Id = 0;
+    int Count = 0; ///< Purchases left.
+    double Timer = 0;
+};
+
+struct CollectionItemData {
+    int Id = 0;
+    int Region = 0;
+};
+
+struct EventLocationProgressData {
+    int EventId = 0; ///< -1 for the tutorial event.
+    int CountCorpse = 0;
+    std::vector<int> CollectedReward;
+    std::string TutorialStartDateString;
+    std::string TutorialEndDateString;
+    bool TutorialEnd = false;
+    std::vector<int> CollectedFirstReward;
+};
+
+struct SkillData {
+    int SkillId = 0;
+    int Level = 0;
+};
+
+} // namespace qa

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/Inject.h"
+#include "engine/object/Object.h"
+#include "game/core/ITickableSystem.h"
+#include "game/save/GameData.h"
+#include "game/save/LevelData.h"
+#include "game/save/MainData.h"
+#include "platform/DateTime.h"
+
+namespace qa {
+
+class Device;
+class Files;
+class GameFlags;
+class LoadingSystem;
+class Preferences;
+class ProjectSettings;
+class WallClock;
+
+/// Keeps the game in three kinds of file: one for the player, one for each kind of location and one for each location.
+/// It also knows where the player is.
+class SaveSystem : public Object, public ITickableSystem {
+public:
+    /// Seconds of play between two automatic saves.
+    static constexpr float SAVE_TIME = 3;
+
+    void Init();
+    void Tick(float deltaTime) override;
+
+    /// Saves, unless the game has not loaded yet, is between two levels or runs a tutorial. Never waits for the disk.
+    void SaveAll();
+    /// The last save of the level that is about to go. Nothing is saved from now until `EndSpawnLevel`.
+    void StartDestroyLevel();
+
+    void LoadMainData();
+    void LoadGameData();
+    /// Applies the level's file to the level that has just been spawned, and allows saving.
+    void EndSpawnLevel();
+    /// Forgets the records of the location that was left.
+    void ClearData();
+
+    /// Whether the last level load found a save.
+    bool IsSave() const { return _isSave; }
+    /// Of the last write or, after a level load, of the file that was loaded.
+    DateTime SaveTime() const { return _saveTime; }
+
+    /// Makes `level` the current location.
+    void UpdateSaveLevel(LevelInfoData level) { _mainData.AddCurrentLevel(level); }
+    LevelInfoData GetCurrentLocation() const { return _mainData.CurrentLevel(); }
+    /// At most one of each kind, the current one last.
+    const std::vector<LevelInfoData>& GetCurrentLocations() const { return _mainData.CurrentLevels; }
+    const std::vector<LevelInfoData>& GetVisitedLevels() const { return _mainData.VisitedLevels; }
+    /// Of either kind.
+    bool HasVisitedLevel(int id) const;
+
+    /// Deletes the save files and the preferences. The state in hand stays, and the next save writes it again.
+    void DeleteSave();
+    /// The same; with `isNeedCloseGame` nothing more is saved and the app closes.
+    static void DeleteSaveStatic(bool isNeedCloseGame);
+    void DeleteEventLevelData(int levelId);
+
+private:
+    void SaveAllData();
+    void LoadLevelData();
+    void Wipe();
+
+    Inject<Device> _device;
+    Inject<Files> _files;
+    Inject<GameFlags> _flags;
+    Inject<LoadingSystem> _loading;
+    Inject<Preferences> _preferences;
+    Inject<ProjectSettings> _settings;
+    Inject<WallClock> _clock;
+
+    MainData _mainData;
+    GameData _gameData;
+    LevelData _levelData;
+    DateTime _saveTime;
+    float _saveTimer = 0;
+    bool _isSave = false;
+    bool _isNoSave = false;
+    bool _isLevelDestroyed = true;
+};
+
+} // namespace qa
