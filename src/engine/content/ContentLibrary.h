@@ -12,7 +12,8 @@
 namespace qa {
 
 /// Every definition in the XML files of the content folder, by kind and id. A definition's kind is its tag (`model`,
-/// `clip`, `sprite`), except that `node` and `widget` are both of kind `template`. docs/content.md describes the format.
+/// `clip`, `sprite`), except that `node` and `widget` are both of kind `template`. docs/content.md describes the
+/// format.
 class ContentLibrary {
 public:
     static constexpr std::string_view TemplateKind = "template";
@@ -32,8 +33,10 @@ public:
     /// In the order in which they were read: files by name, then top to bottom.
     std::vector<std::string> Ids(std::string_view kind) const;
     std::vector<std::string> Kinds() const;
+    bool HasKind(std::string_view kind) const { return _kinds.contains(kind); }
 
-    /// "#rrggbb", "#rrggbbaa" or a palette name, then optionally "*0.8" (darker; above 1, lighter) and "/0.5" (opacity).
+    /// "#rrggbb", "#rrggbbaa" or a palette name, then optionally "*0.8" (darker; above 1, lighter) and "/0.5"
+    /// (opacity).
     std::optional<Color> ParseColor(std::string_view text) const;
 
 private:

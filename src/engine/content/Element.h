@@ -15,7 +15,7 @@ struct Attribute {
     SourceLocation where;
 };
 
-/// An XML element that remembers where each piece of it was written.
+/// An XML element that remembers where each piece of it was written. Text between its tags is its attribute "text".
 struct Element {
     std::string tag;
     SourceLocation where;

@@ -3,20 +3,15 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/content/Element.h"
 #include "engine/content/TextFormat.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Strings.h"
+#include "engine/scene/Node.h"
 
 namespace qa {
-
-class Node;
-
-/// Which copy was made of each node and component of a tree.
-using CopyMap = std::unordered_map<const Object*, Object*>;
 
 /// The child elements that no named field claims.
 using Body = std::span<const Element* const>;

@@ -9,6 +9,8 @@ class FrameClock {
 public:
     static constexpr int StepsPerSecond = 60;
     static constexpr float StepSeconds = 1.0F / StepsPerSecond;
+    /// Added when comparing times, so that a wait of n steps ends on step n despite rounding.
+    static constexpr double Tolerance = 1e-5;
 
     /// Seconds of game time in this step.
     float DeltaTime() const { return _deltaTime; }

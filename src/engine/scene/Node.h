@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Math.h"
@@ -14,13 +15,17 @@ namespace qa {
 class NodePoolBase;
 class Scene;
 
+/// Which copy was made of each node and component of a tree.
+using CopyMap = std::unordered_map<const Object*, Object*>;
+
 /// Whether a search goes into nodes that are switched off. The node it starts from is always searched.
 enum class Inactive { Skip, Include };
 
 /// What a node keeps when it gets another parent.
 enum class Keep { World, Local };
 
-/// One object of the scene: a place in an ordered tree, a transform and components. It owns its children and components.
+/// One object of the scene: a place in an ordered tree, a transform and components. It owns its children and
+/// components.
 class Node final : public Object {
 public:
     Node(Scene& scene, std::string name);
@@ -46,7 +51,8 @@ public:
     /// Throws for an index out of range.
     Node& Child(int index) const { return *_children.at(index); }
     Node& AddChild(std::string name);
-    /// Makes it the last child of `parent`, or of the scene's root for null. Throws for a parent below itself.
+    /// Makes it the last child of `parent` (null: the scene's root), unless it is its child already.
+    /// Throws for a parent that is destroyed or below this node.
     void SetParent(Node* parent, Keep keep = Keep::World);
     int SiblingIndex() const;
     /// An index out of range means the nearer end.
@@ -181,12 +187,15 @@ private:
     /// Adds a tree that was built apart, and wakes it if this node is in the scene.
     Node& Adopt(std::unique_ptr<Node> tree);
     std::unique_ptr<Node> Detach();
-    std::unique_ptr<Node> CopyShape(std::vector<std::pair<Object*, Object*>>& copies);
+    std::unique_ptr<Node> CopyShape(CopyMap& copies) const;
+    void CopyFields(Node& original, const CopyMap& copies);
+    std::vector<Component*> AllComponents() const { return FindAllInChildren<Component>(Inactive::Include); }
     void CollectNodes(std::vector<Node*>& nodes);
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& changed);
     void Notify(void (Component::*callback)());
     void ReturnPooledBelow();
+    void EndTree();
     void MarkWorldStale();
     void UpdateWorld() const;
 
