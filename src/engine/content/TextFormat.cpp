@@ -22,7 +22,7 @@ T ValueOrThrow(std::optional<T> value, std::string_view text, std::string_view e
 template <class Vector>
 void ParseVector(std::string_view text, Vector& value) {
     const std::vector<std::string_view> words = SplitWords(text);
-    if (words.size() != 1 && words.size() != Vector::length()) {
+    if (words.size() != 1 && std::ssize(words) != Vector::length()) {
         throw BadValue(fmt::format("\"{}\" is not 1 or {} numbers", text, Vector::length()));
     }
     for (int i = 0; i < Vector::length(); ++i) {
