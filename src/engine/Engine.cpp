@@ -5,6 +5,10 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/input/Input.h"
+#include "engine/ui/layout/LayoutQueue.h"
 
 namespace qa {
 
@@ -13,12 +17,18 @@ Engine::Engine(const EngineOptions& options) {
     _services.Emplace<FrameClock>();
     _services.Emplace<Scene>();
     _services.Emplace<Templates>();
+    _services.Emplace<Screen>();
+    _services.Emplace<Canvases>();
+    _services.Emplace<LayoutQueue>();
+    _services.Emplace<Input>();
 }
 
 void Engine::Step(const Delegate<>& tick) {
     Resolve<FrameClock>().Advance();
+    Resolve<Input>().Advance();
     LogFailureOf(tick);
     Resolve<Scene>().Update();
+    LogFailureOf([] { Resolve<LayoutQueue>().Flush(); });
     Resolve<Scene>().EndFrame();
 }
 

@@ -31,10 +31,11 @@ protected:
     void Update() override;
 
 private:
+    void Rest();
     void SetDepth(float depth);
 
     bool _interactable = true;
-    Link<RectTransform> _face;
+    Link<RectTransform> _face; ///< Rests at scale 1 and anchored position zero.
     float _pressedScale = 0.94F;
     float _pressedDrop = 0;
 

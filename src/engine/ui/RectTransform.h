@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/object/Enum.h"
-#include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
@@ -19,6 +18,9 @@ QA_ENUM(Fit, None, Width, Height, Both);
 /// The anchored position and the node's position are two views of one place: either may be set.
 class RectTransform final : public Component {
 public:
+    /// The rectangle of the widget that carries `component`. Throws `ContentError` when its node is no widget.
+    static RectTransform& Require(const Component& component);
+
     void Describe(Fields& fields) override;
 
     /// Null when the parent node is no widget.
@@ -55,9 +57,6 @@ public:
     /// Brings it and all below it up to date at once, shown or not, for code that reads sizes right after a change.
     void LayOutNow();
 
-    /// Raised in mid-layout: a handler may take note, but must not change the tree.
-    Event<> Resized;
-
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -74,20 +73,27 @@ private:
         float heightAtWidth = 0;
     };
 
+    bool Stretches(int axis) const { return _anchors.min[axis] != _anchors.max[axis]; }
     Rect AnchorBox() const;
     Vec2 ComputeSize() const;
     Vec2 ComputeOrigin() const;
     /// Recomputes the size and the node's position, here and as far down as they change.
     void Place();
+    /// Takes over a position that someone gave to the node.
+    void FollowNode();
+    void MoveNode();
 
     bool Fits(int axis) const { return _fit == Fit::Both || _fit == (axis == 0 ? Fit::Width : Fit::Height); }
     float ContentWidth() const;
     float ContentHeight(float width) const;
-    /// `slot` is in the parent's space.
-    void PlaceInSlot(const Rect& slot);
+    bool TakesPartInLayout() const;
+    /// The parent, when it has a layout that places this widget.
+    RectTransform* ArrangingParent() const;
+    /// `corner` is the bottom left one, in the parent's space.
+    void PlaceInSlot(Vec2 corner, Vec2 size);
     void RequestArrange();
     void ArrangeIfNeeded();
-    void ArrangeParents();
+    void ArrangeParents() const;
     void ArrangeTree();
 
     Inject<LayoutQueue> _queue;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/input/PointerHandlers.h"
@@ -31,9 +29,9 @@ public:
 
     void OnGrab() override { StopMovement(); }
     bool WantsDrag(Vec2 travel) const override;
-    void OnBeginDrag(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEvent& /*event*/) override { StopMovement(); }
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& /*event*/) override {}
     bool OnWheel(float notches) override;
 
 protected:
@@ -48,7 +46,8 @@ private:
     bool _horizontal = false;
     bool _vertical = true;
 
-    bool _dragging = false;
+    /// A finger held it in this step. So it also glides on when whoever passed a drag to it vanishes in mid-drag.
+    bool _dragged = false;
     Vec2 _velocity{0}; ///< Units a step.
     Vec2 _wheelTravel{0};
 };
