@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/object/Inject.h"
+#include "game/core/ITickableSystem.h"
+#include "game/core/boosts/Boost.h"
+#include "game/core/values/GameParamType.h"
+#include "game/monetization/ads/AdPlacement.h"
+#include "game/world/rooms/RoomType.h"
+
+namespace qa {
+
+class GameBalanceConfigs;
+class GameSystem;
+class RoomsFactory;
+
+/// Holds one `Boost` for each row of the balance. Asking for one that the balance lacks gives nothing, and running it
+/// does nothing.
+class BoostSystem : public Object, public ITickableSystem {
+public:
+    void Init();
+    void Tick(float deltaTime) override;
+
+    /// By how much the active boosts of that owner (null: the global ones) multiply such a value; never 0.
+    float GetBoostValue(GameParamType type, const Object* owner = nullptr) const;
+
+    /// In the order of their rows.
+    std::deque<Boost>& Boosts() { return _boosts; }
+    Boost* GetBoostById(int id);
+    Boost* GetAdBoost(AdPlacement placement);
+    GameParamType GetCardBoostParam(RoomType roomType);
+    float GetCardBoostValue(RoomType roomType);
+
+    void RunAdBoost(AdPlacement placement) { Run(GetAdBoost(placement)); }
+    void RunIdBoost(int id) { Run(GetBoostById(id)); }
+    void RunCardBoost(RoomType roomType) { Run(GetCardBoost(roomType)); }
+
+    /// The line that tells the player what a boost gives.
+    std::string GetBoostTextReward(int boostId) { return GetBoostTextReward(GetBoostById(boostId)); }
+    std::string GetBoostTextReward(const Boost* boost) const;
+
+    /// Ties the boosts of rooms to the rooms of the current level.
+    void UpdateBoostOwners();
+    void OnDestroyLevel();
+    void Clear();
+
+    /// A boost was run, or ran out.
+    Event<Boost&> BoostStateChangedEvent;
+
+private:
+    Boost* GetCardBoost(RoomType roomType);
+    void Run(Boost* boost) const;
+    void OnFinishBoost(Boost& boost) const;
+
+    Inject<GameBalanceConfigs> _balance;
+    Inject<RoomsFactory> _rooms;
+    Inject<GameSystem> _gameSystem;
+
+    std::deque<Boost> _boosts;
+    std::map<GameParamType, std::vector<const Boost*>> _boostsByParam;
+};
+
+} // namespace qa

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Enum.h"
+#include "engine/object/Handle.h"
+#include "engine/object/Inject.h"
+
+namespace qa {
+
+class GameFlags;
+class GameParam;
+class GameParamFactory;
+class GameSystem;
+
+/// Things that happen once, when enough corpses have been buried.
+class CustomEventSystem : public Object {
+public:
+    QA_NESTED_ENUM(EventType, OpenDailyQuests);
+
+    struct EventInvokeClass {
+        EventType Type = EventType::OpenDailyQuests;
+        int Corpses = 0;
+        bool IsCalled = false;
+    };
+
+    void Init();
+    /// Does nothing when there is an entry of that type or, with `checkIfCompleted`, when the count is past already.
+    void AddEvent(EventType type, int corpseCount, bool checkIfCompleted = false);
+
+    const std::vector<EventInvokeClass>& Data() const { return _data; }
+    void LoadFromData(const std::vector<EventInvokeClass>& entries);
+
+private:
+    void OnCorpseParamChanged();
+    void InvokeEvent(EventInvokeClass& entry);
+    EventInvokeClass* Find(EventType type);
+
+    Inject<GameSystem> _game;
+    Inject<GameFlags> _flags;
+    Inject<GameParamFactory> _params;
+    Handle<GameParam> _param;
+    std::vector<EventInvokeClass> _data;
+};
+
+using EventInvokeClass = CustomEventSystem::EventInvokeClass;
+
+} // namespace qa

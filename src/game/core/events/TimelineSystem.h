@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Inject.h"
+#include "engine/object/Object.h"
+#include "game/core/ITickableSystem.h"
+#include "game/core/flags/GameFlag.h"
+
+namespace qa {
+
+class AnalyticsSystem;
+class AppEventProvider;
+class ConnectionSystem;
+class GameBalanceConfigs;
+class GameBalanceInitializeComponent;
+class GameFlags;
+class GameParamFactory;
+class ProjectSettings;
+
+/// The game's two long clocks, and the things that are due on them.
+class TimelineSystem : public Object, public ITickableSystem {
+public:
+    /// Saves store the numbers.
+    QA_NESTED_ENUM(EventType, ShowStarterOffers, RestartDailyQuests, GetDailyRewards, OpenCharacters, TimerEvent,
+                   UpgradeCharacter, RunFirstHardTutorial, ResetAvailableAds, ResetAnalyticOfferEvent, OpenDailyQuests,
+                   OpenClickableTrash, ConfigNeedChange, ResetOpenEventWindow, OpenEventWindow);
+
+    struct TimeLineInvokeClass {
+        EventType Type = EventType::ShowStarterOffers;
+        double Time = 0;             ///< When it is due, in seconds of its clock.
+        bool IsPlaytimeOnly = false; ///< Its clock is `PlayTime`, not `AllTime`.
+        bool IsCalled = false;
+    };
+
+    void Init();
+    void Tick(float deltaTime) override;
+
+    /// Seconds played.
+    double PlayTime() const { return _playTime; }
+    /// Seconds played and seconds away.
+    double AllTime() const { return _allTime; }
+    void UpdateOfflineTime(double time) { _allTime += time; }
+
+    /// Does nothing when there is an entry of that type or, with `checkIfCompleted`, when `time` has been played.
+    void AddTimelineEvent(EventType type, double time, bool isPlaytime, bool checkIfCompleted = false);
+    /// Gives the entries that every game has, where the save had none, their first moment counted from now.
+    void AddMissingDefaults();
+    /// Schedules the tutorial of the first ad offer.
+    void StartAdEvent();
+    /// Drops the entries; the clocks go on.
+    void Clear() { _data.clear(); }
+
+    /// Sorted by time, at most one of each type.
+    const std::vector<TimeLineInvokeClass>& Data() const { return _data; }
+    void LoadData(double playtime, double allTime);
+    void LoadData(const std::vector<TimeLineInvokeClass>& entries);
+
+private:
+    void OnFlagSet(GameFlag flag);
+    void InvokeEvent(TimeLineInvokeClass& entry);
+    bool PostponeForTutorial(TimeLineInvokeClass& entry) const;
+    void Rearm(TimeLineInvokeClass& entry);
+    void Perform(EventType type);
+    void RenewDailyReward() const;
+    void SendTimerToAnalytics() const;
+    /// `AllTime` at the coming midnight.
+    double NextMidnight() const;
+    TimeLineInvokeClass* Find(EventType type);
+    void Sort();
+
+    Inject<AnalyticsSystem> _analytics;
+    Inject<AppEventProvider> _eventProvider;
+    Inject<ConnectionSystem> _connection;
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameBalanceInitializeComponent> _gameBalanceInitialize;
+    Inject<GameFlags> _flags;
+    Inject<GameParamFactory> _params;
+    Inject<ProjectSettings> _settings;
+
+    double _playTime = 0;
+    double _allTime = 0;
+    std::vector<TimeLineInvokeClass> _data;
+};
+
+using TimeLineInvokeClass = TimelineSystem::TimeLineInvokeClass;
+
+} // namespace qa

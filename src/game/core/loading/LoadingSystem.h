@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/object/Event.h"
+#include "engine/object/Inject.h"
+#include "game/save/LevelInfoData.h"
+
+namespace qa {
+
+class BaseComponent;
+class CalculationComponent;
+class GameFlags;
+class GameSystem;
+
+/// Runs the chains of steps that load the game, move it to another location and bring it back from the background.
+/// A request made while a chain runs is dropped.
+class LoadingSystem : public Object {
+public:
+    QA_NESTED_ENUM(LoaderState, GameLoading, LevelLoading, ResumeGame);
+
+    void Loading();
+    void LoadNextLevel(LevelInfoData level);
+    void ResumeGame();
+
+    /// Tells the loading window how far the chain is. A step that waits passes 1 to 30, in hundredths.
+    void UpdateProgress(int fake);
+
+    /// The kind of chain that runs, or ran last.
+    LoaderState State() const { return _state; }
+    /// Where the move leads.
+    LevelInfoData LoadLevel() const { return _loadLevel; }
+    /// Whether the first load is over.
+    bool IsEndLoadGame() const { return _isEndLoadGame; }
+    /// A step could not be done, and the game cannot go on. The log says why.
+    bool HasFailed() const { return _hasFailed; }
+
+    Event<> OnLoadedGame;
+    /// A move or a return from the background is over.
+    Event<> OnResumeGame;
+    /// The progress from 0 to 1, and whether it comes from the middle of a step.
+    Event<float, bool> OnUpdateProgress;
+
+private:
+    void StartLoader(LoaderState state);
+    void GoToNextStep();
+    void OnEndStep();
+    void EndChain();
+    void OpenWindows();
+
+    Inject<CalculationComponent> _calculation;
+    Inject<GameFlags> _flags;
+    Inject<GameSystem> _game;
+
+    LoaderState _state = LoaderState::GameLoading;
+    /// The running step and those after it.
+    std::deque<BaseComponent*> _steps;
+    LevelInfoData _loadLevel;
+    bool _isEndLoadGame = false;
+    bool _hasFailed = false;
+};
+
+} // namespace qa

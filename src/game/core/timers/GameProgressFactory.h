@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Pool.h"
+#include "game/core/ITickableSystem.h"
+#include "game/core/timers/GameProgress.h"
+#include "game/core/values/OwnedList.h"
+
+namespace qa {
+
+/// Owns and ticks every `GameProgress`. A timer lasts until it is removed, its owner goes or, if unsaved, its level.
+class GameProgressFactory : public Object, public ITickableSystem {
+public:
+    /// The owner's timer of that type among the saved or the unsaved ones, left as it is; a new one if there is none.
+    GameProgress& CreateProgress(ProgressOwner owner, GameParamType type, float target, ProgressOptions options = {});
+    /// Empties every handle to the timer. Does nothing for null.
+    void RemoveProgress(GameProgress* progress);
+
+    /// Null when missing. An unsaved timer comes before a saved one.
+    GameProgress* GetProgress(ProgressOwner owner, GameParamType type) const;
+
+    /// The first timer of that type whose owner is a `T`.
+    template <class T>
+    GameProgress* GetProgress(GameParamType type) const {
+        GameProgress* unsaved = _progresses.FindOfClass<T>(type);
+        return unsaved != nullptr ? unsaved : _savedProgresses.FindOfClass<T>(type);
+    }
+
+    GameProgress* GetProgressGameSystem(GameParamType type) const;
+
+    template <class T>
+    std::vector<GameProgress*> GetSavedParams() const {
+        return _savedProgresses.AllOfClass<T>();
+    }
+
+    const std::vector<GameProgress*>& Progresses() const { return _progresses.Items(); }
+    const std::vector<GameProgress*>& SavedProgresses() const { return _savedProgresses.Items(); }
+    /// How many builders are at work: running building timers, research aside.
+    int GetActiveBuilderCount() const;
+
+    void Tick(float deltaTime) override;
+    /// Drops the unsaved timers, except the few that go on from one location to the next.
+    void OnDestroyLevel();
+
+private:
+    static constexpr int PoolSize = 100;
+
+    void TickAll(const std::vector<GameProgress*>& timers, float deltaTime);
+
+    Pool<GameProgress> _progressPool{PoolSize};
+    OwnedList<GameProgress> _progresses;
+    OwnedList<GameProgress> _savedProgresses;
+};
+
+} // namespace qa

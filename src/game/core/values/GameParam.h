@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/object/Event.h"
+#include "game/core/values/Owners.h"
+
+namespace qa {
+
+/// A value as it is saved.
+struct GameParamsData {
+    GameParamType Type = GameParamType::None;
+    float Value = 0;
+};
+
+/// One number of the game's state that others watch or save. Made by `GameParamFactory`.
+class GameParam : public Object {
+public:
+    void Init(ParamOwner owner, GameParamType type, float value);
+
+    /// Null once the owner is gone.
+    Object* Owner() const { return _owner; }
+    GameParamType Type() const { return _type; }
+    float Value() const { return _value; }
+    GameParamsData Data() const { return {_type, _value}; }
+
+    /// Adds to the value. Raises `UpdatedEvent` even for 0.
+    void Change(float delta) { SetValue(_value + delta); }
+    void SetValue(float value, bool updateEvent = true);
+
+    Event<> UpdatedEvent;
+
+private:
+    Handle<Object> _owner;
+    GameParamType _type = GameParamType::None;
+    float _value = 0;
+};
+
+} // namespace qa

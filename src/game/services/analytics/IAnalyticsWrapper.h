@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/object/Arguments.h"
+#include "game/core/events/GameEvents.h"
+
+namespace qa {
+
+class ProjectSettings;
+
+/// Puts game events into the words of one analytics service.
+class IAnalyticsWrapper {
+public:
+    virtual ~IAnalyticsWrapper() = default;
+
+    /// Starts the service.
+    virtual void Init(const ProjectSettings& settings) = 0;
+    /// Ignores the events that mean nothing to its service.
+    virtual void SendEvent(GameEvents eventType, const Arguments& parameters) = 0;
+};
+
+} // namespace qa
