@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Inject.h"
+#include "engine/object/Object.h"
+
+namespace qa {
+
+class Container;
+class FrameClock;
+class GameSystem;
+class ITickableSystem;
+class LoadingSystem;
+class SaveSystem;
+class Tweens;
+
+/// Puts the game together and drives it. It is the one place that lists the systems, and that says in which order they
+/// tick and hear of levels and game events.
+class GameInstaller : public Object {
+public:
+    /// Binds the systems, builds the scene and connects them. Throws for broken content.
+    void InstallBindings(Container& services);
+    /// Starts loading the game.
+    void Initialize();
+
+    /// The game's share of one step.
+    void Tick();
+    /// The app goes to the background, or comes back.
+    void OnApplicationPause(bool pause);
+
+private:
+    void Pause();
+    void Resume();
+
+    Inject<FrameClock> _clock;
+    Inject<GameSystem> _game;
+    Inject<LoadingSystem> _loading;
+    Inject<SaveSystem> _save;
+    Inject<Tweens> _tweens;
+
+    std::vector<ITickableSystem*> _tickSystems;
+};
+
+} // namespace qa

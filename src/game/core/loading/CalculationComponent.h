@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Inject.h"
+#include "game/core/loading/BaseComponent.h"
+#include "game/core/values/Owners.h"
+#include "platform/DateTime.h"
+
+namespace qa {
+
+class BoostSystem;
+class ConnectionSystem;
+class GameBalanceConfigs;
+class GameParamFactory;
+class GameProgress;
+class GameProgressFactory;
+class GameSystem;
+class LoadingSystem;
+class SaveSystem;
+class TimelineSystem;
+
+/// The loading step that applies the time away, and the formulas that turn time into currency and corpses.
+class CalculationComponent : public BaseComponent, public IGameParam {
+public:
+    void Start() override;
+    /// The game stops playing: the time away counts from now.
+    void MarkPause();
+
+    /// The soft currency that the location earns in that many seconds.
+    float GetIncomeByTime(double time) const;
+
+    /// The soft currency earned while away and not paid yet. Absences add up until it is taken.
+    float OfflineValue() const { return _offlineValue; }
+    /// The seconds away that `OfflineValue` was earned in, without the cap.
+    double OfflineTime() const { return _offlineTime; }
+    /// The corpses gathered in `OfflineTime`; at least one.
+    int GetCorpsesByTime() const;
+    /// For whoever pays it: `OfflineValue`, which is 0 from then on.
+    float TakeOfflineValue();
+
+    /// What the ad on offer pays.
+    float CashValue() const { return _cashValue; }
+    void SetCashValue(float value) { _cashValue = value; }
+
+private:
+    void ApplyTimeAway(double seconds, double absence);
+    void CatchUp(const std::vector<GameProgress*>& timers, float seconds) const;
+    bool CatchesUp(const GameProgress& timer) const;
+
+    Inject<BoostSystem> _boosts;
+    Inject<ConnectionSystem> _connection;
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameParamFactory> _params;
+    Inject<GameProgressFactory> _progresses;
+    Inject<GameSystem> _game;
+    Inject<LoadingSystem> _loading;
+    Inject<SaveSystem> _save;
+    Inject<TimelineSystem> _timeline;
+
+    /// Up to this moment all time has been played or caught up with. The time of the last save cannot tell: a running
+    /// tutorial blocks saves.
+    DateTime _accountedUntil;
+    double _offlineTime = 0;
+    float _offlineValue = 0;
+    float _cashValue = 0;
+};
+
+} // namespace qa

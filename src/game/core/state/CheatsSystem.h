@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/object/Inject.h"
+#include "engine/object/Object.h"
+#include "game/core/ITickableSystem.h"
+
+namespace qa {
+
+class FrameClock;
+class GameParamFactory;
+class GameSystem;
+class Input;
+
+/// The developer's keys. They are always read; whether keys reach the game at all is the app's business.
+class CheatsSystem : public Object, public ITickableSystem {
+public:
+    void Tick(float deltaTime) override;
+
+    /// Back to normal speed when the game runs fast, otherwise to `value`.
+    static void CheckTimeScale(float value);
+
+private:
+    void ReadSpeedKeys() const;
+    void ReadCurrencyKeys() const;
+    void ReadCounterKeys() const;
+
+    Inject<FrameClock> _clock;
+    Inject<GameParamFactory> _params;
+    Inject<GameSystem> _game;
+    Inject<Input> _input;
+};
+
+} // namespace qa

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/Event.h"
+#include "engine/object/Inject.h"
+#include "engine/ui/graphics/Sprite.h"
+#include "game/core/ITickableSystem.h"
+#include "game/core/state/CurrencyPlaces.h"
+#include "game/core/values/Owners.h"
+#include "platform/DateTime.h"
+
+namespace qa {
+
+class AppEventProvider;
+class Boost;
+class BoostSystem;
+class CalculationComponent;
+class ConnectionSystem;
+class FrameClock;
+class GameBalanceConfigs;
+class GameFlags;
+class GameParam;
+class GameParamFactory;
+class GameProgressFactory;
+class GameResources;
+class LevelSystem;
+class LoadingSystem;
+class RoomsFactory;
+class SaveSystem;
+class SaveLevelLoaderComponent;
+struct Reward;
+
+/// The hub of the game's state: whether it plays, the currencies and counters, the income, the daily restart and the
+/// granting of rewards. Each topic has a source file of its own.
+class GameSystem : public Object, public IGameParam, public IGameProgress, public ITickableSystem {
+public:
+    QA_NESTED_ENUM(GameState, Loading, Play, Pause);
+
+    /// The hour at which the day restarts.
+    static constexpr int DAILY_HOURS = 4;
+    /// As a location id: wherever the player is.
+    static constexpr int CurrentLocation = -1;
+
+    GameSystem();
+
+    /// Creates the values and timers that it owns.
+    void Init();
+    void Tick(float deltaTime) override;
+
+    /// The first load is not over.
+    bool GameIsLoading() const { return _state == GameState::Loading; }
+    /// Loading, moving or in the background.
+    bool GamePaused() const { return _state != GameState::Play; }
+    void PauseGame();
+    void ResumeGame();
+    /// The id of the current location.
+    int MapId() const;
+
+    // Currencies.
+
+    /// `Soft`, `Hard` or `Tokens`. Saves in play, except for soft currency from no place.
+    void AddCurrency(GameParamType type, float value, GetCurrencyPlace place);
+    /// For `Workers`: whether a builder is free.
+    bool IsEnoughCurrency(GameParamType type, float needed) const;
+    /// Also takes `AdTickets`. Only soft currency stops at 0: ask `IsEnoughCurrency` first.
+    void SpendCurrency(GameParamType type, float value, SpendCurrencyPlace place, SpendCurrencyItem item,
+                       std::string_view placement = {});
+    /// Saves, after counting the busy builders again for `Workers`.
+    void UpdateCurrency(GameParamType paramType);
+    float GetTokenAmount() const;
+
+    // Income.
+
+    /// Soft currency per 30 seconds.
+    float Income();
+    /// Asks the rooms what they earn.
+    void OnUpdateIncome();
+    /// Holds until the next `OnUpdateIncome`.
+    void SetIncome(float income);
+    float GetIncomeByTimeText(double seconds) const;
+
+    Event<float> OnIncomeChanged;
+
+    // The daily restart.
+
+    /// The default date until the first load is over.
+    DateTime DailyRestartTime() const { return _dailyRestartTime; }
+    /// Takes the saved restart time.
+    void SetGameParams(DateTime date) { _dailyRestartTime = date; }
+
+    Event<> OnResetLocalTimers;
+
+    // Rewards.
+
+    /// Grants one reward. `id` is its card, box tier, boost or collection item, or the least that `SoftTime` pays.
+    void ClaimReward(GameParamType type, double amount, GetCurrencyPlace place, int id = 0, bool isNeedSave = true);
+    /// Opens a box with fixed contents: the first entry is the box itself.
+    void ClaimReward(const std::vector<Reward>& rewards, GetCurrencyPlace place);
+    // PENDING: `IsCollectedReward(const IReward&, int region)`: a `CollectionCard` that
+    // `CollectionFactory::IsHaveItem`.
+
+    /// These two throw for a boost or a card that has not exactly one row in the balance.
+    std::string GetRewardText(GameParamType type, double amount, int id = 0, bool iconActive = true) const;
+    Sprite GetRewardSprite(GameParamType type, int id = 0, double value = 0, int locationId = CurrentLocation) const;
+    /// The tag that shows the reward's icon inside a text; empty when it has none.
+    std::string GetIconText(GameParamType type, int id = 0, int locationId = CurrentLocation) const;
+
+private:
+    /// One of the values that `Init` creates.
+    GameParam& Param(GameParamType type) const;
+    void CreateTimers();
+    void CreateValues();
+    void OnLoadedGame();
+    void SaveLevelLoaded();
+    void CountWorkers();
+    void OnCorpsesChanged();
+
+    void SendAddCurrency(GameParamType type, GetCurrencyPlace place, float value) const;
+    void SendSpendCurrency(GameParamType type, std::string_view placement, SpendCurrencyItem item, float value) const;
+
+    void OnBoostStateChanged(const Boost& boost);
+    void OnIncomeTimerCompleted();
+
+    void SetCurrentDay();
+    void CheckLocalTimers();
+
+    void Grant(GameParamType type, double amount, GetCurrencyPlace place, int id);
+    void GrantWorkers(int count);
+    void GrantResearchers(int count);
+    void GrantHardDoubledOnce(int amount);
+
+    int LocationOr(int locationId) const;
+    std::string GetBoostRewardText(int id) const;
+    Sprite GetCollectionSprite(int id, int location) const;
+
+    Inject<AppEventProvider> _eventProvider;
+    Inject<BoostSystem> _boosts;
+    Inject<CalculationComponent> _calculation;
+    Inject<ConnectionSystem> _connection;
+    Inject<FrameClock> _frameClock;
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameFlags> _flags;
+    Inject<GameParamFactory> _params;
+    Inject<GameProgressFactory> _progresses;
+    Inject<GameResources> _resources;
+    Inject<LevelSystem> _levels;
+    Inject<LoadingSystem> _loader;
+    Inject<RoomsFactory> _rooms;
+    Inject<SaveSystem> _save;
+    Inject<SaveLevelLoaderComponent> _saveLevelLoaderComponent;
+
+    GameState _state = GameState::Loading;
+    float _income = 0;
+    /// The count of buried corpses at its last update.
+    float _knownCorpses = 0;
+    DateTime _dailyRestartTime;
+};
+
+} // namespace qa

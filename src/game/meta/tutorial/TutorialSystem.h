@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/object/Inject.h"
+#include "engine/object/Object.h"
+
+namespace qa {
+
+class GameFlags;
+class ProjectSettings;
+
+// PENDING: the tutorials themselves. So far it only opens what a skipped tutorial would have opened.
+class TutorialSystem : public Object {
+public:
+    void Init();
+
+private:
+    Inject<GameFlags> _flags;
+    Inject<ProjectSettings> _settings;
+};
+
+} // namespace qa
