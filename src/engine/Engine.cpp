@@ -7,8 +7,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/graphics/Sprites.h"
 #include "engine/ui/input/Input.h"
 #include "engine/ui/layout/LayoutQueue.h"
+#include "engine/ui/text/Fonts.h"
 
 namespace qa {
 
@@ -17,6 +19,8 @@ Engine::Engine(const EngineOptions& options) {
     _services.Emplace<FrameClock>();
     _services.Emplace<Scene>();
     _services.Emplace<Templates>();
+    _services.Emplace<Sprites>();
+    _services.Emplace<Fonts>(FontPaths::Installed());
     _services.Emplace<Screen>();
     _services.Emplace<Canvases>();
     _services.Emplace<LayoutQueue>();

@@ -33,7 +33,10 @@ Node& Templates::Prototype(std::string_view id) {
 }
 
 std::unique_ptr<Node> Templates::Build(std::string_view id) {
-    const Element element = _content->Expand(ContentLibrary::TemplateKind, id);
+    return Build(_content->Expand(ContentLibrary::TemplateKind, id));
+}
+
+std::unique_ptr<Node> Templates::Build(const Element& element) {
     std::vector<Unloaded> unloaded;
     std::unique_ptr<Node> tree = BuildShape(element, unloaded);
     for (const Unloaded& item : unloaded) {

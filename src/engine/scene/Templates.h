@@ -14,7 +14,8 @@ namespace qa {
 class ContentLibrary;
 
 /// Builds the `<node>` and `<widget>` trees of the content folder. A widget is a node with a `RectTransform`, whose
-/// fields stand among the widget's own attributes. A mistake in a template throws `ContentError`, an unknown id `BadValue`.
+/// fields stand among the widget's own attributes. A mistake in a template throws `ContentError`, an unknown id
+/// `BadValue`.
 class Templates {
 public:
     bool Has(std::string_view id) const;
@@ -24,6 +25,8 @@ public:
     Node& Prototype(std::string_view id);
     /// Builds the template outside the scene, asleep, for the caller to keep.
     std::unique_ptr<Node> Build(std::string_view id);
+    /// The same for an expanded `<node>` that stands inside another definition.
+    std::unique_ptr<Node> Build(const Element& element);
 
 private:
     /// A node or a component whose fields are loaded once the whole tree stands, so that links can point anywhere.

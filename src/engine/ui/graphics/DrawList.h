@@ -19,7 +19,8 @@ struct UiVertex {
     Vec2 uv;
     Vec4 color;
     Vec4 look;  ///< The kind, the mip level, the sweep in radians (0: whole), and how grey it is.
-    Vec4 shape; ///< Half the size, softness and border; for a glyph, pixels per field value, growth and softness.
+    Vec4 shape; ///< Half the size, softness (0: no smoothing) and border; for a glyph, pixels per field value and
+                ///< growth.
     Vec4 radii;
     Vec4 borderColor;
     Vec4 clip; ///< Centre and half the size; all zero when nothing is cut off.
@@ -52,7 +53,7 @@ public:
     /// What a widget hands down to those inside it.
     struct Scope {
         float opacity = 1;
-        bool greyscale = false;
+        float greyscale = 0;
         Vec2 clipMin{0}; ///< In pixels.
         Vec2 clipMax{0};
         Vec4 clipRadii{0};
@@ -66,8 +67,8 @@ public:
     void Add(const GlyphQuad& glyph);
     /// False when all of this rectangle is off the screen or clipped away.
     bool IsVisible(Vec2 center, Vec2 size) const;
-    /// The sprite's width over its height.
-    float AspectOf(Sprite sprite);
+    /// The largest size of the sprite's proportions within `room`.
+    Vec2 FitSprite(Sprite sprite, Vec2 room);
 
     // For whoever walks the widgets.
 
@@ -90,7 +91,9 @@ private:
     };
 
     Bounds BoundsOf(Vec2 center, Vec2 size) const;
-    Vec4 Premultiply(Color color) const;
+    Vec4 Shade(Color color) const; ///< Premultiplied, and faded by the scope.
+    bool IsCutByClip(const Bounds& bounds) const;
+    bool IsVisible(const Bounds& bounds) const;
     void Push(Corners& corners, int page);
 
     SpriteAtlas& _sprites;

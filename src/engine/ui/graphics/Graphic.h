@@ -21,10 +21,6 @@ public:
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-    /// The room it would like in a layout, in canvas units; 0 when any will do.
-    virtual float PreferredWidth() const { return 0; }
-    virtual float PreferredHeight(float /*width*/) const { return 0; }
-
     /// Adds its quads. `rect` is the widget's rectangle in its own space, which the list is set up for.
     virtual void Draw(DrawList& list, const Rect& rect) const = 0;
 

@@ -18,8 +18,8 @@ public:
     Sprite Find(std::string_view name) const;
     /// Throws `BadValue` for an unknown name.
     Sprite Get(std::string_view name) const;
-    /// Throws `ContentError` for a mistake in the sprite's definition.
-    void Check(Sprite sprite) const;
+    /// Throws `ContentError` for a mistake in the definition. It paints all but models, so it is for checks, not play.
+    static void Check(Sprite sprite);
 
 private:
     Inject<ContentLibrary> _content;

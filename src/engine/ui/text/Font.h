@@ -54,6 +54,7 @@ private:
     std::unique_ptr<FontFile> _drawn; ///< Opened when the first glyph is drawn.
     float _lineHeight = 0;
     float _capitalHeight = 0;
+    float _barsWidth = 0;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<std::uint64_t, float> _kernings;
 };

@@ -18,7 +18,8 @@ struct RichCharacter {
 };
 
 /// A UTF-8 text with its tags worked out:
-/// - `<color=#rrggbb>` (also `#rgb`, `#rrggbbaa` or a palette name) holds up to its `</color>` or the end, and nests;
+/// - `<color=#rrggbb>` holds up to its `</color>` or the end, and nests. It may also be `#rgb`, `#rrggbbaa` or a name,
+///   which the palette has as "text-name" or as it stands;
 /// - `<sprite name=Hard>` is a picture the height of the line.
 ///
 /// Any other tag, and one that names no colour or sprite, stays as it was typed.

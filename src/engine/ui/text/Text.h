@@ -5,17 +5,20 @@
 #include <string_view>
 
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/layout/IMeasurable.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace qa {
+
+struct GlyphQuad;
 
 QA_ENUM(TextAlign, Left, Center, Right);
 QA_ENUM(TextVerticalAlign, Top, Middle, Bottom);
 
 /// A label of UTF-8 rich text, as `RichText` reads it. Setting the text is cheap: it is laid out only when someone
 /// measures or draws it.
-class Text : public Graphic {
+class Text : public Graphic, public IMeasurable {
 public:
     static constexpr int AllCharacters = -1;
 
@@ -47,6 +50,10 @@ public:
     /// Whether it sticks out of its widget, even when shrunk as far as it may be.
     bool Overflows() const;
 
+protected:
+    void OnEnable() override { InvalidateWidget(); }
+    void OnDisable() override { InvalidateWidget(); }
+
 private:
     enum class Layer { Shadow, Outline, Face };
 
@@ -60,9 +67,10 @@ private:
     const RichText& Parsed() const;
     const TextLayout& LayoutIn(Vec2 size) const;
     TextStyle Style() const;
-    void Invalidate();
-    void DrawLayer(DrawList& list, const Rect& rect, Layer layer) const;
-    void DrawCharacter(DrawList& list, const RichCharacter& character, Vec2 origin, float size, Layer layer) const;
+    void ForgetLayout();
+    void InvalidateWidget() const;
+    void DrawLayer(DrawList& list, const Rect& rect, const TextLayout& layout, Layer layer) const;
+    GlyphQuad GlyphOf(const RichCharacter& character, Vec2 pen, float size, Layer layer) const;
 
     std::string _text;
     FontFace _face = FontFace::Black;
