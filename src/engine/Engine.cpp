@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Tweens.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/object/Log.h"
 #include "engine/scene/FrameClock.h"
@@ -21,6 +23,8 @@ Engine::Engine(const EngineOptions& options) {
     _services.Emplace<Templates>();
     _services.Emplace<Sprites>();
     _services.Emplace<Fonts>(FontPaths::Installed());
+    _services.Emplace<Tweens>();
+    _services.Emplace<AnimationClips>();
     _services.Emplace<Screen>();
     _services.Emplace<Canvases>();
     _services.Emplace<LayoutQueue>();

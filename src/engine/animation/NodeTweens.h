@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "engine/object/Axis.h"
 
 // Tweens of a node's transform. Those that take an axis leave the other two alone, so several can run side by side.
 
 namespace qa {
 
 class Node;
-
-enum class Axis { X, Y, Z };
 
 Tween TweenPosition(Node& node, Vec3 to, float seconds);
 Tween TweenPosition(Node& node, Axis axis, float to, float seconds);
