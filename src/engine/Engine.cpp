@@ -4,6 +4,8 @@
 #include "engine/animation/Tweens.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/object/Log.h"
+#include "engine/render/Meshes.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -25,6 +27,8 @@ Engine::Engine(const EngineOptions& options) {
     _services.Emplace<Fonts>(FontPaths::Installed());
     _services.Emplace<Tweens>();
     _services.Emplace<AnimationClips>();
+    _services.Emplace<Meshes>();
+    _services.Emplace<RenderScene>();
     _services.Emplace<Screen>();
     _services.Emplace<Canvases>();
     _services.Emplace<LayoutQueue>();

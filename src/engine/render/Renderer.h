@@ -7,7 +7,7 @@
 namespace qa {
 
 /// Draws the running game: the world, then the UI. It only reads the scene. A GL ES 3.0 context must be current from
-/// its construction to its destruction.
+/// its construction to its destruction, and it lasts no longer than the game that it draws.
 class Renderer {
 public:
     /// Throws, with one clear line, when there is no context or a shader fails.
