@@ -338,9 +338,9 @@ std::unique_ptr<Shape> Make() {
 }
 
 constexpr std::pair<std::string_view, std::unique_ptr<Shape> (*)()> ShapeTags[] = {
-    {"box", Make<Box>},       {"wedge", Make<Wedge>}, {"roof", Make<Roof>},       {"cylinder", Make<Cylinder>},
-    {"cone", Make<Cone>},     {"rod", Make<Rod>},     {"sphere", Make<Sphere>},   {"dome", Make<Dome>},
-    {"lathe", Make<Lathe>},   {"disc", Make<Disc>},   {"extrude", Make<Extrude>}, {"quad", Make<FlatQuad>},
+    {"box", Make<Box>},        {"wedge", Make<Wedge>}, {"roof", Make<Roof>},       {"cylinder", Make<Cylinder>},
+    {"cone", Make<Cone>},      {"rod", Make<Rod>},     {"sphere", Make<Sphere>},   {"dome", Make<Dome>},
+    {"lathe", Make<Lathe>},    {"disc", Make<Disc>},   {"extrude", Make<Extrude>}, {"quad", Make<FlatQuad>},
     {"checker", Make<Checker>}};
 
 } // namespace

@@ -60,7 +60,9 @@ ShadowMap::Layer::Layer(PixelSize size) {
 }
 
 ShadowMap::ShadowMap(const RenderQuality& quality)
-    : _quality(quality), _shader("shadow", VertexSource, "void main() {}"), _kept(quality.shadowMapSize),
+    : _quality(quality),
+      _shader("shadow", VertexSource, "void main() {}"),
+      _kept(quality.shadowMapSize),
       _current(quality.shadowMapSize) {}
 
 void ShadowMap::Update(const MergedWorld& world, const View& view, Vec3 toSun, float tallest, FrameStats& stats) {
@@ -85,8 +87,8 @@ void ShadowMap::Update(const MergedWorld& world, const View& view, Vec3 toSun, f
 
 bool ShadowMap::Cover(const Bounds& needed) {
     const Vec2 neededSize(needed.Size());
-    const bool isInside = glm::all(glm::lessThanEqual(Vec4(Vec2(_area.min), Vec2(needed.max)),
-                                                      Vec4(Vec2(needed.min), Vec2(_area.max))));
+    const bool isInside =
+        glm::all(glm::lessThanEqual(Vec4(Vec2(_area.min), Vec2(needed.max)), Vec4(Vec2(needed.min), Vec2(_area.max))));
     if (isInside && _area.Size().y <= neededSize.y * MostWaste) {
         return false;
     }

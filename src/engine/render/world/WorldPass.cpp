@@ -15,7 +15,8 @@ Vec3 RgbOf(Color color) {
 } // namespace
 
 WorldPass::WorldPass(const RenderQuality& quality)
-    : _shadows(quality), _shader(MakeModelShader(Instancing::Off, quality.shadowTaps)),
+    : _shadows(quality),
+      _shader(MakeModelShader(Instancing::Off, quality.shadowTaps)),
       _instancingShader(MakeModelShader(Instancing::On, quality.shadowTaps)) {}
 
 FrameStats WorldPass::Draw(const Shot& shot, const RenderTarget& target) {
