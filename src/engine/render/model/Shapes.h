@@ -3,14 +3,12 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/object/Enum.h"
+#include "engine/object/Axis.h"
 #include "engine/render/model/Surface.h"
 
 namespace qa {
 
 class Fields;
-
-QA_ENUM(Axis, X, Y, Z);
 
 /// One of the primitives that models are made of. docs/content.md lists them.
 class Shape {
