@@ -2,11 +2,14 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Tweens.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/object/Log.h"
 #include "engine/render/Meshes.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/FrameClock.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +32,9 @@ Engine::Engine(const EngineOptions& options) {
     _services.Emplace<AnimationClips>();
     _services.Emplace<Meshes>();
     _services.Emplace<RenderScene>();
+    _services.Emplace<Physics>();
+    _services.Emplace<Navigation>();
+    _services.Emplace<Audio>();
     _services.Emplace<Screen>();
     _services.Emplace<Canvases>();
     _services.Emplace<LayoutQueue>();

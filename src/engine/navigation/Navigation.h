@@ -9,7 +9,7 @@ namespace qa {
 
 class NavMeshSurface;
 
-/// Finds ways on the surfaces that are switched on. Of several for one type of agent, the nearest to the start is used.
+/// Finds ways on the surfaces that are switched on. Of several for one type of agent, the nearest to the walk is used.
 class Navigation {
 public:
     /// The corners that follow `from`. The last is `to` on the ground, or the nearest place to it that can be reached.

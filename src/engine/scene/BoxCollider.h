@@ -28,9 +28,14 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Physics;
+
     Inject<Physics> _physics;
     Vec3 _center{0};
     Vec3 _size{1};
+    /// Loose bounds in the world, kept by `Physics` to turn most rays away cheaply.
+    Vec3 _boundsCenter{0};
+    Vec3 _boundsReach{0};
 };
 
 } // namespace qa
