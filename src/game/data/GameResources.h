@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/ContentError.h"
 #include "engine/object/Enum.h"
 #include "engine/object/Inject.h"
 #include "engine/render/Material.h"
@@ -20,8 +21,12 @@ class Sprites;
 /// "MapPoints/"; general icons have none.
 class GameResources {
 public:
+    static constexpr std::string_view Kind = "resources";
+
     /// Reads `<resources id="Game">`. Throws `ContentError`.
     GameResources();
+
+    SourceLocation Source() const { return _source; }
 
     Sprite GetSprite(std::string_view key) const;
 
@@ -71,6 +76,7 @@ private:
 
     Inject<SaveSystem> _save;
     Inject<Sprites> _sprites;
+    SourceLocation _source;
     std::vector<Sprite> _characterIcons;
     Sprite _placeholder;
     Sprite _placeholderAvatar;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <span>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -57,7 +58,7 @@ public:
     }
 
 private:
-    const std::vector<Component*>& OfClass(const std::type_info& type) const;
+    std::span<Component* const> OfClass(const std::type_info& type) const;
     Node& Copy(Node& prefab, Node* parent, std::string_view name, bool activate) const;
 
     Inject<ContentLibrary> _content;

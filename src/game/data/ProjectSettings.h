@@ -50,8 +50,7 @@ public:
     /// Names of settings, each with the text of another value.
     using Overrides = std::vector<std::pair<std::string, std::string>>;
 
-    /// Reads the file, then applies the overrides. Throws `ContentError` for a mistake in the file and `BadValue`
-    /// for one in an override.
+    /// Reads the file, then applies the overrides. Throws `ContentError` for a mistake in either.
     static ProjectSettings Load(const std::filesystem::path& contentFolder, const Overrides& overrides);
 
     void Describe(Fields& fields);

@@ -24,6 +24,7 @@ struct GameSound {
 class SoundSystem : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Validate() const override;
 
     void PlaySound(GameSoundType type);
     void PlayMusic(GameSoundType type);

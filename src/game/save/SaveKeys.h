@@ -19,8 +19,8 @@ struct Limits {
 inline constexpr Limits CountLimits{0, 1e9};
 /// The same, where the game itself may go below zero.
 inline constexpr Limits SignedLimits{-1e9, 1e9};
-/// Currencies and other amounts: all that a float holds, less room to add to it.
-inline constexpr Limits AmountLimits{0, 1e36};
+/// Soft currency and other amounts: all that a float holds.
+inline constexpr Limits AmountLimits{0, 3.4028235e38};
 /// Seconds; some 300 years.
 inline constexpr Limits SecondsLimits{0, 1e10};
 /// Things that are made one by one when the save is loaded.
@@ -36,7 +36,7 @@ void Keys(auto& key, GameSettingsData& data) {
 
 void Keys(auto& key, GameParamsData& data) {
     key("Type", data.Type);
-    key("Value", data.Value, AmountLimits);
+    key("Value", data.Value, data.Type == GameParamType::Soft ? AmountLimits : CountLimits);
 }
 
 void Keys(auto& key, LevelInfoData& data) {

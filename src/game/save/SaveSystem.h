@@ -68,6 +68,13 @@ private:
     void SaveAllData();
     void LoadLevelData();
     void Wipe();
+    template <class Record>
+    void WriteFile(std::string_view name, Record& record, std::string_view what);
+    /// False, with the record untouched, for a file that cannot be read: that one is reported and set aside.
+    template <class Record>
+    bool ReadFile(std::string_view name, Record& record, const LoadSteps& steps, std::string_view what);
+    /// Whether the file is there to be read. With `ClearSaves` it never is: finding one wipes the save.
+    bool IsToBeRead(std::string_view name);
 
     Inject<Device> _device;
     Inject<Files> _files;

@@ -25,7 +25,6 @@ class Localization {
 public:
     /// Reads content/localization.csv. Throws `ContentError`.
     explicit Localization(const std::filesystem::path& contentFolder);
-    explicit Localization(std::vector<LocalizationData> rows);
 
     /// Tokens are in upper case, but for "exp3", "exp6" and so on. One that is not in the table comes back as it is.
     std::string Get(std::string_view token) const;

@@ -1,0 +1,90 @@
+#include "game/data/balance/BalanceConstants.h"
+
+#include "engine/scene/Fields.h"
+
+namespace qa {
+
+void BalanceConstants::Describe(Fields& fields) {
+    fields.Required("StartSoft", StartSoft);
+    fields.Required("IncomeDelay", IncomeDelay);
+    fields.Required("MaxOfflineTime", MaxOfflineTime);
+    fields.Required("DailyQuestsTargetPoints", DailyQuestsTargetPoints);
+    fields.Required("ReturnWindowHardPrice", ReturnWindowHardPrice);
+    fields.Required("RewardCompleteTask", RewardCompleteTask);
+    fields.Required("PriceHardPerMinute", PriceHardPerMinute);
+    fields.Required("CorpseSpawnPeriod", CorpseSpawnPeriod);
+    fields.Required("CorpseCount", CorpseCount);
+    fields.Required("OfflineIncomeCoeficent", OfflineIncomeCoeficent);
+    fields.Required("CorpseOrderDelay", CorpseOrderDelay);
+    fields.Required("MaxCorpseOrder", MaxCorpseOrder);
+    fields.Required("SoftRewardForCorpseOrder", SoftRewardForCorpseOrder);
+    fields.Required("TokensRewardForCorpseOrder", TokensRewardForCorpseOrder);
+    fields.Required("BoxRewardForCorpseOrder", BoxRewardForCorpseOrder);
+    fields.Required("BoxMinAmountForOrder", BoxMinAmountForOrder);
+    fields.Required("BoxMaxAmountForOrder", BoxMaxAmountForOrder);
+    fields.Required("OrderHardPrice", OrderHardPrice);
+    fields.Required("SoftMinWeight", SoftMinWeight);
+    fields.Required("SoftMaxWeight", SoftMaxWeight);
+    fields.Required("SoftWeight", SoftWeight);
+    fields.Required("CardSoftReward", CardSoftReward);
+    fields.Required("CardTokensUpgradePrice", CardTokensUpgradePrice);
+    fields.Required("NewCardHardPrice", NewCardHardPrice);
+    fields.Required("BoostRewardId", BoostRewardId);
+    fields.Required("VideoBoostHardValue", VideoBoostHardValue);
+    fields.Required("MainWindowOfferDuration", MainWindowOfferDuration);
+    fields.Required("FirstHardValue", FirstHardValue);
+    fields.Required("FastCashValue", FastCashValue);
+    fields.Required("DelayBetweenOffers", DelayBetweenOffers);
+    fields.Required("DelayBetweenOffersWithoutAds", DelayBetweenOffersWithoutAds);
+    fields.Required("AdCashPeriod", AdCashPeriod);
+    fields.Required("AdCasshHardReward", AdCasshHardReward);
+    fields.Required("AdCashTokensReward", AdCashTokensReward);
+    fields.Required("ReaperPeriod", ReaperPeriod);
+    fields.Required("ReaperCorpseCount", ReaperCorpseCount);
+    fields.Required("ReduceImprovementTime", ReduceImprovementTime);
+    fields.Required("MaxAdCount", MaxAdCount);
+    fields.Required("MaxAdResetTime", MaxAdResetTime);
+    fields.Required("ChanceCashOffer", ChanceCashOffer);
+    fields.Required("GraveCleanerEventTime", GraveCleanerEventTime);
+    fields.Required("ItemsUpgradeDiscountWeigh", ItemsUpgradeDiscountWeigh);
+    fields.Required("MaxWorkers", MaxWorkers);
+    fields.Required("MaxResearhes", MaxResearhes);
+    fields.Required("TimeToShowAdRemoveOffer", TimeToShowAdRemoveOffer);
+    fields.Required("CollectionBoostPrice", CollectionBoostPrice);
+    fields.Required("OneTimeEventPeriod", OneTimeEventPeriod);
+    fields.Required("OneTimeEventDuration", OneTimeEventDuration);
+    fields.Required("OneTimeEventCorpses", OneTimeEventCorpses);
+    fields.Required("CrashEventTutorialStart", CrashEventTutorialStart);
+    fields.Required("ClickableTrashReward", ClickableTrashReward);
+    fields.Required("ClickableTrashPeriod", ClickableTrashPeriod);
+    fields.Required("TutorialCycleDelay", TutorialCycleDelay);
+    fields.Required("RunCardTutorialTime", RunCardTutorialTime);
+    fields.Required("RunCardUpgradeTutorialTime", RunCardUpgradeTutorialTime);
+    fields.Required("RunOffersTutorial", RunOffersTutorial);
+    fields.Required("OpenVisitorBus", OpenVisitorBus);
+    fields.Required("OpenDailyQuests", OpenDailyQuests);
+    fields.Required("ServiceRoomOpenTime", ServiceRoomOpenTime);
+    fields.Required("ClickableTrashOpenTime", ClickableTrashOpenTime);
+    fields.Required("WheelOfFortuneTime", WheelOfFortuneTime);
+    fields.Required("WheelOfFortunePriceHard", WheelOfFortunePriceHard);
+    fields.Required("WheelOfFortuneCountFree", WheelOfFortuneCountFree);
+    fields.Required("WheelOfFortuneCountAds", WheelOfFortuneCountAds);
+    fields.Required("InterstitialFlagSecondLevel", InterstitialFlagSecondLevel);
+    fields.Required("InterstitialFirstTime", InterstitialFirstTime);
+    fields.Required("InterstitialSecondTime", InterstitialSecondTime);
+    fields.Required("IsNeedShowRateGameWindow", IsNeedShowRateGameWindow);
+    fields.Required("IsHaveAllTimeCash", IsHaveAllTimeCash);
+    fields.Required("IsShowInter", IsShowInter);
+    fields.Required("IsShowBanner", IsShowBanner);
+    fields.Required("MinVisitorBus", MinVisitorBus);
+    fields.Required("MaxVisitorBus", MaxVisitorBus);
+    fields.Required("SecondRespawnBus", SecondRespawnBus);
+    fields.Required("ParkingPay", ParkingPay);
+    fields.Required("ParkingMeterLimit", ParkingMeterLimit);
+    fields.Required("IsEventEnabled", IsEventEnabled);
+    fields.Required("NotEnoughCurrencyTime", NotEnoughCurrencyTime);
+    fields.Required("NotEnoughCurrencyMinSoft", NotEnoughCurrencyMinSoft);
+    fields.Required("ReachItemLevelsForAd", ReachItemLevelsForAd);
+}
+
+} // namespace qa
