@@ -50,7 +50,8 @@ public:
 
 private:
     static void OnCell(void* text, std::size_t size, void* self) {
-        static_cast<RowParser*>(self)->_rows.back().cells.emplace_back(std::string_view(static_cast<char*>(text), size));
+        static_cast<RowParser*>(self)->_rows.back().cells.emplace_back(
+            std::string_view(static_cast<char*>(text), size));
     }
 
     static void OnRowEnd(int /*terminator*/, void* self) { static_cast<RowParser*>(self)->_inRow = false; }

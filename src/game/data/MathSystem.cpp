@@ -21,21 +21,21 @@ constexpr double CoarsestPriceStep = 1e8;
 float MathSystem::GetValue(GameParamType type, int level, float value, bool nextLevel) const {
     const int wanted = nextLevel ? level + 1 : level;
     switch (type) {
-    case GameParamType::Price:
-        return Price(value, GameParamType::PriceFriction, wanted);
-    case GameParamType::MorticianHirePrice:
-        return StaffPrice(GameParamType::PriceMorticianHireFriction, wanted);
-    case GameParamType::MorticianTrainPrice:
-        return StaffPrice(GameParamType::PriceMorticianTrainFriction, wanted);
-    case GameParamType::CycleDelay:
-    case GameParamType::MorticianCycle:
-        return CycleDelay(value, type, wanted);
-    case GameParamType::Income:
-        return Income(value, wanted);
-    case GameParamType::Seats:
-        return SeatsAtAnyLevel;
-    default:
-        return 0;
+        case GameParamType::Price:
+            return Price(value, GameParamType::PriceFriction, wanted);
+        case GameParamType::MorticianHirePrice:
+            return StaffPrice(GameParamType::PriceMorticianHireFriction, wanted);
+        case GameParamType::MorticianTrainPrice:
+            return StaffPrice(GameParamType::PriceMorticianTrainFriction, wanted);
+        case GameParamType::CycleDelay:
+        case GameParamType::MorticianCycle:
+            return CycleDelay(value, type, wanted);
+        case GameParamType::Income:
+            return Income(value, wanted);
+        case GameParamType::Seats:
+            return SeatsAtAnyLevel;
+        default:
+            return 0;
     }
 }
 

@@ -27,7 +27,9 @@ DateTime LongTimeEventConfig::EndDate() const {
 }
 
 void LongTimeEventConfig::OnParsed() const {
-    const auto complain = [this](const std::string& message) { Log::Error("{}", ContentError(Source, message).what()); };
+    const auto complain = [this](const std::string& message) {
+        Log::Error("{}", ContentError(Source, message).what());
+    };
     const auto checkText = [&](std::string_view column, const std::string& text) {
         if (!DateTime::Parse(text)) {
             complain(fmt::format("{} TryParse false {}", column, text));

@@ -70,8 +70,11 @@ std::string Pad(std::string text) {
 } // namespace
 
 PrettyPrint::PrettyPrint(const Localization& localization)
-    : _localization(&localization), _localizedDD(localization.Get("DD")), _localizedHH(localization.Get("HH")),
-      _localizedMM(localization.Get("MM")), _localizedSS(localization.Get("SS")) {
+    : _localization(&localization),
+      _localizedDD(localization.Get("DD")),
+      _localizedHH(localization.Get("HH")),
+      _localizedMM(localization.Get("MM")),
+      _localizedSS(localization.Get("SS")) {
     for (int power = DigitsPerGroup;; power += DigitsPerGroup) {
         const std::string token = fmt::format("exp{}", power);
         std::string suffix = localization.Get(token);
