@@ -80,7 +80,7 @@ Rig Animator::BuildRig() const {
 void Animator::Awake() {
     _rig = BuildRig();
     _loopPhase = _stagger ? Rng(InstanceId()).Unit() : 0;
-    SetStateSeconds(0);
+    _markTime = Now();
     SetCalledIn(Phase::BeforeDraw, true);
 }
 
@@ -154,9 +154,10 @@ bool Animator::Enter(std::string_view state) {
 }
 
 void Animator::StartFade(float seconds) {
-    _fadeFrom = _pose.empty() ? _rig.Rest() : _pose;
+    _fadeFrom = _pose;
     _fadeStart = Now();
-    _fadeSeconds = seconds;
+    // What has never been shown has nothing to fade from.
+    _fadeSeconds = _pose.empty() ? 0 : seconds;
 }
 
 void Animator::SetStateSeconds(double seconds) {

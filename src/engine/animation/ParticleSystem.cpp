@@ -17,6 +17,8 @@ namespace {
 
 constexpr double Forever = std::numeric_limits<double>::infinity();
 constexpr float MaxParticles = 1000;
+/// Turning on by this many degrees spreads any number of particles evenly round a circle.
+constexpr double GoldenAngle = 137.508;
 
 float Draw(Rng& rng, Vec2 range) {
     return rng.Range(range.x, range.y);
@@ -126,7 +128,7 @@ void ParticleSystem::AddIfAlive(std::int64_t number, float age, std::vector<Part
     const float secondsOfTravel = _drag > 0 ? (1 - std::exp(-_drag * age)) / _drag : age;
     const float distance = Draw(rng, _speed) * secondsOfTravel;
     particle.position = DrawWithin(rng, _area / 2.0F) + _gravity * (age * age / 2);
-    particle.position += DrawDirection(rng) * distance;
+    particle.position += DrawDirection(number, rng) * distance;
 
     particle.rotation = DrawWithin(rng, glm::sign(_spin) * 180.0F);
     particle.rotation += DrawWithin(rng, _spin) * age;
@@ -137,13 +139,13 @@ void ParticleSystem::AddIfAlive(std::int64_t number, float age, std::vector<Part
     particle.color.a *= _opacityOverLife ? Clamp01(_opacityOverLife->At(share)) : 1;
 }
 
-Vec3 ParticleSystem::DrawDirection(Rng& rng) const {
+Vec3 ParticleSystem::DrawDirection(std::int64_t number, Rng& rng) const {
     const float stray = rng.Range(-_spread, _spread);
     if (_shape == ParticleShape::Fan) {
         return FromEuler({0, 0, stray}) * Normalized(_direction);
     }
     const float tilt = glm::radians(_shape == ParticleShape::Ring ? 90 + stray : stray);
-    const float around = glm::radians(rng.Range(0.0F, 360.0F));
+    const float around = static_cast<float>(glm::radians(std::fmod(static_cast<double>(number) * GoldenAngle, 360)));
     const Vec3 aboutForward(std::sin(tilt) * std::cos(around), std::sin(tilt) * std::sin(around), std::cos(tilt));
     return Quat(AxisForward, Normalized(_direction)) * aboutForward;
 }

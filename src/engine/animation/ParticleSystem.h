@@ -55,7 +55,7 @@ private:
     void Start();
     bool IsRunning() const { return _run && !HasPassed(_run->seconds + _life.y, _run->startTime); }
     void AddIfAlive(std::int64_t number, float age, std::vector<Particle>& particles) const;
-    Vec3 DrawDirection(Rng& rng) const;
+    Vec3 DrawDirection(std::int64_t number, Rng& rng) const;
 
     bool _playOnEnable = false;
     /// A stream starts as if it had been flowing for a lifetime.

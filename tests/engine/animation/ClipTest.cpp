@@ -92,6 +92,7 @@ TEST_F(ClipTest, ParametersMixClipsAndALayerTakesOnlyItsOwnJoints) {
 TEST_F(ClipTest, ACrossFadeStartsFromThePoseShownEvenInMidFade) {
     auto& animator =
         LoadDoll<Animator>("<Animator><state name='base' clips='none'/><state name='up' clips='raised'/></Animator>");
+    EXPECT_EQ(Shown("Arm"), 0);
     animator.CrossFade("up", 1);
     Play(0.5F);
     animator.CrossFade("up", 1);

@@ -1,8 +1,10 @@
-#include "engine/animation/NodeTweens.h"
 #include "engine/animation/Tweens.h"
+#include "engine/animation/UiTweens.h"
 #include "engine/content/ContentError.h"
 #include "engine/object/Pool.h"
 #include "engine/scene/FrameClock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedErrors.h"
 
@@ -185,6 +187,18 @@ TEST_F(TweenTest, KillAllOfSparesOtherTargets) {
     _tweens->KillAllOf(_node);
     Play(1);
     EXPECT_EQ(_notes, "t");
+}
+
+TEST_F(TweenTest, AWidgetKeepsWhatItsTweensDoNotName) {
+    Node& widget = Load("<widget pos='5 10' size='200 115'><Image color='#ff0000'/></widget>");
+    RectTransform& rect = *widget.Get<RectTransform>();
+    TweenAnchoredPosition(rect, Axis::Y, 210, 1);
+    TweenHeight(rect, 135, 1);
+    TweenFade(*widget.Get<Image>(), 0, 1);
+    Play(1);
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(5, 210));
+    EXPECT_EQ(rect.Size(), Vec2(200, 135));
+    EXPECT_EQ(widget.Get<Image>()->GetColor(), (Color{1, 0, 0, 0}));
 }
 
 TEST_F(TweenTest, ATurnKeepsItsDirectionBeyondAFullCircle) {
