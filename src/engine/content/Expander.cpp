@@ -223,7 +223,7 @@ Element Expander::ExpandUse(Element user) {
 
 const Element& Expander::FindUsed(const Element& user) const {
     const Attribute& use = *user.Find("use");
-    std::string_view kind = KindOfTag(user.tag);
+    std::string_view kind = user.tag == "layer" ? "sprite" : KindOfTag(user.tag);
     if (kind != ContentLibrary::TemplateKind && !_library.HasKind(kind)) {
         kind = "model";
     }

@@ -17,6 +17,19 @@ constexpr float EdgePixels = 1;
 /// Sprites are read from a finer level than is safe, because icons look crisper so.
 constexpr float MipBias = -0.6F;
 constexpr float SmallestScale = 1e-5F;
+/// From this share of the screen on, the inside of a plate is worth a draw call of its own. A software renderer runs
+/// every branch of the full shader for every pixel, and is seven times as fast with the flat one.
+constexpr float LargePlate = 0.04F;
+/// How far a round corner cuts into its rectangle along the diagonal, in radii and on each axis.
+constexpr float CornerBite = 0.3F;
+
+float Largest(Vec4 values) {
+    return std::max({values.x, values.y, values.z, values.w});
+}
+
+Vec2 CornerOf(Vec2 min, Vec2 max, int corner) {
+    return glm::mix(min, max, glm::greaterThan(CornerSigns[corner], Vec2(0)));
+}
 
 Vec4 FitRadii(Vec4 radii, Vec2 halfSize) {
     return glm::clamp(radii, 0.0F, std::min(halfSize.x, halfSize.y));
@@ -28,11 +41,15 @@ glm::mat2 Turn(float degrees) {
     return {cos, sin, -sin, cos};
 }
 
+bool IsUprightPlate(const Quad& quad, const glm::mat2& axes) {
+    return !quad.sprite && quad.sweep >= 1 && std::abs(axes[0].y) < SmallestScale &&
+           std::abs(axes[1].x) < SmallestScale;
+}
+
 /// Square plates end on whole pixels, so that two of them meet without a seam.
-bool HasHardEdge(const Quad& quad, const glm::mat2& axes, Vec2 halfPixels) {
-    const bool isUpright = std::abs(axes[0].y) < SmallestScale && std::abs(axes[1].x) < SmallestScale;
-    const bool isSquare = quad.radii == Vec4(0) && quad.border <= 0 && quad.softness <= 0 && quad.sweep >= 1;
-    return isUpright && isSquare && !quad.sprite && std::min(halfPixels.x, halfPixels.y) > 2 * EdgePixels;
+bool HasHardEdge(const Quad& quad, Vec2 halfPixels) {
+    const bool isSquare = quad.radii == Vec4(0) && quad.border <= 0 && quad.softness <= 0;
+    return isSquare && std::min(halfPixels.x, halfPixels.y) > 2 * EdgePixels;
 }
 
 } // namespace
@@ -61,11 +78,9 @@ bool DrawList::ClipTo(Vec2 center, Vec2 size, Vec4 radii) {
     // A corner stays round only where the other rectangle has not cut it off.
     const Vec4 innerRadii = FitRadii(radii * _pixelsPerUnit, (inner.max - inner.min) / 2.0F);
     for (int i = 0; i < CornersPerQuad; ++i) {
-        const auto cornerOf = [&](const Bounds& box) {
-            return glm::mix(box.min, box.max, glm::greaterThan(CornerSigns[i], Vec2(0)));
-        };
         const auto leftOf = [&](const Bounds& box, float radius) {
-            return std::max(radius - glm::distance(cornerOf(box), cornerOf(both)), 0.0F);
+            return std::max(radius - glm::distance(CornerOf(box.min, box.max, i), CornerOf(both.min, both.max, i)),
+                            0.0F);
         };
         _scope.clipRadii[i] = std::max(leftOf(outer, _scope.clipRadii[i]), leftOf(inner, innerRadii[i]));
     }
@@ -92,7 +107,8 @@ void DrawList::Add(const Quad& quad) {
     const Vec2 center = _axes * quad.center + _origin;
     const Vec2 half = quad.size * _pixelsPerUnit / 2.0F;
     const float softness = std::max(quad.softness * _pixelsPerUnit, EdgePixels);
-    const bool isHard = HasHardEdge(quad, axes, half);
+    const bool isUprightPlate = IsUprightPlate(quad, axes);
+    const bool isHard = isUprightPlate && HasHardEdge(quad, half);
     const Vec2 reach = isHard ? half : half + softness / 2;
 
     UiVertex vertex{.look = {UiVertex::Plate, 0, quad.sweep < 1 ? quad.sweep * 2 * std::numbers::pi_v<float> : 0,
@@ -117,7 +133,11 @@ void DrawList::Add(const Quad& quad) {
         }
         corners[i] = vertex;
     }
-    Push(corners, region != nullptr ? region->page : NoPage);
+    if (isUprightPlate && vertex.look.w == 0) {
+        PushPlate(corners);
+    } else {
+        Push(corners, region != nullptr ? region->page : NoPage);
+    }
 }
 
 void DrawList::Add(const GlyphQuad& glyph) {
@@ -159,21 +179,71 @@ bool DrawList::IsVisible(const Bounds& bounds) const {
            bounds.min.y < _scope.clipMax.y;
 }
 
-bool DrawList::IsCutByClip(const Bounds& bounds) const {
-    const Vec4 radii = _scope.clipRadii;
-    const float radius = std::max({radii.x, radii.y, radii.z, radii.w});
-    if (radius == 0 && _scope.clipMin == Vec2(0) && _scope.clipMax == _screenPixels) {
-        return false;
-    }
-    return glm::any(glm::lessThan(bounds.min, _scope.clipMin + radius)) ||
-           glm::any(glm::greaterThan(bounds.max, _scope.clipMax - radius));
+bool DrawList::IsClipped() const {
+    return _scope.clipMin != Vec2(0) || _scope.clipMax != _screenPixels || _scope.clipRadii != Vec4(0);
 }
 
-void DrawList::Push(Corners& corners, int page) {
+bool DrawList::IsCutByClip(const Bounds& bounds) const {
+    const float radius = Largest(_scope.clipRadii);
+    return IsClipped() && (glm::any(glm::lessThan(bounds.min, _scope.clipMin + radius)) ||
+                           glm::any(glm::greaterThan(bounds.max, _scope.clipMax - radius)));
+}
+
+DrawList::Bounds DrawList::BoundsOf(const Corners& corners) {
     Bounds bounds{corners[0].place, corners[0].place};
     for (const UiVertex& corner : corners) {
         bounds = {glm::min(bounds.min, Vec2(corner.place)), glm::max(bounds.max, Vec2(corner.place))};
     }
+    return bounds;
+}
+
+DrawList::Corners DrawList::PartOf(const Corners& corners, const Bounds& part) {
+    const UiVertex& from = corners[0];
+    const UiVertex& opposite = corners[2];
+    Corners piece = corners;
+    for (int i = 0; i < CornersPerQuad; ++i) {
+        const Vec2 point = CornerOf(part.min, part.max, i);
+        const Vec2 share = (point - Vec2(from.place)) / Vec2(opposite.place - from.place);
+        piece[i].place = glm::mix(from.place, opposite.place, Vec4(share, share));
+        piece[i].color = glm::mix(from.color, opposite.color, share.y);
+    }
+    return piece;
+}
+
+DrawList::Bounds DrawList::InteriorOf(const Corners& corners) const {
+    const Bounds whole = BoundsOf(corners);
+    const float softness = corners[0].shape.z;
+    const float border = corners[0].shape.w;
+    const float rim = softness > 0 ? Largest(corners[0].radii) * CornerBite + softness + border + EdgePixels : 0;
+    const float clipRim = IsClipped() ? Largest(_scope.clipRadii) * CornerBite + EdgePixels : 0;
+    return {glm::round(glm::max(whole.min + rim, _scope.clipMin + clipRim)),
+            glm::round(glm::min(whole.max - rim, _scope.clipMax - clipRim))};
+}
+
+void DrawList::PushPlate(const Corners& corners) {
+    const Bounds inner = InteriorOf(corners);
+    const Vec2 share = glm::max(inner.max - inner.min, 0.0F) / _screenPixels;
+    if (share.x * share.y < LargePlate) {
+        Push(corners, NoPage);
+        return;
+    }
+    const Bounds whole = BoundsOf(corners);
+    const Bounds outer{glm::max(whole.min, _scope.clipMin - EdgePixels),
+                       glm::min(whole.max, _scope.clipMax + EdgePixels)};
+    for (const Bounds& strip :
+         {Bounds{outer.min, {outer.max.x, inner.min.y}}, Bounds{{outer.min.x, inner.max.y}, outer.max},
+          Bounds{{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+          Bounds{{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}}) {
+        // A thinner one holds the middle of no pixel.
+        if (glm::all(glm::greaterThan(strip.max - strip.min, Vec2(0.5F)))) {
+            Push(PartOf(corners, strip), NoPage);
+        }
+    }
+    Push(PartOf(corners, inner), NoPage, true);
+}
+
+void DrawList::Push(Corners corners, int page, bool isFlat) {
+    const Bounds bounds = BoundsOf(corners);
     if (!IsVisible(bounds)) {
         return;
     }
@@ -184,11 +254,11 @@ void DrawList::Push(Corners& corners, int page) {
             corner.clipRadii = FitRadii(_scope.clipRadii, half);
         }
     }
-    const auto takes = [page](const Batch& batch) {
-        return page == NoPage || batch.page == NoPage || batch.page == page;
+    const auto takes = [&](const Batch& batch) {
+        return batch.isFlat == isFlat && (page == NoPage || batch.page == NoPage || batch.page == page);
     };
     if (_batches.empty() || !takes(_batches.back())) {
-        _batches.push_back({.firstQuad = static_cast<int>(_vertices.size()) / CornersPerQuad});
+        _batches.push_back({.isFlat = isFlat, .firstQuad = static_cast<int>(_vertices.size()) / CornersPerQuad});
     }
     Batch& batch = _batches.back();
     batch.page = std::max(batch.page, page);

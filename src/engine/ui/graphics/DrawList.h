@@ -43,8 +43,9 @@ public:
     static constexpr int NoPage = -1;
     static constexpr int CornersPerQuad = 4;
 
-    /// A run of quads that one draw call can show, since they need the same page of sprites.
+    /// A run of quads that one draw call can show, since they need the same shader and page of sprites.
     struct Batch {
+        bool isFlat = false; ///< Nothing but the corners' colours.
         int page = NoPage;
         int firstQuad = 0;
         int quadCount = 0;
@@ -90,11 +91,18 @@ private:
         Vec2 max;
     };
 
+    static Bounds BoundsOf(const Corners& corners);
+    /// The piece of an upright plate within `part`.
+    static Corners PartOf(const Corners& corners, const Bounds& part);
     Bounds BoundsOf(Vec2 center, Vec2 size) const;
+    bool IsClipped() const;
     Vec4 Shade(Color color) const; ///< Premultiplied, and faded by the scope.
     bool IsCutByClip(const Bounds& bounds) const;
     bool IsVisible(const Bounds& bounds) const;
-    void Push(Corners& corners, int page);
+    /// The whole pixels of an upright plate that no edge, border or clip touches.
+    Bounds InteriorOf(const Corners& corners) const;
+    void PushPlate(const Corners& corners);
+    void Push(Corners corners, int page, bool isFlat = false);
 
     SpriteAtlas& _sprites;
     GlyphAtlas& _glyphs;

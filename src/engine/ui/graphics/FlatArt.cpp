@@ -38,7 +38,7 @@ std::string PrintAttribute(const Attribute& attribute) {
     if (!color) {
         throw ContentError(attribute.where, fmt::format("\"{}\" is no colour", attribute.value));
     }
-    const Pixel pixel = Pixel(Vec4(color->r, color->g, color->b, 1) * 255.0F + 0.5F);
+    const Pixel pixel = ToPixel(*color);
     const std::string opacity = fmt::format(" {}-opacity=\"{}\"", name == "stop-color" ? "stop" : name, color->a);
     return fmt::format(" {}=\"#{:02x}{:02x}{:02x}\"{}", name, pixel.r, pixel.g, pixel.b, opacity);
 }

@@ -65,7 +65,7 @@ void SpriteArt::LoadChild(const Element& child) {
     } else if (child.tag == "svg") {
         _svg = PrintSvg(child);
     } else if (child.tag == "model") {
-        // PENDING: read the model.
+        _model = LoadRecord<Mesh>(child);
     } else if (child.tag == "node") {
         _node = child;
     } else {
@@ -144,7 +144,7 @@ Raster SpriteArt::PaintModel(int side, ModelPictures* models) const {
     if (models == nullptr) {
         return Raster(framing.size);
     }
-    return Raster(framing.size); // PENDING: render the model.
+    return Raster(tree ? models->Render(*tree, framing) : models->Render(_model, framing));
 }
 
 } // namespace qa

@@ -66,6 +66,7 @@ struct UiRenderer::State {
     Vec2 screenPixels{1};
 
     Shader shader{"UI", UiVertexShader, UiFragmentShader};
+    Shader flatShader{"flat UI", UiVertexShader, UiFlatFragmentShader};
     GlTexture glyphTexture = MakeTexture(GL_R8, GlyphAtlas::Size, 1);
     std::vector<GlTexture> pages;
     GlVertexArray vertexArray;
@@ -135,6 +136,8 @@ UiRenderer::Statistics UiRenderer::Draw() {
     }
     state.UploadPatches();
     state.UploadQuads();
+    state.flatShader.Use();
+    state.flatShader.Set("screenPixels", state.screenPixels);
     state.shader.Use();
     state.shader.Set("screenPixels", state.screenPixels);
     state.shader.Set("sprites", SpriteUnit);
@@ -146,6 +149,7 @@ UiRenderer::Statistics UiRenderer::Draw() {
 
     Statistics statistics;
     for (const DrawList::Batch& batch : state.list.Batches()) {
+        (batch.isFlat ? state.flatShader : state.shader).Use();
         glBindTexture(GL_TEXTURE_2D, state.pages[std::max(batch.page, 0)]);
         glDrawElements(GL_TRIANGLES, batch.quadCount * static_cast<int>(QuadIndices.size()), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstQuad * sizeof(QuadIndices)));

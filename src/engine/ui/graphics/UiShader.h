@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The one shader of the UI. `UiVertex` explains its inputs.
+// The shaders of the UI. `UiVertex` explains their inputs.
 
 namespace qa {
 
@@ -38,6 +38,16 @@ void main() {
     borderColor = inBorderColor;
     clip = inClip;
     clipRadii = inClipRadii;
+}
+)";
+
+/// For the inside of a large plate.
+inline constexpr std::string_view UiFlatFragmentShader = R"(
+in vec4 color;
+out vec4 result;
+
+void main() {
+    result = color;
 }
 )";
 
