@@ -30,11 +30,12 @@ set(QA_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <span> <string>
     <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Every source under the given folders, as an object library: components register themselves, and a static library
-# would drop those that only content names.
+# Every source under the given folders but a main.cpp, as an object library: components register themselves, and a
+# static library would drop those that only content names.
 function(qa_add_layer name)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC fmt::fmt glm::glm)
@@ -42,9 +43,9 @@ function(qa_add_layer name)
     set_property(GLOBAL APPEND PROPERTY QA_LAYERS ${name})
 endfunction()
 
-# Every source under `folder`, linked with all the layers.
-function(qa_add_program name folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+# The sources that match `pattern`, in its folder or below, linked with all the layers declared so far.
+function(qa_add_program name pattern)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${pattern}")
     get_property(layers GLOBAL PROPERTY QA_LAYERS)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${layers})

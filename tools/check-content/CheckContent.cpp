@@ -1,0 +1,70 @@
+#include "check-content/CheckContent.h"
+
+#include <array>
+
+#include "check-content/DefinitionChecks.h"
+#include "check-content/Mistakes.h"
+#include "engine/Engine.h"
+#include "engine/object/Log.h"
+#include "playtest/SimulatedApp.h"
+
+namespace qa {
+
+namespace {
+
+/// These run on a freshly started game and reach it with `Resolve`. A feature adds the rules that its code relies on as
+/// a function in a file of its own, and a row here.
+constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
+    &CheckDefinitions,
+});
+
+/// Notes as a mistake each error that the game logs.
+class LoggedMistakes : public Log::Listener {
+public:
+    explicit LoggedMistakes(Mistakes& mistakes) : _mistakes(&mistakes) {}
+
+    bool OnLine(Log::Level level, std::string_view text) override {
+        if (level == Log::Level::Error) {
+            _mistakes->Add(std::string(text));
+        }
+        return level != Log::Level::Warning;
+    }
+
+private:
+    Mistakes* _mistakes;
+};
+
+/// False, with the reason noted, when `action` throws.
+template <class Action>
+bool Attempt(Mistakes& mistakes, const Action& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& failure) {
+        mistakes.Add(failure.what());
+        return false;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> CheckContent(const std::filesystem::path& folder) {
+    Mistakes mistakes;
+    const LoggedMistakes logged(mistakes);
+    SimulatedApp app({.game = {.contentFolder = folder}});
+    if (Attempt(mistakes, [&] { app.Launch(); })) {
+        for (const auto check : Checks) {
+            Attempt(mistakes, [&] { check(mistakes); });
+        }
+    } else {
+        // What stopped the game is rarely the only mistake, and the engine alone can find most others.
+        app.Kill();
+        Attempt(mistakes, [&] {
+            const Engine engine({.contentFolder = folder});
+            CheckDefinitions(mistakes);
+        });
+    }
+    return mistakes.Lines();
+}
+
+} // namespace qa

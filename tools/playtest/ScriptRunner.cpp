@@ -1,0 +1,181 @@
+#include "playtest/ScriptRunner.h"
+
+#include <algorithm>
+#include <array>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/object/Numbers.h"
+#include "engine/object/Strings.h"
+#include "playtest/Dump.h"
+#include "playtest/SimulatedApp.h"
+
+namespace qa {
+
+namespace {
+
+constexpr double DefaultPatienceSeconds = 30;
+constexpr double LargestNumber = 1e12;
+
+/// Double quotes keep a word with spaces together.
+std::vector<std::string> SplitQuoted(std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; !(stream >> std::ws).eof();) {
+        if (!(stream >> std::quoted(word))) {
+            throw std::runtime_error("a quotation mark is missing");
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+double Number(const std::string& word) {
+    const std::optional<double> number = ParseDouble(word);
+    if (!number || std::abs(*number) > LargestNumber) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a usable number", word));
+    }
+    return *number;
+}
+
+double Amount(const std::string& word) {
+    const double amount = Number(word);
+    if (amount < 0) {
+        throw std::runtime_error(fmt::format("{} is negative", word));
+    }
+    return amount;
+}
+
+Vec2 Point(const std::string& x, const std::string& y) {
+    return {Number(x), Number(y)};
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(SimulatedApp& app, std::ostream& output)
+    : _app(&app), _output(&output), _monkey(app, app.Options().game.seed) {}
+
+void ScriptRunner::Run(std::istream& script, std::string_view name) {
+    _line = 0;
+    for (std::string text; std::getline(script, text);) {
+        ++_line;
+        const std::string_view line = Trim(text);
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        try {
+            RunStep(line);
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, CurrentLine(), line, failure.what()));
+        }
+    }
+}
+
+void ScriptRunner::RunStep(std::string_view line) {
+    struct Step {
+        std::string_view name;
+        std::string_view form;
+        std::size_t fewestWords;
+        std::size_t mostWords;
+        void (ScriptRunner::*run)(const Words&);
+    };
+    static constexpr auto Steps = std::to_array<Step>({
+        {"wait", "SECONDS", 1, 1, &ScriptRunner::Wait},
+        {"wait-for", "PATH [SECONDS]", 1, 2, &ScriptRunner::WaitFor},
+        {"tap", "PATH, or X Y", 1, 2, &ScriptRunner::Tap},
+        {"drag", "X Y X Y", 4, 4, &ScriptRunner::Drag},
+        {"pinch", "FACTOR", 1, 1, &ScriptRunner::Pinch},
+        {"key", "NAME", 1, 1, &ScriptRunner::PressKey},
+        {"away", "SECONDS", 1, 1, &ScriptRunner::Away},
+        {"restart", "[SECONDS]", 0, 1, &ScriptRunner::Restart},
+        {"kill", "[SECONDS]", 0, 1, &ScriptRunner::Kill},
+        {"monkey", "STEPS", 1, 1, &ScriptRunner::RunMonkey},
+        {"expect", "NAME OP VALUE", 3, 3, &ScriptRunner::Check},
+        {"dump", "nothing", 0, 0, &ScriptRunner::PrintDump},
+        {"stats", "nothing", 0, 0, &ScriptRunner::PrintStats},
+        {"screenshot", "FILE.png", 1, 1, &ScriptRunner::SaveScreenshot},
+    });
+
+    Words words = SplitQuoted(line);
+    const auto* step = std::ranges::find(Steps, words.front(), &Step::name);
+    if (step == Steps.end()) {
+        throw std::runtime_error("there is no such step");
+    }
+    words.erase(words.begin());
+    if (words.size() < step->fewestWords || words.size() > step->mostWords) {
+        throw std::runtime_error(fmt::format("{} takes {}", step->name, step->form));
+    }
+    (this->*step->run)(words);
+}
+
+void ScriptRunner::Wait(const Words& words) {
+    _lastWait = TimeSteps(*_app, StepsIn(Amount(words[0])));
+}
+
+void ScriptRunner::WaitFor(const Words& words) {
+    _app->WaitFor(words[0], words.size() > 1 ? Amount(words[1]) : DefaultPatienceSeconds);
+}
+
+void ScriptRunner::Tap(const Words& words) {
+    if (words.size() == 1) {
+        _app->Tap(words[0]);
+    } else {
+        _app->Tap(Point(words[0], words[1]));
+    }
+}
+
+void ScriptRunner::Drag(const Words& words) {
+    _app->Drag(Point(words[0], words[1]), Point(words[2], words[3]));
+}
+
+void ScriptRunner::Pinch(const Words& words) {
+    _app->Pinch(static_cast<float>(Amount(words[0])));
+}
+
+void ScriptRunner::PressKey(const Words& words) {
+    _app->PressKey(words[0]);
+}
+
+void ScriptRunner::Away(const Words& words) {
+    _app->Away(Number(words[0]));
+}
+
+void ScriptRunner::Restart(const Words& words) {
+    _app->Restart(words.empty() ? 0 : Number(words[0]));
+}
+
+void ScriptRunner::Kill(const Words& words) {
+    _app->KillAndRestart(words.empty() ? 0 : Number(words[0]));
+}
+
+void ScriptRunner::RunMonkey(const Words& words) {
+    for (std::int64_t left = ToInt64(Amount(words[0])); left > 0; --left) {
+        _monkey.Act();
+    }
+}
+
+void ScriptRunner::Check(const Words& words) {
+    Expect(_app->GetGame(), words[0], words[1], words[2]);
+}
+
+void ScriptRunner::PrintDump(const Words& /*words*/) {
+    *_output << Dump(_app->GetGame()) << std::endl;
+}
+
+void ScriptRunner::PrintStats(const Words& /*words*/) {
+    const FrameStats& frame = _app->LastFrame();
+    *_output << fmt::format(R"({{"step_us":{:.1f},"step_us_p99":{:.1f},"characters":{},)"
+                            R"("draw_calls":{},"triangles":{},"rss_mb":{:.1f}}})",
+                            _lastWait.mean, _lastWait.percentile99, _app->GetGame().Describe().characters,
+                            frame.drawCalls, frame.triangles, ResidentMegabytes())
+             << std::endl;
+}
+
+void ScriptRunner::SaveScreenshot(const Words& words) {
+    _app->Screenshot().SavePng(words[0]);
+}
+
+} // namespace qa

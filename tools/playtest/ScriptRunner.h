@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playtest/Measures.h"
+#include "playtest/Monkey.h"
+
+namespace qa {
+
+class SimulatedApp;
+
+/// Plays scripts of one step a line, as docs/playtest.md describes them.
+class ScriptRunner {
+public:
+    /// `dump` and `stats` print to `output`.
+    ScriptRunner(SimulatedApp& app, std::ostream& output);
+
+    /// The first step that fails throws "name:line: the step: what went wrong".
+    void Run(std::istream& script, std::string_view name);
+    /// The line being played, from 1; 0 before the first. Any thread may ask.
+    int CurrentLine() const { return _line; }
+
+private:
+    using Words = std::vector<std::string>;
+
+    void RunStep(std::string_view line);
+
+    void Wait(const Words& words);
+    void WaitFor(const Words& words);
+    void Tap(const Words& words);
+    void Drag(const Words& words);
+    void Pinch(const Words& words);
+    void PressKey(const Words& words);
+    void Away(const Words& words);
+    void Restart(const Words& words);
+    void Kill(const Words& words);
+    void RunMonkey(const Words& words);
+    void Check(const Words& words);
+    void PrintDump(const Words& words);
+    void PrintStats(const Words& words);
+    void SaveScreenshot(const Words& words);
+
+    SimulatedApp* _app;
+    std::ostream* _output;
+    Monkey _monkey;
+    StepTimes _lastWait;
+    std::atomic<int> _line = 0;
+};
+
+} // namespace qa
