@@ -63,6 +63,8 @@ void CommandLine::Add(const std::string& name, const std::string& form, const st
     CLI::Option* option = _parser->add_option(name, readAll, help)->type_name(form);
     if (name.starts_with('-')) {
         option->take_all();
+    } else if (form.ends_with("...")) {
+        option->expected(1, -1)->allow_extra_args();
     }
 }
 

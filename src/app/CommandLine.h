@@ -34,7 +34,8 @@ public:
     explicit CommandLine(const std::string& description);
     ~CommandLine();
 
-    /// `name` is "--name", or a plain word for an argument that stands by itself. `form` shows the value in the help.
+    /// `name` is "--name", or a plain word for an argument that stands by itself. `form` shows the value in the help;
+    /// if it ends in "...", such an argument may be repeated.
     void Add(const std::string& name, const std::string& form, const std::string& help, Reader read);
     /// `options` is filled by `Run`.
     void AddLaunchOptions(LaunchOptions& options);
