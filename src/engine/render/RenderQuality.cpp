@@ -7,7 +7,7 @@ namespace qa {
 namespace {
 
 constexpr std::array<std::string_view, 3> SoftwareRenderers{"llvmpipe", "softpipe", "SwiftShader"};
-constexpr RenderQuality ForSoftware{.samples = 4, .shadowMapSize = {768, 1024}, .shadowTaps = 1};
+constexpr RenderQuality ForSoftware{.samples = 4, .shadowMapSize = {1024, 1280}, .shadowTaps = 1};
 constexpr RenderQuality ForHardware{.samples = 8, .shadowMapSize = {2048, 2048}, .shadowTaps = 3};
 
 std::string_view RendererName() {

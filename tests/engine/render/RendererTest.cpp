@@ -67,6 +67,10 @@ TEST_F(RendererTest, MergesAndCullsWhatStandsStill) {
     Camera::Main()->GetNode().SetPosition({40, 0, -40});
     _renderer.Draw();
     EXPECT_GT(_renderer.Stats().keptShadowTriangles, 0);
+    EXPECT_FALSE(IsShaded({40, 0, -40}));
+
+    Camera::Main()->GetNode().SetPosition(Vec3(0));
+    EXPECT_TRUE(IsShaded(InShadow));
 }
 
 TEST_F(RendererTest, AMergedThingTakesItsShadowAlongWhenItMovesOrGoes) {

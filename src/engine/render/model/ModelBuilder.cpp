@@ -107,6 +107,10 @@ public:
     }
 
     Geometry Take() {
+        // Seen from above, what is higher covers what is lower: drawn first, it spares shading the rest.
+        std::ranges::stable_sort(_geometry.faces, std::greater(), [this](const Face& face) {
+            return std::ranges::max(_geometry.CornersOf(face), std::less(), [](Vec3 corner) { return corner.y; }).y;
+        });
         _geometry.faces.shrink_to_fit();
         _geometry.corners.shrink_to_fit();
         return std::move(_geometry);

@@ -8,9 +8,8 @@ namespace qa {
 
 namespace {
 
-constexpr float ChunkSize = 3;
-/// Things wider than a chunk go into chunks this many times as wide, so as not to keep small ones in view.
-constexpr float LargeChunkFactor = 4;
+/// A thing goes into the smallest kind of chunk that is as wide as itself, so as not to keep small ones in view.
+constexpr std::array<float, 3> ChunkSizes{3, 9, 1000};
 /// Those that have rested are merged together, once in so many frames.
 constexpr int MergeInterval = 120;
 /// A camera's rotation that is worked out anew differs by rounding.
@@ -70,9 +69,10 @@ void MergedWorld::End() {
 
 void MergedWorld::Merge(Entry& entry) {
     const Bounds bounds = entry.drawable.BoundsIn(_view.Turn());
-    const bool isLarge = std::max(bounds.Size().x, bounds.Size().y) > ChunkSize;
-    const Vec3 cell = bounds.Center() / (isLarge ? ChunkSize * LargeChunkFactor : ChunkSize);
-    entry.chunk = {isLarge ? 1 : 0, FloorToInt(cell.y), FloorToInt(cell.x)};
+    const float width = std::max(bounds.Size().x, bounds.Size().y);
+    const auto* size = std::lower_bound(ChunkSizes.begin(), ChunkSizes.end() - 1, width);
+    const Vec3 cell = bounds.Center() / *size;
+    entry.chunk = {static_cast<int>(size - ChunkSizes.begin()), RoundToInt(cell.y), RoundToInt(cell.x)};
 
     Chunk& chunk = _chunks[*entry.chunk];
     chunk.members.push_back(&entry.drawable);
