@@ -1,5 +1,4 @@
 #include "engine/render/Camera.h"
-
 #include "engine/ui/Screen.h"
 #include "support/EngineTest.h"
 

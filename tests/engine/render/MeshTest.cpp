@@ -47,7 +47,10 @@ TEST_F(MeshTest, ShapesAreClosedFaceOutwardAndStandWhereTheyAreTold) {
         {R"(<extrude outline="0 0, 2 0, 2 1, 1 1, 1 3, 0 3" depth="2"/>)", {0, 0, 0}, {2, 2, 3}, 8},
         {R"(<extrude outline="0 3, 1 3, 1 1, 2 1, 2 0, 0 0" depth="2" axis="z"/>)", {0, 0, -1}, {2, 3, 1}, 8},
         {R"(<extrude outline="0 0, 2 0, 0 1" depth="2" axis="x"/>)", {-1, 0, 0}, {1, 1, 2}, 2},
-        {R"(<group pos="0 1 0" scale="2"><box size="1" pos="1 0 1" mirror="x, z"/></group>)", {-3, 1, -3}, {3, 3, 3}, 32},
+        {R"(<group pos="0 1 0" scale="2"><box size="1" pos="1 0 1" mirror="x, z"/></group>)",
+         {-3, 1, -3},
+         {3, 3, 3},
+         32},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.shapes);

@@ -1,9 +1,8 @@
-#include "engine/render/Renderer.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/InstancedMeshes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelPictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/world/MergedWorld.h"
 #include "engine/ui/Screen.h"
