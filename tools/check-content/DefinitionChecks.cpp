@@ -28,7 +28,7 @@ constexpr auto KindChecks = std::to_array<KindCheck>({
     {ContentLibrary::TemplateKind, [](std::string_view id) { Resolve<Templates>().Build(id); }},
     {"model", [](std::string_view id) { Resolve<Meshes>().Get(id); }},
     {AnimationClips::Kind, [](std::string_view id) { Resolve<AnimationClips>().Get(id); }},
-    {Sprites::Kind, [](std::string_view id) { Resolve<Sprites>().Check(Resolve<Sprites>().Get(id)); }},
+    {Sprites::Kind, [](std::string_view id) { Sprites::Check(Resolve<Sprites>().Get(id)); }},
     {Sound::Kind, [](std::string_view id) { Sound::Load(Resolve<ContentLibrary>(), id); }},
     {GameResources::Kind, [](std::string_view id) { Resolve<ContentLibrary>().Expand(GameResources::Kind, id); }},
 });
