@@ -16,6 +16,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/graphics/Sprites.h"
 #include "engine/ui/input/Input.h"
+#include "engine/ui/input/PointerEvents.h"
 #include "engine/ui/layout/LayoutQueue.h"
 #include "engine/ui/text/Fonts.h"
 
@@ -39,11 +40,13 @@ Engine::Engine(const EngineOptions& options) {
     _services.Emplace<Canvases>();
     _services.Emplace<LayoutQueue>();
     _services.Emplace<Input>();
+    _services.Emplace<PointerEvents>();
 }
 
 void Engine::Step(const Delegate<>& tick) {
     Resolve<FrameClock>().Advance();
     Resolve<Input>().Advance();
+    LogFailureOf([] { Resolve<PointerEvents>().Dispatch(); });
     LogFailureOf(tick);
     Resolve<Scene>().Update();
     LogFailureOf([] { Resolve<LayoutQueue>().Flush(); });
