@@ -1,0 +1,154 @@
+#include <csignal>
+#include <future>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Preferences.h"
+#include "platform/simulated/SimulatedPlatform.h"
+#include "support/ExpectedErrors.h"
+#include "support/TestFiles.h"
+
+namespace qa {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FilesTest : public testing::Test {
+protected:
+    TempFolder _folder;
+    SimulatedPlatform _platform{_folder.Path()};
+    Files& _files = _platform.GetFiles();
+};
+
+TEST_F(FilesTest, EveryOperationSeesTheWritesBeforeIt) {
+    for (int round = 0; round < 50; ++round) {
+        const std::string text = std::to_string(round);
+        _files.Write("a", text);
+        ASSERT_EQ(_files.Read("a").text, text);
+        _files.Write("a", "doomed");
+        _files.Delete("a");
+        _files.Write("b", text);
+        _files.SetAside("b");
+        ASSERT_FALSE(_files.Exists("a") || _files.Exists("b"));
+        ASSERT_EQ(_folder.Read("b.corrupt"), text);
+    }
+}
+
+TEST_F(FilesTest, TellsMissingFromEmptyAndUnreadable) {
+    _folder.Write("empty", "");
+    _folder.Write("folder/file", "");
+    EXPECT_EQ(_files.Read("absent").status, FileText::Status::Missing);
+    EXPECT_EQ(_files.Read("empty").status, FileText::Status::Read);
+    EXPECT_EQ(_files.Read("folder").status, FileText::Status::Unreadable);
+    EXPECT_THROW(_files.Write("../outside", ""), std::invalid_argument);
+}
+
+TEST_F(FilesTest, AFullDiskIsReportedAndTheLastGoodTextStays) {
+    const ExpectedErrors errors;
+    _files.Write("main", "good");
+    _platform.SetDiskFull(true);
+    _files.Write("main", "never written whole");
+    EXPECT_EQ(_files.Read("main").text, "good");
+    EXPECT_FALSE(_files.Exists("main.tmp"));
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("main: No space left")));
+
+    _platform.SetDiskFull(false);
+    _files.Write("main", "better");
+    EXPECT_EQ(_files.Read("main").text, "better");
+}
+
+TEST_F(FilesTest, PreferencesLastAndBrokenOnesAreSetAside) {
+    Preferences first(_files);
+    first.SetInt("accepted", 1);
+    first.SetString("name", "Zoë");
+    const Preferences second(_files);
+    EXPECT_EQ(second.GetInt("accepted"), 1);
+    EXPECT_EQ(second.GetString("name"), "Zoë");
+    EXPECT_EQ(second.GetInt("name", 7), 7);
+
+    first.DeleteAll();
+    EXPECT_FALSE(Preferences(_files).HasKey("accepted"));
+
+    _files.Write("preferences", R"({"accepted":1,"name":[)");
+    EXPECT_FALSE(Preferences(_files).HasKey("accepted"));
+    EXPECT_TRUE(_files.Exists("preferences.corrupt"));
+}
+
+/// Holds up its first write until it is released.
+class SlowDisk : public Disk {
+public:
+    std::promise<void> started;
+    std::promise<void> released;
+    std::vector<std::string> texts;
+
+private:
+    void Put(int /*descriptor*/, std::string_view text) override {
+        texts.emplace_back(text);
+        if (texts.size() == 1) {
+            started.set_value();
+            released.get_future().wait();
+        }
+    }
+};
+
+TEST(FileWriterTest, NeverWaitsForTheDiskKeepsOrderAndFinishesAtExit) {
+    const TempFolder folder;
+    SlowDisk disk;
+    {
+        FileWriter writer(disk);
+        writer.Write(folder.Path() / "a", "a1");
+        disk.started.get_future().wait();
+        for (const std::string text : {"b1", "a2", "c1", "b2", "a3"}) {
+            writer.Write(folder.Path() / text.substr(0, 1), text);
+        }
+        disk.released.set_value();
+    }
+    EXPECT_THAT(disk.texts, ElementsAre("a1", "b2", "a3", "c1"));
+}
+
+/// Each letter has a length of its own, so a text that is cut short or mixed is none of these.
+std::string WholeText(char letter) {
+    return std::string(static_cast<std::size_t>(letter) * 4000, letter);
+}
+
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& folder) {
+    SimulatedPlatform platform(folder);
+    for (int count = 0;; ++count) {
+        platform.GetFiles().Write("save", WholeText(static_cast<char>('b' + count % 20)));
+    }
+}
+
+TEST(FileWriterTest, AKilledProcessLeavesAWholeFileAndNoLock) {
+    const TempFolder folder;
+    for (int round = 0; round < 25; ++round) {
+        folder.Write("save", WholeText('a'));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            WriteUntilKilled(folder.Path());
+        }
+        while (std::filesystem::file_size(folder.Path() / "save") == WholeText('a').size()) {
+            ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the writer ended by itself";
+        }
+        usleep(round * 130);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const std::string text = SimulatedPlatform(folder.Path()).GetFiles().Read("save").text;
+        ASSERT_TRUE(!text.empty() && text == WholeText(text[0])) << text.size() << " bytes in round " << round;
+    }
+}
+
+TEST(LinksTest, OpensOnlyWebAddresses) {
+    SimulatedLinks links;
+    for (const char* url : {"", "file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example/?q=1&r=2"}) {
+        links.Open(url);
+    }
+    EXPECT_THAT(links.Opened(), ElementsAre("https://a.example/?q=1&r=2"));
+}
+
+} // namespace
+} // namespace qa

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "support/GameTest.h"
+
+namespace qa {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The game, with a button and a cover for it on a canvas of their own in front of everything.
+class PlaytestTest : public GameTest, public Object {
+protected:
+    PlaytestTest() {
+        Start();
+        Resolve<ContentLibrary>().AddText(R"(<content><widget id="Rig"><Canvas order="1000"/>
+            <widget name="Red Button" size="300 100"><Button/><Text text="Press &lt;color=#f00>me"/></widget>
+            <widget name="Cover" anchor="fill" active="false"><Image raycastTarget="true"/></widget>
+        </widget></content>)",
+                                          "rig.xml");
+        _rig = &Resolve<Templates>().Instantiate("Rig");
+        _rig->FindInChildren<Button>()->Clicked += {this, [this] { ++_clicks; }};
+        Step();
+    }
+
+    nlohmann::json DumpedButton() { return nlohmann::json::parse(RunScript("dump")).at("buttons").back(); }
+
+    Handle<Node> _rig;
+    int _clicks = 0;
+};
+
+TEST_F(PlaytestTest, TapsAreRealTouchesSoACoveredButtonIsNotPressed) {
+    EXPECT_EQ(DumpedButton(), R"({"path":"Rig/Red Button","x":270,"y":480,"enabled":true})"_json);
+    RunScript("expect texts contains \"Press me\"\ntap \"Red Button\"\ntap 270 480\ndrag 270 480 270 100");
+    EXPECT_EQ(_clicks, 2);
+
+    _rig->Find("Cover")->SetActive(true);
+    RunScript("wait-for Rig/Cover 0\ntap \"Red Button\"");
+    EXPECT_EQ(_clicks, 2);
+    EXPECT_EQ(DumpedButton().at("enabled"), false);
+}
+
+TEST_F(PlaytestTest, AFailedStepNamesItsLineAndWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait", "wait takes SECONDS"},
+        {"wait -1", "-1 is negative"},
+        {"wait soon", "\"soon\" is not a usable number"},
+        {"tap \"Red Button", "a quotation mark is missing"},
+        {"tap Rig/Cover", "Rig/Cover is not shown"},
+        {"wait-for Rig/Cover 0.5", "Rig/Cover was not shown within 0.5 s"},
+        {"key Moon", "there is no key Moon"},
+        {"expect location > 1", "location is 1"},
+        {"expect Gold == 1", "the dump has no value or field Gold"},
+        {"expect buttons lacks \"Red Button\"", "buttons is ["},
+    };
+    for (const auto& [step, reason] : cases) {
+        const std::string line = step;
+        EXPECT_THAT([&] { RunScript("expect location == 1\n\n" + line); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("script:3: " + line + ": " + reason)));
+    }
+}
+
+TEST_F(PlaytestTest, AbsencesMoveTheClockAndOnlyRestartsEndTheGame) {
+    const DateTime before = GetClock().Now();
+    RunScript("wait 2\naway 100");
+    EXPECT_TRUE(_rig);
+    RunScript("restart 1000\nkill -50");
+    EXPECT_FALSE(_rig);
+    EXPECT_NEAR((GetClock().Now() - before).TotalSeconds(), 1052, 0.1);
+}
+
+} // namespace
+} // namespace qa

@@ -1,0 +1,23 @@
+#include <cstdlib>
+
+#include "bench/BudgetTable.h"
+#include "engine/object/Log.h"
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return EXIT_FAILURE;
+    }
+    qa::Log::SetPrintedLevel(qa::Log::Level::Warning);
+
+    qa::BudgetTable table;
+    if (benchmark::GetBenchmarkFilter().empty()) {
+        // Memory goes first, before another benchmark has loaded the GL driver.
+        benchmark::RunSpecifiedBenchmarks(&table, "^Memory");
+        benchmark::RunSpecifiedBenchmarks(&table, "-^Memory");
+    } else {
+        benchmark::RunSpecifiedBenchmarks(&table);
+    }
+    benchmark::Shutdown();
+    return table.Print() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
