@@ -1,6 +1,6 @@
-#include "app/StepPacer.h"
-
 #include <gtest/gtest.h>
+
+#include "app/StepPacer.h"
 
 namespace qa {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/DateTime.h"
-
 #include <cmath>
 
 #include <gtest/gtest.h>
+
+#include "platform/DateTime.h"
 
 namespace qa {
 namespace {
@@ -17,8 +17,8 @@ TEST(DateTimeTest, ReadsWhatExistsAndPrintsItInTheSavedForm) {
     for (const auto& [text, printed] : cases) {
         EXPECT_EQ(DateTime::Parse(text).value().ToString(), printed);
     }
-    for (const char* text : {"", "soon", "02/29/2025", "13/01/2025", "257/01/2025", "01/01/10000", "01/01/2025 24:00:00",
-                             "01/01/2025 10", "01/01/2025 10:00:00 PM", "01/-1/2025"}) {
+    for (const char* text : {"", "soon", "02/29/2025", "13/01/2025", "257/01/2025", "01/01/10000",
+                             "01/01/2025 24:00:00", "01/01/2025 10", "01/01/2025 10:00:00 PM", "01/-1/2025"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
 }

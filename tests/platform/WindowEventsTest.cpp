@@ -1,9 +1,8 @@
-#include "platform/desktop/WindowEvents.h"
-
 #include <SDL.h>
 
 #include "engine/ui/input/Input.h"
 #include "platform/desktop/GlWindow.h"
+#include "platform/desktop/WindowEvents.h"
 #include "support/EngineTest.h"
 
 namespace qa {

@@ -1,7 +1,6 @@
-#include "check-content/CheckContent.h"
-
 #include <gmock/gmock.h>
 
+#include "check-content/CheckContent.h"
 #include "support/TestFiles.h"
 
 namespace qa {
