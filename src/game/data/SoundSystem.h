@@ -29,11 +29,11 @@ public:
     void PlaySound(GameSoundType type);
     void PlayMusic(GameSoundType type);
     void UpdateSoundsSettings();
+    /// Empty when the type has none.
+    std::string_view ClipOf(GameSoundType type) const;
 
 private:
     void Awake() override;
-    /// Empty when the type has none.
-    std::string_view ClipOf(GameSoundType type) const;
 
     Inject<Audio> _audio;
     Inject<GameSettings> _settings;

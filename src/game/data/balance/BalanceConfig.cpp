@@ -35,6 +35,7 @@ public:
             record.Set({name, std::string(line.Value("Value")), line.where});
         }
         Fields::Of(constants).Load(record, nullptr);
+        constants.Source = std::move(record);
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Element.h"
 #include "game/core/flags/GameFlag.h"
 
 namespace qa {
@@ -99,6 +100,9 @@ struct BalanceConstants {
     float NotEnoughCurrencyTime = 0;
     float NotEnoughCurrencyMinSoft = 0;
     int ReachItemLevelsForAd = 0;
+
+    /// The table as it was written, which knows the line of each.
+    Element Source;
 
     void Describe(Fields& fields);
 };

@@ -1,0 +1,34 @@
+#include "game/data/balance/GameBalanceInitializeComponent.h"
+
+#include "engine/object/Log.h"
+#include "game/data/ProjectSettings.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/services/analytics/AnalyticsSystem.h"
+#include "platform/Preferences.h"
+
+namespace qa {
+
+void GameBalanceInitializeComponent::Start() {
+    SelectBalance();
+    End();
+}
+
+void GameBalanceInitializeComponent::NeedChangeConfig() {
+    _preferences->SetString(KEY_LOAD_BALANCE, {});
+}
+
+void GameBalanceInitializeComponent::SelectBalance() {
+    const std::string group = _preferences->GetString(KEY_SAVE);
+    if (!group.empty() && !_preferences->GetString(KEY_LOAD_BALANCE).empty()) {
+        _balance->SetBalance(group);
+        return;
+    }
+    Log::Info("TestConversion BalanceType:{}", EnumName(_settings->BalanceType));
+    if (_settings->BalanceType == BalanceType::Default) {
+        _analytics->SendEvent(GameEvents::SetConfig, {GameBalanceConfigs::DefaultGroup});
+    }
+    // The other types have no source of their own for a balance.
+    _balance->SetDefaultBalance();
+}
+
+} // namespace qa

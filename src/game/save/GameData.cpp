@@ -1,0 +1,107 @@
+#include "game/save/GameData.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/balance/ProgressionRows.h"
+#include "game/save/LoadSteps.h"
+#include "game/save/SavedValues.h"
+
+namespace qa {
+
+namespace {
+
+/// What the upgrade of a save without a version adds.
+constexpr std::array<GameParamsData, 8> UpgradeGifts{{{GameParamType::Tokens, 500},
+                                                      {GameParamType::Workers, 2},
+                                                      {GameParamType::Researchers, 2},
+                                                      {GameParamType::AdTickets, 10},
+                                                      {GameParamType::CorpsesValue, 1500},
+                                                      {GameParamType::MaxWorkers, 2},
+                                                      {GameParamType::MaxResearchers, 2},
+                                                      {GameParamType::Corpses, 1500}}};
+
+std::vector<GameParamsData> CollectParams() {
+    std::vector<GameParamsData> params;
+    for (const GameParam* param : Resolve<GameParamFactory>().GetSavedParams<GameSystem>()) {
+        // Soft currency is the location's and hard currency the player's.
+        if (param->Type() != GameParamType::Soft && param->Type() != GameParamType::Hard) {
+            params.push_back(param->Data());
+        }
+    }
+    return params;
+}
+
+std::vector<GameProgressData> CollectProgresses() {
+    std::vector<GameProgressData> timers;
+    for (const GameProgress* timer : Resolve<GameProgressFactory>().GetSavedParams<GameSystem>()) {
+        timers.push_back(timer->GetData());
+    }
+    return timers;
+}
+
+std::vector<BoostData> CollectBoosts() {
+    std::vector<BoostData> boosts;
+    for (const Boost& boost : Resolve<BoostSystem>().Boosts()) {
+        boosts.push_back({boost.Config().Id, boost.State(), boost.LeftDuration(), boost.Counter()});
+    }
+    return boosts;
+}
+
+void LoadParams(const std::vector<GameParamsData>& params, bool upgrade) {
+    std::ranges::for_each(params, RestoreValue);
+    if (upgrade) {
+        for (const GameParamsData& gift : UpgradeGifts) {
+            AddToValue(gift.Type, gift.Value);
+        }
+    }
+}
+
+void LoadBoostsData(const std::vector<BoostData>& boosts) {
+    for (const BoostData& data : boosts) {
+        if (Boost* boost = Resolve<BoostSystem>().GetBoostById(data.Id)) {
+            boost->SetParams(data.State, data.LeftDuration, data.Counter);
+        }
+    }
+}
+
+} // namespace
+
+void GameData::CollectData() {
+    // PENDING: `WheelOfFortune` from `WheelOfFortuneWindow::Data`.
+    Params = CollectParams();
+    Progresses = CollectProgresses();
+    // PENDING: `TimeOffers` from `TimeOffersFactory::Data`.
+    // PENDING: `Cards`: {Id, Amount, Level, Assigned} of each card of `CardsFactory`.
+    // PENDING: `DailyQuests` from `TaskSystem::DailyQuests`; `OverrideNeedCount` is the goal of a `CurrencySpend`
+    // quest and 0 for the others.
+    // PENDING: `TutorialConditions` and `TimerOffersConditions` from `TaskSystem::TutorialConditions` and
+    // `TimerOfferConditions`: only the id and `Finished`, which is also true for a completed one.
+    Boosts = CollectBoosts();
+    // PENDING: `Improvements` from `ImprovementsSystem::Items`; `Time` must be above 0 while a research timer exists,
+    // or the research that was paid for is lost.
+    TimelineEvents = Resolve<TimelineSystem>().Data();
+    CustomEvents = Resolve<CustomEventSystem>().Data();
+}
+
+void GameData::Load(const LoadSteps& step, bool upgrade) const {
+    step("LoadParams", [&] { LoadParams(Params, upgrade); });
+    // PENDING: step "LoadDataFortune": `WheelOfFortuneWindow::LoadData(WheelOfFortune)`.
+    step("LoadProgresses", [&] { RestoreTimers(Progresses); });
+    // PENDING: step "LoadCardsData": for each of `Cards`, `CardUI::SetCardParams` on `CardsFactory::GetCard`, if
+    // there is one; with `upgrade`, then `CardsFactory::AddCard(id, 10)` for the cards 2 to 7.
+    // PENDING: steps "LoadDailyQuests", "LoadTutorialConditions" and "LoadTimeOffersConditions":
+    // `TaskSystem::LoadDailyQuests`, `LoadTutorialConditions` and `LoadTimerOfferQuests`.
+    // PENDING: step "LoadTimeOffers": `TimeOffersFactory::LoadData(TimeOffers)`.
+    step("LoadBoostsData", [&] { LoadBoostsData(Boosts); });
+    // PENDING: step "LoadImprovementsData": for each of `Improvements`, `ImprovementItem::LoadFromData(Time, IsBought)`
+    // on `ImprovementsSystem::GetById`, if there is one.
+    step("LoadTimelineEvents", [&] { Resolve<TimelineSystem>().LoadData(TimelineEvents); });
+    step("LoadCustomEvents", [&] { Resolve<CustomEventSystem>().LoadFromData(CustomEvents); });
+}
+
+} // namespace qa

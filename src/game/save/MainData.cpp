@@ -1,0 +1,135 @@
+#include "game/save/MainData.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "game/core/events/TimelineSystem.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
+#include "game/core/state/GameSystem.h"
+#include "game/data/CollectionExtensions.h"
+#include "game/data/GameSettings.h"
+#include "game/save/LoadSteps.h"
+#include "game/save/SavedValues.h"
+#include "game/world/LevelView.h"
+#include "platform/WallClock.h"
+
+namespace qa {
+
+namespace {
+
+// What the upgrade of a save without a version gives.
+constexpr float UpgradeHard = 500;
+constexpr std::array UpgradeFlags{
+    GameFlag::TutorialFinished, GameFlag::CharactersOpened, GameFlag::OrdersRoomBought, GameFlag::FirstHardReceived,
+    GameFlag::ResearchesOpened, GameFlag::CremationOpened, GameFlag::CryogenicOpened, GameFlag::DailyQuestOpened,
+    GameFlag::VisitorBusOpened, GameFlag::ClickableTrashOpened, GameFlag::ServiceRoomsOpened,
+    GameFlag::OfflineCorpsesOpened, GameFlag::LocationsOpened, GameFlag::UIOpened, GameFlag::AdOffersOpened,
+    GameFlag::StartOffersOpened, GameFlag::IsOpenFirstHard};
+
+void AddOnce(std::vector<LevelInfoData>& levels, LevelInfoData level) {
+    if (std::ranges::find(levels, level) == levels.end()) {
+        levels.push_back(level);
+    }
+}
+
+/// The game always starts in a main location: the one the player was last in.
+void LoadCurrentLevel(MainData& data) {
+    const LevelInfoData* stored = FindBy(data.CurrentLevels, &LevelInfoData::Type, LevelType::Main);
+    const LevelInfoData level = stored != nullptr && stored->Id < FirstEventLocationId ? *stored : FirstLocation;
+    data.AddCurrentLevel(level);
+    RestoreValue({GameParamType::Level, static_cast<float>(level.Id)});
+}
+
+void LoadValues(const MainData& data) {
+    std::ranges::for_each(data.Values, RestoreValue);
+    if (data.NeedsUpgrade()) {
+        AddToValue(GameParamType::Hard, UpgradeHard);
+    }
+}
+
+void LoadSettings(const GameSettingsData& data) {
+    auto& settings = Resolve<GameSettings>();
+    settings.SetMuteMusic(data.IsMuteMusic);
+    settings.SetMuteSound(data.IsMuteSound);
+    settings.SetDisablePushNotifications(data.IsDisablePushNotifications);
+}
+
+void LoadDailyRestartTime(const std::string& text, const LoadSteps& step) {
+    if (const std::optional<DateTime> time = text.empty() ? Resolve<WallClock>().Now() : DateTime::Parse(text)) {
+        Resolve<GameSystem>().SetGameParams(*time);
+    } else {
+        step.Report("LoadDailyRestartTime", "The text is not a date");
+    }
+}
+
+void LoadVisitedLevels(std::vector<LevelInfoData>& levels) {
+    for (const LevelInfoData level : std::exchange(levels, {})) {
+        AddOnce(levels, level);
+    }
+}
+
+void LoadFlagsData(const MainData& data) {
+    auto& flags = Resolve<GameFlags>();
+    for (const GameFlag flag : data.Flags) {
+        // No tutorial runs yet, so nothing would ever clear that flag, and the game would never save again.
+        if (flag != GameFlag::TutorialRunning) {
+            flags.Set(flag, flag != GameFlag::AdOffersOpened);
+        }
+    }
+    if (data.NeedsUpgrade() && flags.GlobalFlags.empty()) {
+        for (const GameFlag flag : UpgradeFlags) {
+            flags.Set(flag);
+        }
+    }
+}
+
+} // namespace
+
+void MainData::AddCurrentLevel(LevelInfoData level) {
+    std::erase_if(CurrentLevels, [&](const LevelInfoData& other) { return other.Type == level.Type; });
+    CurrentLevels.push_back(level);
+}
+
+void MainData::CollectData() {
+    const auto& timeline = Resolve<TimelineSystem>();
+    const auto& settings = Resolve<GameSettings>();
+
+    // PENDING: `EventLocationData` and `SkillDatas` from `EventLocationSystem::Data` (a default record when it has
+    // none) and `EventLocationSystem::SkillData`.
+    SaveVersion = CurrentVersion;
+    Playtime = timeline.PlayTime();
+    Alltime = timeline.AllTime();
+    DailyRestartTime = Resolve<GameSystem>().DailyRestartTime().ToString();
+    Settings = {settings.MuteMusic(), settings.MuteSound(), settings.DisablePushNotifications()};
+    Values = {CollectValue(GameParamType::Hard)};
+    if (const LevelView* level = Resolve<LevelSystem>().CurrentLevel()) {
+        AddCurrentLevel({level->Id(), level->Type()});
+        AddOnce(VisitedLevels, CurrentLevel());
+    }
+    Flags = Resolve<GameFlags>().GlobalFlags;
+    // PENDING: `Offers`: {id, count, 0} of each of `OffersFactory::GetSavedOffers`.
+    AnalyticEvents = Resolve<AnalyticsSystem>().SaveData();
+    AvailableAd = Resolve<GameParamFactory>().GetData();
+    // PENDING: `Collection` from `CollectionFactory::GetData`.
+}
+
+void MainData::Load(const LoadSteps& step) {
+    // PENDING: step "LoadEventLocationData": `EventLocationSystem::LoadFromData(EventLocationData, SkillDatas)`.
+    step("LoadCurrentLevel", [&] { LoadCurrentLevel(*this); });
+    step("LoadValues", [&] { LoadValues(*this); });
+    step("LoadSettings", [&] { LoadSettings(Settings); });
+    step("LoadDailyRestartTime", [&] { LoadDailyRestartTime(DailyRestartTime, step); });
+    step("LoadVisitedLevels", [&] { LoadVisitedLevels(VisitedLevels); });
+    step("LoadFlagsData", [&] { LoadFlagsData(*this); });
+    // PENDING: step "LoadOffersData": for each of `Offers`, `StoreOffer::LoadFromData(Count, Timer)` on
+    // `OffersFactory::GetOfferById`, if there is one.
+    step("LoadTimelineParams", [&] { Resolve<TimelineSystem>().LoadData(Playtime, Alltime); });
+    step("LoadAnalytics", [&] { Resolve<AnalyticsSystem>().LoadFromData(AnalyticEvents); });
+    step("LoadAdData", [&] { Resolve<GameParamFactory>().LoadFromData(AvailableAd); });
+    // PENDING: step "LoadCollectionData": `CollectionFactory::LoadFromData(Collection)`; with `NeedsUpgrade`, then
+    // `LoadFromData(id, region)` for the items 1 to 3 of region 1 and of region 2.
+}
+
+} // namespace qa

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "DataFolder.h"
+#include "check-content/CheckContent.h"
+#include "engine/audio/Audio.h"
+#include "game/data/GameResources.h"
+#include "game/data/GameSettings.h"
+#include "game/data/GameSoundType.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/save/SaveSystem.h"
+#include "platform/Preferences.h"
+#include "support/GameTest.h"
+
+namespace qa {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GameDataTest : public GameTest, public Object {
+protected:
+    GameDataTest() { Options().game.contentFolder = _folder.Path(); }
+
+    int StartSoftAfterRestart() {
+        Start();
+        return Resolve<GameBalanceConfigs>().DefaultBalance().StartSoft;
+    }
+
+    DataFolder _folder;
+};
+
+TEST_F(GameDataTest, AStoredGroupChoosesItsVariantWhileItIsMarkedValid) {
+    using Step = GameBalanceInitializeComponent;
+    _folder.SetConstant("StartSoft", "111");
+    _folder.SetConstant("StartSoft", "222", "rich");
+    Set("BalanceType", "Conversion");
+    EXPECT_EQ(StartSoftAfterRestart(), 111);
+
+    Resolve<Preferences>().SetString(Step::KEY_LOAD_BALANCE, "yes");
+    Resolve<Preferences>().SetString(Step::KEY_SAVE, "Rich");
+    EXPECT_EQ(StartSoftAfterRestart(), 111);
+    Resolve<Preferences>().SetString(Step::KEY_SAVE, "rich");
+    EXPECT_EQ(StartSoftAfterRestart(), 222);
+    Resolve<Step>().NeedChangeConfig();
+    EXPECT_EQ(StartSoftAfterRestart(), 111);
+}
+
+TEST_F(GameDataTest, PicturesFallBackFromTheLocationsOwnToThePlaceholder) {
+    _folder.Write("test.xml", R"(<content><sprite id="Avatars/ANN" use="Soft"/>
+        <sprite id="Avatars/ANN_Location_7" use="Soft"/></content>)");
+    Start();
+    const auto& resources = Resolve<GameResources>();
+
+    EXPECT_EQ(resources.GetAvatarSprite("ANN", false).Name(), "Avatars/ANN");
+    Resolve<SaveSystem>().UpdateSaveLevel({7, LevelType::Main});
+    EXPECT_EQ(resources.GetAvatarSprite("ANN", false).Name(), "Avatars/ANN_Location_7");
+    EXPECT_FALSE(resources.GetAvatarSprite("NOBODY", false));
+    EXPECT_EQ(resources.GetAvatarSprite("NOBODY", true).Name(), "PlaceholderAvatar");
+    EXPECT_EQ(resources.GetSprite(GameParamType::Soft).Name(), "Soft");
+    EXPECT_EQ(resources.GetSprite("soft").Name(), "Placeholder");
+    EXPECT_EQ(resources.GetCharacterIconSprite(resources.GetCharacterIconCount()), resources.GetCharacterIconSprite(0));
+}
+
+TEST_F(GameDataTest, MusicStartsWithPlayAndSoundsFollowTheSwitches) {
+    Launch();
+    auto& audio = Resolve<Audio>();
+    EXPECT_EQ(audio.Music(), "");
+    PlayUntilLoaded();
+    EXPECT_EQ(audio.Music(), "Music");
+
+    std::vector<std::string> played;
+    audio.Played += {this, [&](std::string_view id) { played.emplace_back(id); }};
+    const auto& announce = Resolve<SoundEvents>().SoundEvent;
+    announce(GameSoundType::None);
+    announce(GameSoundType::Purchase);
+    Resolve<GameSettings>().SetMuteSound(true);
+    announce(GameSoundType::Tap);
+    EXPECT_THAT(played, ElementsAre("Purchase"));
+    EXPECT_FALSE(audio.IsMusicMuted());
+    Resolve<GameSettings>().SetMuteMusic(true);
+    EXPECT_TRUE(audio.IsMusicMuted());
+}
+
+TEST(DataChecksTest, FindsWhatWouldStallTheGameOrCheatThePlayer) {
+    const DataFolder folder;
+    folder.SetConstant("IncomeDelay", "0");
+    folder.Write("balance/Progressions.csv", "ParamType\nIncome\nIncome\n");
+    folder.Write("balance/DailyRewards.csv", "Day,RewardText\n1,Hrad-5\n2,Box-1-4\n3,Card-1-9999\n4,Soft--5\n");
+    folder.Append("balance/Boosts.csv", "9999,,,,Seats,2,0,0,0,true,,,Nowhere\n");
+    folder.Append("localization.csv", "income,Again\n");
+
+    const std::vector<std::string> mistakes = CheckContent(folder.Path());
+    for (const auto& [where, what] : std::vector<std::pair<std::string, std::string>>{
+             {"Constants.csv:", "IncomeDelay must be above 0"}, {"Progressions.csv:1:", "PriceFriction"},
+             {"Progressions.csv:3:", "same key"}, {"DailyRewards.csv:2:", "not a reward"}, {"DailyRewards.csv:3:", "tier"},
+             {"DailyRewards.csv:4:", "no card 9999"}, {"DailyRewards.csv:5:", "not a reward"},
+             {"Boosts.csv:", "IncludePrevDuration"}, {"Boosts.csv:", "'Nowhere'"}, {"Boosts.csv:", "BOOSTSEATS"},
+             {"localization.csv:", "token INCOME"}}) {
+        EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr(where), HasSubstr(what))));
+    }
+}
+
+} // namespace
+} // namespace qa
