@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "check-content/BalanceChecks.h"
 #include "check-content/DefinitionChecks.h"
 #include "check-content/Mistakes.h"
+#include "check-content/ResourceChecks.h"
 #include "engine/Engine.h"
 #include "engine/object/Log.h"
 #include "playtest/SimulatedApp.h"
@@ -16,6 +18,8 @@ namespace {
 /// a function in a file of its own, and a row here.
 constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckDefinitions,
+    &CheckBalance,
+    &CheckResources,
 });
 
 /// Notes as a mistake each error that the game logs.

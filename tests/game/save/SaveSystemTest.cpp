@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "SaveSamples.h"
@@ -11,8 +12,6 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/GameSettings.h"
-#include "game/data/balance/GameBalanceConfigs.h"
-#include "game/save/SaveJson.h"
 #include "game/save/SavedValues.h"
 #include "platform/Preferences.h"
 #include "support/ExpectedErrors.h"
@@ -44,7 +43,13 @@ class ErrorReports : public IAnalyticsWrapper {
 public:
     explicit ErrorReports(std::vector<std::string>& reports) : _reports(&reports) {}
 
-    WRAPPER
+    void Init(const ProjectSettings& /*settings*/) override {}
+
+    void SendEvent(GameEvents eventType, const Arguments& parameters) override {
+        if (eventType == GameEvents::LogError) {
+            _reports->push_back(parameters.ToString());
+        }
+    }
 
 private:
     std::vector<std::string>* _reports;
