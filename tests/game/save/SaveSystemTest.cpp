@@ -212,6 +212,8 @@ TEST_F(SaveSystemTest, AnUnreadableSaveTimeCountsAsNoTimeAway) {
 }
 
 TEST_F(SaveSystemTest, OnlyAMainFileWithoutAVersionIsUpgradedAndOnlyOnce) {
+    // Skipping the tutorial sets flags, and a player who has any is given none.
+    Set("SkipTutorial", "false");
     StartOnSamples("main", R"({"_values":[{"Type":2,"Value":7}]})");
     for (int launch = 0; launch < 2; ++launch) {
         EXPECT_EQ(Value(Hard), 507);
