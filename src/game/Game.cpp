@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
-#include <fmt/core.h>
-
-#include "engine/animation/Tweens.h"
-#include "engine/scene/FrameClock.h"
-#include "engine/scene/Templates.h"
+#include "game/core/GameInstaller.h"
+#include "game/core/ProjectInstaller.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/loading/LoadingSystem.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/ProjectSettings.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -17,45 +19,46 @@ Game::Game(Platform& platform, const GameOptions& options)
     : _engine({.contentFolder = options.contentFolder, .seed = options.seed}) {
     platform.BindServices(Services());
     platform.GetDevice().SetNeverSleep(true);
-    // PENDING: the project settings, and the systems that load a location and save it.
-    if (!options.settings.empty()) {
-        throw std::runtime_error(fmt::format("There is no setting {}", options.settings.front().first));
-    }
-    auto& templates = Resolve<Templates>();
-    for (const std::string_view id : {"Scene", "Levels/Level 1"}) {
-        if (templates.Has(id)) {
-            templates.Instantiate(id);
-        }
-    }
+    ProjectInstaller::InstallBindings(Services(), options);
+    Services().Emplace<GameInstaller>().InstallBindings(Services());
 }
 
 void Game::Step() {
-    _engine.Step({this, &Game::Tick});
+    _engine.Step({_installer.Get(), &GameInstaller::Tick});
+    if (_loading->HasFailed()) {
+        throw std::runtime_error("The game could not be loaded");
+    }
 }
 
-void Game::SetInBackground(bool /*inBackground*/) {
-    // PENDING: pausing, saving and resuming.
+void Game::SetInBackground(bool inBackground) {
+    _installer->OnApplicationPause(inBackground);
 }
 
 void Game::Quit() {
     SetInBackground(true);
-    Resolve<Files>().Flush();
+    _files->Flush();
 }
 
 bool Game::IsLoading() const {
-    return false; // PENDING: the loading chains.
+    return _game->GameIsLoading();
 }
 
 bool Game::AcceptsKeys() const {
-    return false; // PENDING: the Cheats setting.
+    return _settings->Cheats;
 }
 
 GameReport Game::Describe() const {
-    return {.location = 1}; // PENDING: the state of play.
-}
-
-void Game::Tick() {
-    Resolve<Tweens>().Update(Resolve<FrameClock>().DeltaTime(), FrameClock::UnscaledDeltaTime());
+    // PENDING: `tutorial`, `task`, `characters` and `windows`.
+    GameReport report;
+    report.location = _game->MapId();
+    for (const GameParam* param : _params->GetSavedParams<GameSystem>()) {
+        report.values.emplace_back(EnumName(param->Type()), param->Value());
+    }
+    report.values.emplace_back(EnumName(GameParamType::Income), _game->Income());
+    for (const GameFlag flag : _flags->GlobalFlags) {
+        report.flags.push_back(EnumName(flag));
+    }
+    return report;
 }
 
 } // namespace qa

@@ -11,7 +11,14 @@
 
 namespace qa {
 
+class Files;
+class GameFlags;
+class GameInstaller;
+class GameParamFactory;
+class GameSystem;
+class LoadingSystem;
 class Platform;
+class ProjectSettings;
 
 struct GameOptions {
     std::filesystem::path contentFolder;
@@ -21,14 +28,14 @@ struct GameOptions {
 };
 
 /// One run of the game, from launch to exit. Only one exists at a time. Destroying it saves nothing.
-class Game : public Object {
+class Game {
 public:
     /// Throws for broken content and for a setting that does not exist.
     Game(Platform& platform, const GameOptions& options);
 
     Container& Services() { return _engine.Services(); }
 
-    /// Plays 1/60 s.
+    /// Plays 1/60 s. Throws when loading has failed for good.
     void Step();
     /// The app has left the screen, or is back. It is not stepped in between.
     void SetInBackground(bool inBackground);
@@ -42,7 +49,13 @@ public:
     GameReport Describe() const;
 
 private:
-    void Tick();
+    Inject<Files> _files;
+    Inject<GameFlags> _flags;
+    Inject<GameInstaller> _installer;
+    Inject<GameParamFactory> _params;
+    Inject<GameSystem> _game;
+    Inject<LoadingSystem> _loading;
+    Inject<ProjectSettings> _settings;
 
     Engine _engine;
 };

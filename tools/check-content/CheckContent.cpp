@@ -4,6 +4,7 @@
 
 #include "check-content/BalanceChecks.h"
 #include "check-content/DefinitionChecks.h"
+#include "check-content/LevelChecks.h"
 #include "check-content/Mistakes.h"
 #include "check-content/ResourceChecks.h"
 #include "engine/Engine.h"
@@ -18,6 +19,7 @@ namespace {
 /// a function in a file of its own, and a row here.
 constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckDefinitions,
+    &CheckLevels,
     &CheckBalance,
     &CheckResources,
 });

@@ -7,7 +7,9 @@
 
 namespace qa {
 
+class ConnectionSystem;
 class Container;
+class Files;
 class FrameClock;
 class GameSystem;
 class ITickableSystem;
@@ -21,18 +23,19 @@ class GameInstaller : public Object {
 public:
     /// Binds the systems, builds the scene and connects them. Throws for broken content.
     void InstallBindings(Container& services);
-    /// Starts loading the game.
-    void Initialize();
 
-    /// The game's share of one step.
+    /// The game's share of one step. The first one starts loading the game.
     void Tick();
     /// The app goes to the background, or comes back.
     void OnApplicationPause(bool pause);
 
 private:
+    void Initialize();
     void Pause();
     void Resume();
 
+    Inject<ConnectionSystem> _connection;
+    Inject<Files> _files;
     Inject<FrameClock> _clock;
     Inject<GameSystem> _game;
     Inject<LoadingSystem> _loading;
@@ -40,6 +43,7 @@ private:
     Inject<Tweens> _tweens;
 
     std::vector<ITickableSystem*> _tickSystems;
+    bool _inited = false;
 };
 
 } // namespace qa

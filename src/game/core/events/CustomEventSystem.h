@@ -8,7 +8,6 @@
 
 namespace qa {
 
-class GameFlags;
 class GameParam;
 class GameParamFactory;
 class GameSystem;
@@ -33,11 +32,10 @@ public:
 
 private:
     void OnCorpseParamChanged();
-    void InvokeEvent(EventInvokeClass& entry);
+    static void InvokeEvent(EventInvokeClass& entry);
     EventInvokeClass* Find(EventType type);
 
     Inject<GameSystem> _game;
-    Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Handle<GameParam> _param;
     std::vector<EventInvokeClass> _data;

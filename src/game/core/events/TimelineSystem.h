@@ -60,9 +60,11 @@ private:
     void OnFlagSet(GameFlag flag);
     void InvokeEvent(TimeLineInvokeClass& entry);
     bool PostponeForTutorial(TimeLineInvokeClass& entry) const;
-    void Rearm(TimeLineInvokeClass& entry);
+    /// Sets the next moment of an entry that recurs, and marks any other as called.
+    void Rearm(TimeLineInvokeClass& entry) const;
     void Perform(EventType type);
     void RenewDailyReward() const;
+    void RearmEventWindow();
     void SendTimerToAnalytics() const;
     /// `AllTime` at the coming midnight.
     double NextMidnight() const;

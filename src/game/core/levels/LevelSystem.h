@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
@@ -18,6 +19,8 @@ class Tweens;
 /// Spawns and destroys the level of a location. At most one exists.
 class LevelSystem : public Object {
 public:
+    static constexpr std::string_view TemplatePrefix = "Levels/Level ";
+
     /// The id of a location's template.
     static std::string TemplateOf(int id);
 

@@ -16,10 +16,12 @@ public:
     void Start() override;
 
 protected:
+    virtual void StartService();
     virtual bool IsServiceReady() const;
 
 private:
     void InitializeAdMediation();
+    void PollAgain();
 
     Inject<AnalyticsSystem> _analytics;
     Inject<LoadingSystem> _loading;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/object/Inject.h"
 #include "game/core/loading/BaseComponent.h"
 #include "game/core/values/Owners.h"
@@ -44,8 +42,8 @@ public:
     void SetCashValue(float value) { _cashValue = value; }
 
 private:
+    /// `seconds` have passed for the location; the player was out of the game for `absence` of them.
     void ApplyTimeAway(double seconds, double absence);
-    void CatchUp(const std::vector<GameProgress*>& timers, float seconds) const;
     bool CatchesUp(const GameProgress& timer) const;
 
     Inject<BoostSystem> _boosts;

@@ -19,12 +19,16 @@ class LoadingSystem : public Object {
 public:
     QA_NESTED_ENUM(LoaderState, GameLoading, LevelLoading, ResumeGame);
 
+    static constexpr int MaxWaitProgress = 30;
+
     void Loading();
     void LoadNextLevel(LevelInfoData level);
     void ResumeGame();
+    /// One frame in which the game does not play.
+    void Tick();
 
-    /// Tells the loading window how far the chain is. A step that waits passes 1 to 30, in hundredths.
-    void UpdateProgress(int fake);
+    /// Tells the loading window how far the chain is. A step that waits passes hundredths, up to `MaxWaitProgress`.
+    void UpdateProgress(int fake) const;
 
     /// The kind of chain that runs, or ran last.
     LoaderState State() const { return _state; }
@@ -43,6 +47,9 @@ public:
 
 private:
     void StartLoader(LoaderState state);
+    /// Runs a piece of the chain. Nothing would ever end a step that has thrown, so that counts as failure.
+    template <class Action>
+    void Advance(Action action);
     void GoToNextStep();
     void OnEndStep();
     void EndChain();

@@ -41,6 +41,8 @@ public:
 
     /// The hour at which the day restarts.
     static constexpr int DAILY_HOURS = 4;
+    /// The span of time that an income is stated for.
+    static constexpr float IncomeSeconds = 30;
     /// As a location id: wherever the player is.
     static constexpr int CurrentLocation = -1;
 
@@ -74,7 +76,7 @@ public:
 
     // Income.
 
-    /// Soft currency per 30 seconds.
+    /// Soft currency per `IncomeSeconds`.
     float Income();
     /// Asks the rooms what they earn.
     void OnUpdateIncome();
@@ -99,6 +101,8 @@ public:
     void ClaimReward(GameParamType type, double amount, GetCurrencyPlace place, int id = 0, bool isNeedSave = true);
     /// Opens a box with fixed contents: the first entry is the box itself.
     void ClaimReward(const std::vector<Reward>& rewards, GetCurrencyPlace place);
+    /// A box that names no tier is of the first.
+    static int BoxTier(int id) { return id == 0 ? 1 : id; }
     // PENDING: `IsCollectedReward(const IReward&, int region)`: a `CollectionCard` that
     // `CollectionFactory::IsHaveItem`.
 
@@ -128,9 +132,9 @@ private:
     void CheckLocalTimers();
 
     void Grant(GameParamType type, double amount, GetCurrencyPlace place, int id);
-    void GrantWorkers(int count);
-    void GrantResearchers(int count);
-    void GrantHardDoubledOnce(int amount);
+    void GrantWorkers(float count);
+    void GrantResearchers(float count);
+    void GrantHardDoubledOnce(float amount);
 
     int LocationOr(int locationId) const;
     std::string GetBoostRewardText(int id) const;

@@ -39,14 +39,31 @@ public:
     /// How many builders are at work: running building timers, research aside.
     int GetActiveBuilderCount() const;
 
+    /// Visits the unsaved timers, then the saved ones, and drops those whose owners are gone. The visit may remove the
+    /// timer, and may create others, which are visited too.
+    template <class Visit>
+    void ForEachProgress(Visit visit) {
+        for (const std::vector<GameProgress*>* timers : {&Progresses(), &SavedProgresses()}) {
+            for (std::size_t i = 0; i < timers->size();) {
+                GameProgress* timer = (*timers)[i];
+                if (timer->Owner() != nullptr) {
+                    visit(*timer);
+                } else {
+                    RemoveProgress(timer);
+                }
+                if (i < timers->size() && (*timers)[i] == timer) {
+                    ++i;
+                }
+            }
+        }
+    }
+
     void Tick(float deltaTime) override;
     /// Drops the unsaved timers, except the few that go on from one location to the next.
     void OnDestroyLevel();
 
 private:
     static constexpr int PoolSize = 100;
-
-    void TickAll(const std::vector<GameProgress*>& timers, float deltaTime);
 
     Pool<GameProgress> _progressPool{PoolSize};
     OwnedList<GameProgress> _progresses;

@@ -1,0 +1,214 @@
+#include "game/core/GameInstaller.h"
+
+#include <stdexcept>
+
+#include "engine/animation/Tweens.h"
+#include "engine/object/Container.h"
+#include "engine/object/Log.h"
+#include "engine/object/Strings.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/Templates.h"
+#include "game/core/SceneData.h"
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/events/AppEventProvider.h"
+#include "game/core/events/CustomEventSystem.h"
+#include "game/core/events/TimelineSystem.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
+#include "game/core/loading/AdComponent.h"
+#include "game/core/loading/CalculationComponent.h"
+#include "game/core/loading/LoadingSteps.h"
+#include "game/core/loading/LoadingSystem.h"
+#include "game/core/state/CheatsSystem.h"
+#include "game/core/state/ConnectionSystem.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/core/timers/PlayTimeSystem.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/GameSettings.h"
+#include "game/data/GameSoundType.h"
+#include "game/data/MathSystem.h"
+#include "game/data/SoundSystem.h"
+#include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/save/SaveSystem.h"
+#include "game/services/analytics/AnalyticsSystem.h"
+#include "game/world/rooms/RoomsFactory.h"
+#include "platform/Files.h"
+
+namespace qa {
+
+namespace {
+
+void BindSystems(Container& services) {
+    services.Bind<InvokeSystem>();
+    services.Bind<AppEventProvider>();
+    services.Bind<SoundEvents>();
+    services.Bind<LoadingSystem>();
+    services.Bind<GameSystem>();
+    services.Bind<LevelSystem>();
+    services.Bind<GameFlags>();
+    services.Bind<GameSettings>();
+    services.Bind<TutorialSystem>();
+    services.Bind<CheatsSystem>();
+    services.Bind<SaveSystem>();
+    services.Bind<MathSystem>();
+    services.Bind<TimelineSystem>();
+    services.Bind<CustomEventSystem>();
+    services.Bind<BoostSystem>();
+    services.Bind<PlayTimeSystem>();
+}
+
+void BindFactories(Container& services) {
+    services.Bind<GameProgressFactory>();
+    services.Bind<RoomsFactory>();
+    services.Bind<GameParamFactory>();
+}
+
+void BindLoadingSteps(Container& services) {
+    services.Bind<AdComponent>();
+    services.Bind<GameBalanceInitializeComponent>();
+    services.Bind<InitGameSystems>();
+    services.Bind<AndroidNotificationInit>();
+    services.Bind<UpdateVersionComponent>();
+    services.Bind<GameServicesComponent>();
+    services.Bind<SaveMainLoaderComponent>();
+    services.Bind<InitGameUI>();
+    services.Bind<LevelLoaderComponent>();
+    services.Bind<SaveGameLoaderComponent>();
+    services.Bind<SaveLevelLoaderComponent>();
+    services.Bind<CalculationComponent>();
+    services.Bind<InitAfterLoadingComponent>();
+    services.Bind<EndLoadingComponent>();
+    services.Bind<DestroyLevelComponent>();
+    services.Bind<SetLevelParamComponent>();
+    services.Bind<ResetGamedataComponent>();
+    services.Bind<InitCorpseFactory>();
+}
+
+/// Makes the scene's first `T` a service.
+template <class T>
+void AddSinglePrefab(Container& services, const Node& scene) {
+    T* component = scene.FindInChildren<T>(Inactive::Include);
+    if (component == nullptr) {
+        throw std::runtime_error("The scene has no " + TypeName(typeid(T)));
+    }
+    services.BindInstance(*component);
+}
+
+/// The scene's components wake before any of them is bound, so their `Awake` may use systems but not each other.
+void BindScene(Container& services) {
+    const Node& scene = Resolve<Templates>().Instantiate("Scene");
+    AddSinglePrefab<SceneData>(services, scene);
+    AddSinglePrefab<ConnectionSystem>(services, scene);
+    AddSinglePrefab<SoundSystem>(services, scene);
+    // PENDING: GameCamera, TutorialArrow, CollectPopup
+}
+
+std::vector<ITickableSystem*> TickOrder() {
+    return {
+        &Resolve<GameSystem>(),
+        // PENDING: GameCamera, InputSystem
+        &Resolve<CheatsSystem>(),
+        &Resolve<SaveSystem>(),
+        &Resolve<TimelineSystem>(),
+        &Resolve<BoostSystem>(),
+        // PENDING: WindowsSystem, EventLocationSystem, TimeOffersFactory, InterstitialSystem
+        &Resolve<GameProgressFactory>(),
+        // PENDING: OffersFactory, CharactersFactory, VehicleFactory
+    };
+}
+
+/// Subscribes a method of a service.
+template <class System, class Signature, class... Args>
+void Connect(Event<Args...>& event, Signature System::*method) {
+    event += {&Resolve<System>(), method};
+}
+
+/// Each handler builds on what those before it have set up.
+void ConnectLevelEvents(LevelSystem& levels) {
+    Connect(levels.OnLoadedLevel, &RoomsFactory::OnLoadedLevel);
+    Connect(levels.OnLoadedLevel, &BoostSystem::UpdateBoostOwners);
+    Connect(levels.OnLoadedLevel, &GameSystem::OnUpdateIncome);
+    // PENDING: MapPointsFactory, CharactersFactory, LevelEventsFactory, VehicleFactory
+
+    Connect(levels.OnDestroyLevel, &BoostSystem::OnDestroyLevel);
+    Connect(levels.OnDestroyLevel, &GameProgressFactory::OnDestroyLevel);
+}
+
+void ConnectGameEvents(AppEventProvider& events) {
+    Connect(events.Channel(AppEventType::Analytics), &AnalyticsSystem::SendEvent);
+    // PENDING: on `Tasks`, `TaskSystem::OnTaskAction`, `OnDailyQuestAction`, `OnTutorialTaskAction` and
+    // `OnTimeOfferTaskAction`, then `EventLocationTaskSystem::OnTaskAction`.
+    // PENDING: on `Tutorial`, `TutorialSystem::OnAction`.
+}
+
+} // namespace
+
+void GameInstaller::InstallBindings(Container& services) {
+    BindSystems(services);
+    BindFactories(services);
+    BindLoadingSteps(services);
+    // Built first, so that whoever else hears that loading is over finds the game playing.
+    Resolve<GameSystem>();
+    BindScene(services);
+
+    _tickSystems = TickOrder();
+    ConnectLevelEvents(Resolve<LevelSystem>());
+    ConnectGameEvents(Resolve<AppEventProvider>());
+    services.BuildAll();
+}
+
+void GameInstaller::Initialize() {
+    _inited = true;
+    _loading->Loading();
+}
+
+void GameInstaller::Tick() {
+    if (!_inited) {
+        Initialize();
+    }
+    const float deltaTime = _clock->DeltaTime();
+    _tweens->Update(deltaTime, FrameClock::UnscaledDeltaTime());
+    if (_game->GamePaused()) {
+        _loading->Tick();
+        return;
+    }
+    for (ITickableSystem* system : _tickSystems) {
+        system->Tick(deltaTime);
+    }
+    InvokeSystem::Tick(deltaTime);
+}
+
+void GameInstaller::OnApplicationPause(bool pause) {
+    if (_game->GameIsLoading()) {
+        return;
+    }
+    if (pause) {
+        Pause();
+    } else if (_game->GamePaused()) {
+        Resume();
+    }
+}
+
+void GameInstaller::Pause() {
+    // The system may end the app from now on. A game that is paused already has nothing new to save, and a later save
+    // time would cost the player the earnings of the time in between.
+    if (!_game->GamePaused()) {
+        _save->SaveAll();
+    }
+    _files->Flush();
+    // PENDING: returning here while `InAppSystem::IsPurchasingNow` or `AdSystem::AdIsShowing`.
+    Log::Info("Paused{}", _connection->ServerTime().ToString());
+    _game->PauseGame();
+    // PENDING: `AdSystem::ResetShowingFlag`, `PushNotificationSystem::UpdateNotifications`.
+}
+
+void GameInstaller::Resume() {
+    Log::Info("Resume{}", _connection->ServerTime().ToString());
+    _loading->ResumeGame();
+    // PENDING: `PushNotificationSystem::UpdateNotifications`.
+}
+
+} // namespace qa

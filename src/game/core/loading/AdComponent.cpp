@@ -1,0 +1,57 @@
+#include "game/core/loading/AdComponent.h"
+
+#include "engine/object/Log.h"
+#include "engine/scene/FrameClock.h"
+#include "game/core/loading/LoadingSystem.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/data/Random.h"
+#include "game/services/analytics/AnalyticsSystem.h"
+
+namespace qa {
+
+namespace {
+
+// An uneven pace keeps the progress bar from looking mechanical.
+constexpr int MinPollFrames = FrameClock::StepsPerSecond / 10;
+constexpr int MaxPollFrames = FrameClock::StepsPerSecond / 2;
+
+} // namespace
+
+void AdComponent::Start() {
+    Log::Info("<color=orange>Init AD Start</color>");
+    LogFailureOf([this] { StartService(); });
+    Log::Info("<color=orange>Init AD END</color>");
+    InitializeAdMediation();
+}
+
+void AdComponent::StartService() {
+    // PENDING: `AdSystem::Start`.
+}
+
+bool AdComponent::IsServiceReady() const {
+    return true; // PENDING: the `Inited` flag of `AdSystem::MediationWrapper`.
+}
+
+void AdComponent::InitializeAdMediation() {
+    if (!IsServiceReady()) {
+        if (_framesWaited < MaxWaitSeconds * FrameClock::StepsPerSecond) {
+            PollAgain();
+            return;
+        }
+        Log::Warning("The ad service has not started: going on without ads");
+    }
+    _analytics->Connect();
+    Log::Info("<color=orange>AdComponentEnd END</color>");
+    End();
+}
+
+void AdComponent::PollAgain() {
+    _polls = std::min(_polls + 1, LoadingSystem::MaxWaitProgress);
+    _loading->UpdateProgress(_polls);
+    Log::Info("LOADIN>>>>");
+    const int frames = Random::Range(MinPollFrames, MaxPollFrames + 1);
+    _framesWaited += frames;
+    InvokeSystem::StartExternalInvoke({this, &AdComponent::InitializeAdMediation}, frames);
+}
+
+} // namespace qa

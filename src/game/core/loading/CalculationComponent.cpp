@@ -1,0 +1,103 @@
+#include "game/core/loading/CalculationComponent.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/object/Numbers.h"
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/events/TimelineSystem.h"
+#include "game/core/loading/LoadingSystem.h"
+#include "game/core/state/ConnectionSystem.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/save/SaveSystem.h"
+#include "game/world/points/GravePointView.h"
+
+namespace qa {
+
+namespace {
+
+constexpr double SecondsPerMinute = 60;
+constexpr float VideoBoostFactor = 2;
+
+bool IsStoreTimer(GameParamType type) {
+    return type == GameParamType::BoxStoreTimer || type == GameParamType::CrystalsStoreTimer ||
+           type == GameParamType::BoxStoreTimerEvent || type == GameParamType::CrystalsStoreTimerEvent;
+}
+
+const OfflineCorpses& RowOfLocation(const std::vector<OfflineCorpses>& rows, int location) {
+    if (rows.empty() || std::ranges::count(rows, location, &OfflineCorpses::LocationId) > 1) {
+        throw std::runtime_error(fmt::format("OfflineCorpses needs one row for location {}", location));
+    }
+    const auto row = std::ranges::find(rows, location, &OfflineCorpses::LocationId);
+    return row != rows.end() ? *row : rows.front();
+}
+
+} // namespace
+
+void CalculationComponent::Start() {
+    const DateTime now = _connection->ServerTime();
+    const bool hasLoadedLevelSave = _loading->State() != LoadingSystem::LoaderState::ResumeGame && _save->IsSave();
+    if (hasLoadedLevelSave || !_game->GameIsLoading()) {
+        // A location has stood still since it was saved, while the player may have been busy in another one.
+        const DateTime locationStopped = hasLoadedLevelSave ? _save->SaveTime() : _accountedUntil;
+        const DateTime playerLeft = _game->GameIsLoading() ? locationStopped : _accountedUntil;
+        if (now >= locationStopped) {
+            ApplyTimeAway((now - locationStopped).TotalSeconds(), std::max((now - playerLeft).TotalSeconds(), 0.0));
+        }
+    }
+    _accountedUntil = now;
+    End();
+}
+
+void CalculationComponent::MarkPause() {
+    _accountedUntil = _connection->ServerTime();
+}
+
+float CalculationComponent::GetIncomeByTime(double time) const {
+    float rate = _game->Income() / GameSystem::IncomeSeconds;
+    const Boost* videoBoost = _boosts->GetAdBoost(AdPlacement::VideoBoost);
+    if (videoBoost != nullptr && videoBoost->IsActive()) {
+        rate *= VideoBoostFactor;
+    }
+    const double seconds = RoundHalfEven(time);
+    return seconds < 1 ? 0 : static_cast<float>(seconds * rate);
+}
+
+int CalculationComponent::GetCorpsesByTime() const {
+    const OfflineCorpses& row = RowOfLocation(_balance->DefaultBalance().OfflineCorpses, _save->GetCurrentLocation().Id);
+    const double gathered = RoundHalfEven(_offlineTime / SecondsPerMinute) * row.K;
+    const int corpses = ToInt(std::min<double>(gathered, row.MaxCorpses));
+    return corpses == 0 ? 1 : corpses;
+}
+
+float CalculationComponent::TakeOfflineValue() {
+    return std::exchange(_offlineValue, 0);
+}
+
+void CalculationComponent::ApplyTimeAway(double seconds, double absence) {
+    _progresses->ForEachProgress([this, seconds](GameProgress& timer) {
+        if (CatchesUp(timer)) {
+            timer.Tick(static_cast<float>(seconds));
+        }
+    });
+    _timeline->UpdateOfflineTime(absence);
+    // PENDING: `CalculateOffline` on each of `ImprovementsSystem::Items`.
+    for (Boost& boost : _boosts->Boosts()) {
+        boost.Update(static_cast<float>(seconds));
+    }
+
+    const double paidSeconds = std::min<double>(seconds, _params->GetParamValue<GameSystem>(GameParamType::MaxOfflineTime));
+    _offlineTime = _offlineValue > 0 ? _offlineTime + seconds : seconds;
+    _offlineValue += GetIncomeByTime(paidSeconds) * _balance->DefaultBalance().OfflineIncomeCoeficent;
+}
+
+bool CalculationComponent::CatchesUp(const GameProgress& timer) const {
+    const bool isGrave = dynamic_cast<GravePointView*>(timer.Owner()) != nullptr;
+    return !isGrave && (_game->GameIsLoading() || !IsStoreTimer(timer.Type()));
+}
+
+} // namespace qa

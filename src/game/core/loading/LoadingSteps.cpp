@@ -1,0 +1,119 @@
+#include "game/core/loading/LoadingSteps.h"
+
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/events/CustomEventSystem.h"
+#include "game/core/events/TimelineSystem.h"
+#include "game/core/levels/LevelSystem.h"
+#include "game/core/loading/LoadingSystem.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/PlayTimeSystem.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/save/SaveSystem.h"
+
+namespace qa {
+
+namespace {
+
+constexpr int FramesAfterLoading = 6;
+constexpr int FramesBeforePlay = 30;
+
+} // namespace
+
+void InitGameSystems::Start() {
+    Resolve<TimelineSystem>().Init();
+    Resolve<SaveSystem>().Init();
+    // PENDING: InAppSystem
+    Resolve<GameSystem>().Init();
+    // PENDING: CardsFactory
+    Resolve<BoostSystem>().Init();
+    // PENDING: TaskSystem, InterstitialSystem, OffersFactory
+    Resolve<TutorialSystem>().Init();
+    // PENDING: CorpseFactory, LevelEventsFactory, ImprovementsSystem, CollectionFactory
+    Resolve<GameParamFactory>().Init();
+    // PENDING: EventLocationSystem, EventLocationTaskSystem
+    Resolve<CustomEventSystem>().Init();
+    // PENDING: PiggyBankSystem, GrowthFundSystem
+    Resolve<PlayTimeSystem>().Init();
+    End();
+}
+
+void AndroidNotificationInit::Start() {
+    // PENDING: asking the platform for the permission, unless it is granted.
+    End();
+}
+
+void SaveMainLoaderComponent::Start() {
+    _save->LoadMainData();
+    End();
+}
+
+void InitGameUI::Start() {
+    // PENDING: `WindowsSystem::InitWindows`, `InitGamePlayElements` and `UpdateLocalization`, then `UIFactory::Init`.
+    End();
+}
+
+void LevelLoaderComponent::Start() {
+    _levels->OnLoadedLevel += {this, &LevelLoaderComponent::OnLoadedLevel};
+    _levels->LoadLevel(_game->MapId());
+}
+
+void LevelLoaderComponent::OnLoadedLevel() {
+    _levels->OnLoadedLevel -= {this, &LevelLoaderComponent::OnLoadedLevel};
+    End();
+}
+
+void SaveGameLoaderComponent::Start() {
+    _save->LoadGameData();
+    _timeline->AddMissingDefaults();
+    End();
+}
+
+void SaveLevelLoaderComponent::Start() {
+    _save->EndSpawnLevel();
+    End();
+    OnSaveLevelLoaded();
+}
+
+void InitAfterLoadingComponent::Start() {
+    EndAfterFrames(FramesAfterLoading);
+}
+
+void EndLoadingComponent::Start() {
+    // PENDING: `UIFactory::UpdateBadges` for `None`, then `OffersFactory::StartMainWindowOffers`.
+    EndAfterFrames(FramesBeforePlay);
+}
+
+void DestroyLevelComponent::Start() {
+    _save->StartDestroyLevel();
+    _levels->DestroyLevel();
+    End();
+}
+
+void SetLevelParamComponent::Start() {
+    const LevelInfoData level = _loading->LoadLevel();
+    _params->GetParam<GameSystem>(GameParamType::Level)->SetValue(static_cast<float>(level.Id));
+    _save->UpdateSaveLevel(level);
+    End();
+}
+
+void ResetGamedataComponent::Start() {
+    _params->GetParam<GameSystem>(GameParamType::Soft)->SetValue(static_cast<float>(_balance->DefaultBalance().StartSoft));
+    for (const GameParamType type : {GameParamType::Tokens, GameParamType::AdTickets, GameParamType::Corpses}) {
+        _params->GetParam<GameSystem>(type)->SetValue(0);
+    }
+    // PENDING: `CardsFactory::Clear`, `TaskSystem::RestartDailyQuests` and `ClearTimeOffersConditions`.
+    _boosts->Clear();
+    // PENDING: `ImprovementsSystem::Clear`.
+    _timeline->Clear();
+    _save->ClearData();
+    EndAfterFrames(1);
+}
+
+void InitCorpseFactory::Start() {
+    // PENDING: `CorpseFactory::Init`.
+    End();
+}
+
+} // namespace qa

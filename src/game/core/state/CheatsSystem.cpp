@@ -1,0 +1,87 @@
+#include "game/core/state/CheatsSystem.h"
+
+#include <array>
+
+#include "engine/scene/FrameClock.h"
+#include "engine/ui/input/Input.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/values/GameParamFactory.h"
+
+namespace qa {
+
+namespace {
+
+constexpr float FastSpeed = 3;
+constexpr float FastestSpeed = 10;
+constexpr float SoftTaken = 1e9;
+constexpr float SmallGift = 10;
+constexpr float BigGift = 1000;
+
+constexpr std::array<std::pair<Key, float>, 6> CorpseCountKeys = {{
+    {Key::Digit1, 5},
+    {Key::Digit2, 1200},
+    {Key::Digit3, 2000},
+    {Key::Digit4, 3000},
+    {Key::Digit5, 3500},
+    {Key::Digit6, 5000},
+}};
+
+} // namespace
+
+void CheatsSystem::Tick(float /*deltaTime*/) {
+    if (!_game->GamePaused()) {
+        ReadSpeedKeys();
+        ReadCurrencyKeys();
+        ReadCounterKeys();
+    }
+}
+
+void CheatsSystem::CheckTimeScale(float value) {
+    auto& clock = Resolve<FrameClock>();
+    clock.SetTimeScale(clock.TimeScale() > 1 ? 1 : value);
+}
+
+void CheatsSystem::ReadSpeedKeys() const {
+    if (_input->KeyWentDown(Key::P)) {
+        _clock->SetTimeScale(_clock->TimeScale() >= 1 ? 0 : 1);
+    }
+    if (_input->KeyWentDown(Key::F11)) {
+        CheckTimeScale(FastSpeed);
+    }
+    if (_input->KeyWentDown(Key::F12)) {
+        CheckTimeScale(FastestSpeed);
+    }
+}
+
+void CheatsSystem::ReadCurrencyKeys() const {
+    if (_input->KeyWentDown(Key::A)) {
+        _game->SpendCurrency(GameParamType::Soft, SoftTaken, SpendCurrencyPlace::Cheats, SpendCurrencyItem::None);
+    }
+    if (_input->KeyWentDown(Key::S)) {
+        const float held = _params->GetParamValue<GameSystem>(GameParamType::Soft);
+        _game->AddCurrency(GameParamType::Soft, 2 * held + SmallGift, GetCurrencyPlace::Cheats);
+    }
+    if (_input->KeyWentDown(Key::H)) {
+        _game->AddCurrency(GameParamType::Hard, BigGift, GetCurrencyPlace::Cheats);
+    }
+    if (_input->KeyWentDown(Key::T)) {
+        _game->AddCurrency(GameParamType::Tokens, BigGift, GetCurrencyPlace::Cheats);
+    }
+}
+
+void CheatsSystem::ReadCounterKeys() const {
+    GameParam& corpses = *_params->GetParam(*_game, GameParamType::Corpses);
+    if (_input->KeyWentDown(Key::C)) {
+        corpses.Change(2 * corpses.Value() + 1);
+    }
+    for (const auto& [key, count] : CorpseCountKeys) {
+        if (_input->KeyWentDown(key)) {
+            corpses.SetValue(count);
+        }
+    }
+    if (_input->KeyWentDown(Key::E)) {
+        _params->GetParam(*_game, GameParamType::EventSkillTokens)->Change(SmallGift);
+    }
+}
+
+} // namespace qa

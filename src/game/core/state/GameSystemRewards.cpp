@@ -1,0 +1,127 @@
+#include <ranges>
+
+#include "engine/object/Numbers.h"
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/loading/CalculationComponent.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/values/GameParam.h"
+#include "game/data/Reward.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/save/SaveSystem.h"
+
+namespace qa {
+
+namespace {
+
+float WholePart(double amount) {
+    return static_cast<float>(ToInt(amount));
+}
+
+} // namespace
+
+void GameSystem::ClaimReward(GameParamType type, double amount, GetCurrencyPlace place, int id, bool isNeedSave) {
+    Grant(type, amount, place, id);
+    if (isNeedSave) {
+        _save->SaveAll();
+    }
+}
+
+void GameSystem::ClaimReward(const std::vector<Reward>& rewards, GetCurrencyPlace place) {
+    // PENDING: opening `CaseOpeningWindow` with a `CardsWindow::RewardConfig` for each entry but the first.
+    for (const Reward& reward : rewards | std::views::drop(1)) {
+        ClaimReward(reward.Type, reward.Amount, place, reward.Id);
+    }
+}
+
+void GameSystem::Grant(GameParamType type, double amount, GetCurrencyPlace place, int id) {
+    switch (type) {
+    case GameParamType::Soft:
+    case GameParamType::Hard:
+    case GameParamType::Tokens:
+        AddCurrency(type, static_cast<float>(amount), place);
+        break;
+    case GameParamType::SoftTime:
+        AddCurrency(GameParamType::Soft, std::max(_calculation->GetIncomeByTime(amount), static_cast<float>(id)), place);
+        break;
+    case GameParamType::HardX2First:
+        GrantHardDoubledOnce(WholePart(amount));
+        break;
+    case GameParamType::AdTickets:
+        Param(type).Change(WholePart(amount));
+        break;
+    case GameParamType::MaxOfflineTime:
+    case GameParamType::Corpses:
+        Param(type).Change(static_cast<float>(amount));
+        break;
+    case GameParamType::EventSkillTokens:
+        Param(type).SetValue(WholePart(Param(type).Value() + amount));
+        break;
+    case GameParamType::MaxWorkers:
+        GrantWorkers(WholePart(amount));
+        break;
+    case GameParamType::Scientist:
+        GrantResearchers(WholePart(amount));
+        break;
+    case GameParamType::Boost:
+        _boosts->RunIdBoost(id);
+        break;
+    case GameParamType::Card:
+        // PENDING: `CardsFactory::AddCard(id, ToInt(amount))`.
+        break;
+    case GameParamType::Box:
+        // PENDING: `CardsFactory::GetBoxItems` of tier `BoxTier(id)`, with `BoxMinAmountForOrder` to
+        // `BoxMaxAmountForOrder` duplicates for `CompleteCorpseOrder` and 1 to 1 otherwise. Unless it is empty: opening
+        // `CaseOpeningWindow` with the contents, then `ClaimReward` of each at the place `Store`.
+        break;
+    case GameParamType::CollectionCard:
+        // PENDING: `CollectionFactory::AddItem(id, CurrentLocation, "Task")`.
+        break;
+    case GameParamType::NoAds:
+        _flags->Set(GameFlag::AllAdsRemoved);
+        break;
+    case GameParamType::MarketerIsBought:
+        _flags->Set(GameFlag::MarketerIsBought);
+        break;
+    case GameParamType::StarterPackIsBought:
+        _flags->Set(GameFlag::StarterPackIsBought);
+        break;
+    case GameParamType::GrowthFundOpen:
+        _flags->Set(GameFlag::GrowthFundOpen);
+        break;
+    case GameParamType::ManagerIsBought:
+        // PENDING: `OffersFactory::SpawnDirectorCharacter`.
+        _flags->Set(GameFlag::ManagerIsBought);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameSystem::GrantWorkers(float count) {
+    GameParam& places = Param(GameParamType::MaxWorkers);
+    places.Change(count);
+    if (places.Value() >= static_cast<float>(_balance->DefaultBalance().MaxWorkers)) {
+        _flags->Set(GameFlag::WorkerIsBought);
+    }
+}
+
+void GameSystem::GrantResearchers(float count) {
+    GameParam& places = Param(GameParamType::MaxResearchers);
+    places.Change(count);
+    Param(GameParamType::Researchers).Change(count);
+    if (places.Value() >= static_cast<float>(_balance->DefaultBalance().MaxResearhes)) {
+        _flags->Set(GameFlag::ResearcherIsBought);
+    }
+}
+
+void GameSystem::GrantHardDoubledOnce(float amount) {
+    if (!_flags->Has(GameFlag::FirstHardIsBought)) {
+        _flags->Set(GameFlag::FirstHardIsBought);
+        // PENDING: `StoreWindow::UpdateHardOffers`.
+        amount *= 2;
+    }
+    AddCurrency(GameParamType::Hard, amount, GetCurrencyPlace::Store);
+}
+
+} // namespace qa

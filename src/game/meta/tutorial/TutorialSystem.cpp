@@ -1,0 +1,35 @@
+#include "game/meta/tutorial/TutorialSystem.h"
+
+#include <array>
+
+#include "game/core/flags/GameFlags.h"
+#include "game/data/ProjectSettings.h"
+
+namespace qa {
+
+namespace {
+
+constexpr std::array SkippedTutorialFlags = {
+    GameFlag::TutorialFinished, GameFlag::CharactersOpened, GameFlag::DailyQuestOpened, GameFlag::VisitorBusOpened,
+    GameFlag::EventLocationOpened, GameFlag::ServiceRoomsOpened, GameFlag::OfflineCorpsesOpened,
+    GameFlag::ClickableTrashOpened, GameFlag::LocationsOpened, GameFlag::UIOpened, GameFlag::ResearchesOpened,
+    GameFlag::StartOffersOpened, GameFlag::AdOffersOpened, GameFlag::IsInterstitialActive,
+    GameFlag::ManagerTutorialFinished, GameFlag::IsOpenFirstHard, GameFlag::OpenTutorialTasks,
+    GameFlag::EventLocationTutorialEnd,
+};
+
+} // namespace
+
+void TutorialSystem::Init() {
+    if (_settings->SkipTutorial) {
+        for (const GameFlag flag : SkippedTutorialFlags) {
+            _flags->Set(flag);
+        }
+        // PENDING: `RoomsFactory::ForceUnlockRooms` on each `LevelSystem::OnStartedLevel`.
+    }
+    if (_settings->SkipEventTutorial) {
+        _flags->Set(GameFlag::AdOffersOpened);
+    }
+}
+
+} // namespace qa
