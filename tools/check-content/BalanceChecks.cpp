@@ -22,13 +22,19 @@ constexpr int HighestBoxTier = 3;
 
 /// At 0 these would fire without end, or be divided by.
 constexpr auto PositiveConstants = std::to_array<std::string_view>(
-    {"IncomeDelay", "MaxAdResetTime", "DailyQuestsTargetPoints", "CorpseSpawnPeriod", "CorpseOrderDelay", "AdCashPeriod",
-     "ReaperPeriod", "GraveCleanerEventTime", "OneTimeEventPeriod", "ClickableTrashPeriod", "WheelOfFortuneTime",
-     "SecondRespawnBus", "DelayBetweenOffers", "DelayBetweenOffersWithoutAds", "ReachItemLevelsForAd"});
+    {"IncomeDelay", "MaxAdResetTime", "DailyQuestsTargetPoints", "CorpseSpawnPeriod", "CorpseOrderDelay",
+     "AdCashPeriod", "ReaperPeriod", "GraveCleanerEventTime", "OneTimeEventPeriod", "ClickableTrashPeriod",
+     "WheelOfFortuneTime", "SecondRespawnBus", "DelayBetweenOffers", "DelayBetweenOffersWithoutAds",
+     "ReachItemLevelsForAd"});
 
-constexpr std::array RequiredProgressions{GameParamType::BaseFriction, GameParamType::PriceFriction,
-    GameParamType::IncomeFriction, GameParamType::PriceMorticianHireFriction, GameParamType::PriceMorticianTrainFriction,
-    GameParamType::CycleDelay, GameParamType::MorticianCycle, GameParamType::Income};
+constexpr std::array RequiredProgressions{GameParamType::BaseFriction,
+                                          GameParamType::PriceFriction,
+                                          GameParamType::IncomeFriction,
+                                          GameParamType::PriceMorticianHireFriction,
+                                          GameParamType::PriceMorticianTrainFriction,
+                                          GameParamType::CycleDelay,
+                                          GameParamType::MorticianCycle,
+                                          GameParamType::Income};
 
 /// The rules for one balance.
 class BalanceCheck {
@@ -108,13 +114,15 @@ private:
                     "a room's level is from 0 to 3");
         }
         for (const RoomItemConfig& item : _balance.Items) {
-            Require(item.ItemId >= 0 && item.ItemId < RoomItemConfig::IdsPerRoom, item.Source, "ItemId is from 0 to 999");
+            Require(item.ItemId >= 0 && item.ItemId < RoomItemConfig::IdsPerRoom, item.Source,
+                    "ItemId is from 0 to 999");
             Require(isRoomLevel(item.RequiredLevel), item.Source, "RequiredLevel is from 0 to 3");
         }
     }
 
     void RequireBoost(int id, SourceLocation where) {
-        Require(FindBy(_balance.Boosts, &BoostConfig::Id, id) != nullptr, where, fmt::format("there is no boost {}", id));
+        Require(FindBy(_balance.Boosts, &BoostConfig::Id, id) != nullptr, where,
+                fmt::format("there is no boost {}", id));
     }
 
     void CheckBoosts() {
@@ -147,7 +155,8 @@ private:
             Require(FindBy(_balance.Cards, &CardConfig::Id, reward.Id) != nullptr, where,
                     fmt::format("there is no card {}", reward.Id));
         } else if (reward.Type == GameParamType::Box) {
-            Require(reward.Id >= 1 && reward.Id <= HighestBoxTier, where, "a box is written Box-1-tier, with a tier from 1 to 3");
+            Require(reward.Id >= 1 && reward.Id <= HighestBoxTier, where,
+                    "a box is written Box-1-tier, with a tier from 1 to 3");
         }
     }
 

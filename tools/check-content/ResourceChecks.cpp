@@ -23,13 +23,13 @@ constexpr auto FixedTokens =
 constexpr int LargestSuffix = 36;
 
 constexpr auto RewardSprites = std::to_array<std::string_view>(
-    {"cash-1", "cash-2", "cash-3", "diamonds", "tickets", "stopwatch", "BURYCORPSES", "box-1", "box-2", "box-3",
-     "Event_skill_icon", "no-ads", "character-chimic", "Soft", "Hard", "Tokens", "Corpses", "Event_Skill_Token",
-     "CycleDelay", "MoveSpeed"});
+    {"cash-1", "cash-2", "cash-3",  "diamonds",          "tickets",    "stopwatch",        "BURYCORPSES",
+     "box-1",  "box-2",  "box-3",   "Event_skill_icon",  "no-ads",     "character-chimic", "Soft",
+     "Hard",   "Tokens", "Corpses", "Event_Skill_Token", "CycleDelay", "MoveSpeed"});
 /// Each with an event location's id in place of "{}".
-constexpr auto EventSprites = std::to_array<std::string_view>(
-    {"Soft_Event_{}", "Soft_Event_{}_Big", "Tokens_Event_{}", "Tokens_Event_{}_Small", "Tokens_Event_{}_Big",
-     "box-1_Event_{}", "box-2_Event_{}", "box-3_Event_{}"});
+constexpr auto EventSprites =
+    std::to_array<std::string_view>({"Soft_Event_{}", "Soft_Event_{}_Big", "Tokens_Event_{}", "Tokens_Event_{}_Small",
+                                     "Tokens_Event_{}_Big", "box-1_Event_{}", "box-2_Event_{}", "box-3_Event_{}"});
 
 SourceLocation TopOf(std::string_view file) {
     return {InternFileName((Resolve<ContentLibrary>().Folder() / file).string()), 1};
@@ -47,9 +47,9 @@ void CheckTexts(Mistakes& mistakes) {
         mistakes.Add(row.Source, fmt::format("an earlier row has the token {}", row.Token));
     }
     const auto& resources = Resolve<GameResources>();
-    for (const auto* tokens : {&resources.ToiletNeedTexts, &resources.KitchenNeedTexts, &resources.RestNeedTexts,
-                               &resources.LoadingTexts, &resources.TouchReactionTexts, &resources.CremationsTexts,
-                               &resources.CryogenicsTexts}) {
+    for (const auto* tokens :
+         {&resources.ToiletNeedTexts, &resources.KitchenNeedTexts, &resources.RestNeedTexts, &resources.LoadingTexts,
+          &resources.TouchReactionTexts, &resources.CremationsTexts, &resources.CryogenicsTexts}) {
         for (const std::string& token : *tokens) {
             RequireToken(token, resources.Source(), mistakes);
         }

@@ -110,10 +110,7 @@ std::vector<ITickableSystem*> TickOrder() {
     return {
         &Resolve<GameSystem>(),
         // PENDING: GameCamera, InputSystem
-        &Resolve<CheatsSystem>(),
-        &Resolve<SaveSystem>(),
-        &Resolve<TimelineSystem>(),
-        &Resolve<BoostSystem>(),
+        &Resolve<CheatsSystem>(), &Resolve<SaveSystem>(), &Resolve<TimelineSystem>(), &Resolve<BoostSystem>(),
         // PENDING: WindowsSystem, EventLocationSystem, TimeOffersFactory, InterstitialSystem
         &Resolve<GameProgressFactory>(),
         // PENDING: OffersFactory, CharactersFactory, VehicleFactory

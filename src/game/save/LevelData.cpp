@@ -11,9 +11,10 @@ namespace qa {
 void LevelData::CollectData() {
     Soft = CollectValue(GameParamType::Soft);
     TimeStr = Resolve<WallClock>().Now().ToString();
-    // PENDING: `LastTaskId` (`TaskSystem::LastTaskId` less 1) and `Tasks` from `TaskSystem::Tasks`; `EventLocationTasks`
-    // from `EventLocationTaskSystem`. `OverrideNeedCount` is 0 in both.
-    std::erase_if(Progresses, [](const GameProgressData& data) { return data.Type != GameParamType::CorpseOrderTimer; });
+    // PENDING: `LastTaskId` (`TaskSystem::LastTaskId` less 1) and `Tasks` from `TaskSystem::Tasks`;
+    // `EventLocationTasks` from `EventLocationTaskSystem`. `OverrideNeedCount` is 0 in both.
+    std::erase_if(Progresses,
+                  [](const GameProgressData& data) { return data.Type != GameParamType::CorpseOrderTimer; });
     if (const GameProgress* parking =
             Resolve<GameProgressFactory>().GetProgressGameSystem(GameParamType::ParkingClickableCash)) {
         Progresses.insert(Progresses.begin(), parking->GetData());
@@ -33,7 +34,8 @@ void LevelData::Load(const LoadSteps& step) const {
     // PENDING: in this step, also each of `Progresses` onto `GetProgress<CorpseFactory>` of its type, if there is one.
     step("LoadProgresses", [&] { RestoreTimers(Progresses); });
     // PENDING: step "LoadRoomsData": for each of `Rooms`, `RoomView::SetRoomParams` on `RoomsFactory::GetRoom`.
-    // PENDING: in this step, first for each of `RoomItems`, `RoomItemView::SetRoomParams` on `RoomsFactory::GetRoomItem`.
+    // PENDING: in this step, first for each of `RoomItems`, `RoomItemView::SetRoomParams` on
+    // `RoomsFactory::GetRoomItem`.
     step("LoadRoomItemsData", [] { Resolve<GameSystem>().OnUpdateIncome(); });
     // PENDING: step "LoadCharactersData": `CharactersFactory::LoadFromData(Characters)`.
     // PENDING: step "LoadTasksData": `TaskSystem::LoadFromSave(LastTaskId, Tasks)`.

@@ -22,11 +22,12 @@ namespace {
 // What the upgrade of a save without a version gives.
 constexpr float UpgradeHard = 500;
 constexpr std::array UpgradeFlags{
-    GameFlag::TutorialFinished, GameFlag::CharactersOpened, GameFlag::OrdersRoomBought, GameFlag::FirstHardReceived,
-    GameFlag::ResearchesOpened, GameFlag::CremationOpened, GameFlag::CryogenicOpened, GameFlag::DailyQuestOpened,
-    GameFlag::VisitorBusOpened, GameFlag::ClickableTrashOpened, GameFlag::ServiceRoomsOpened,
-    GameFlag::OfflineCorpsesOpened, GameFlag::LocationsOpened, GameFlag::UIOpened, GameFlag::AdOffersOpened,
-    GameFlag::StartOffersOpened, GameFlag::IsOpenFirstHard};
+    GameFlag::TutorialFinished,     GameFlag::CharactersOpened,   GameFlag::OrdersRoomBought,
+    GameFlag::FirstHardReceived,    GameFlag::ResearchesOpened,   GameFlag::CremationOpened,
+    GameFlag::CryogenicOpened,      GameFlag::DailyQuestOpened,   GameFlag::VisitorBusOpened,
+    GameFlag::ClickableTrashOpened, GameFlag::ServiceRoomsOpened, GameFlag::OfflineCorpsesOpened,
+    GameFlag::LocationsOpened,      GameFlag::UIOpened,           GameFlag::AdOffersOpened,
+    GameFlag::StartOffersOpened,    GameFlag::IsOpenFirstHard};
 
 void AddOnce(std::vector<LevelInfoData>& levels, LevelInfoData level) {
     if (std::ranges::find(levels, level) == levels.end()) {

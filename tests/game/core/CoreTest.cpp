@@ -16,8 +16,8 @@ constexpr std::string_view Levels = R"(<content>
 
 void Record(AppEventType channel, TestOwner& owner, std::vector<std::string>& lines) {
     Resolve<AppEventProvider>().Channel(channel) += {&owner, [&lines](GameEvents event, const Arguments& arguments) {
-        lines.push_back(EnumName(event) + " " + arguments.ToString());
-    }};
+                                                         lines.push_back(EnumName(event) + " " + arguments.ToString());
+                                                     }};
 }
 
 } // namespace

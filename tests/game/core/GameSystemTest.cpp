@@ -62,8 +62,14 @@ TEST_F(GameSystemTest, SpendsAreReportedByCurrencyAndItemAndAlwaysSaved) {
     for (const Case& spend : std::vector<Case>{
              {Soft, SpendCurrencyItem::Room, 0, {"CurrencySpend [soft, Soft, UpgradeRoom, Room, 100, 0]"}},
              {Soft, SpendCurrencyItem::RoomItem, 0, {}},
-             {Hard, SpendCurrencyItem::None, -100, {"LogError [GameSystem, SpendCurrency, GameParamType.Hard not have params to event]"}},
-             {Tokens, SpendCurrencyItem::Character, -100, {"CurrencySpend [tokens, Tokens, UpgradeRoom, Character, 100, -100]"}},
+             {Hard,
+              SpendCurrencyItem::None,
+              -100,
+              {"LogError [GameSystem, SpendCurrency, GameParamType.Hard not have params to event]"}},
+             {Tokens,
+              SpendCurrencyItem::Character,
+              -100,
+              {"CurrencySpend [tokens, Tokens, UpgradeRoom, Character, 100, -100]"}},
              {AdTickets, SpendCurrencyItem::Room, -100, {}},
          }) {
         Forget();

@@ -1,8 +1,7 @@
-#include "game/core/timers/InvokeSystem.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/object/Container.h"
+#include "game/core/timers/InvokeSystem.h"
 #include "support/ExpectedErrors.h"
 
 namespace qa {

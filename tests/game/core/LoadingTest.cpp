@@ -52,7 +52,8 @@ TEST_F(LoadingTest, AMoveStartsTheNewLocationAfreshAndKeepsTheOldOne) {
     EXPECT_EQ(_system->MapId(), Village.Id);
     EXPECT_EQ(Value(Soft), Resolve<GameBalanceConfigs>().DefaultBalance().StartSoft);
     EXPECT_EQ(Value(Hard), 7);
-    EXPECT_THAT(_analytics, testing::IsSupersetOf({"LevelStart [92, Village, 2]", "LevelChanged [1, 92, 92]", "LevelFirstVisit [92, Village]"}));
+    EXPECT_THAT(_analytics, testing::IsSupersetOf({"LevelStart [92, Village, 2]", "LevelChanged [1, 92, 92]",
+                                                   "LevelFirstVisit [92, Village]"}));
     EXPECT_THAT(_tasks, Contains("LevelFirstVisit [92, Village]"));
     Play(3.1);
     EXPECT_TRUE(GetFiles().Exists("level_main_92"));
@@ -66,7 +67,8 @@ TEST_F(LoadingTest, AMissingLevelFallsBackToTheFirstWithItsOwnSave) {
     Begin();
     Param(Soft).SetValue(12345);
     MoveTo({77, LevelType::Main});
-    EXPECT_THAT(_analytics, Contains(StartsWith("LogError [LevelSystem, SpawnLevelPrefab, (0001) Level with index 77")));
+    EXPECT_THAT(_analytics,
+                Contains(StartsWith("LogError [LevelSystem, SpawnLevelPrefab, (0001) Level with index 77")));
     EXPECT_EQ(Resolve<SaveSystem>().GetCurrentLocation(), FirstLocation);
     EXPECT_EQ(_system->MapId(), 1);
     EXPECT_GE(Value(Soft), 12345);

@@ -24,10 +24,11 @@ protected:
 };
 
 TEST_F(BalanceTest, ReadsASpreadsheetExportAndFallsBackToTheRowForEveryRegion) {
-    _folder.Write("balance/Items.csv", "\xEF\xBB\xBFItemId,RoomType,Region,Name,Price\r\n"
-                                       "# A comment, with a \" in it\r\n"
-                                       "4,Embalming,,\"Table, \"\"steel\"\"\",12.5\r\n\r\n"
-                                       "4,Embalming,2,,99");
+    _folder.Write("balance/Items.csv",
+                  "\xEF\xBB\xBFItemId,RoomType,Region,Name,Price\r\n"
+                  "# A comment, with a \" in it\r\n"
+                  "4,Embalming,,\"Table, \"\"steel\"\"\",12.5\r\n\r\n"
+                  "4,Embalming,2,,99");
     const BalanceConfig balance = Load();
 
     const RoomItemConfig* common = balance.FindItem(RoomType::Embalming, 4, 1);
@@ -68,8 +69,9 @@ TEST_F(BalanceTest, NamesTheFileAndLineOfAMistake) {
 }
 
 TEST_F(BalanceTest, EachTableReadsItsRewardsByItsOwnRule) {
-    _folder.Write("balance/Tasks.csv", "ID,TaskType,RewardText\n1,Launch,soft-100;;Box-1-3;Bogus-5;Tokens-1\n"
-                                       "2,Launch,Soft-0;Tokens-1\n");
+    _folder.Write("balance/Tasks.csv",
+                  "ID,TaskType,RewardText\n1,Launch,soft-100;;Box-1-3;Bogus-5;Tokens-1\n"
+                  "2,Launch,Soft-0;Tokens-1\n");
     _folder.Write("balance/TutorialConditions.csv", "ID,TaskType,RewardText\n1,Launch,Soft-100\n");
     _folder.Write("balance/Offers.csv", "Id,RewardText\n1,NoAds;Tokens-1\n");
     _folder.Write("balance/DailyRewards.csv", "Day,RewardText\n1,Hard-0\n2,Hard-5\n");
@@ -115,11 +117,21 @@ TEST_F(BalanceTest, ProgressionFormulas) {
         int level;
         float base, expected;
     };
-    for (const Case& row : std::vector<Case>{{Price, 0, 1234.5F, 1234.5F}, {Price, 1, 100, 120}, {Price, 2, 100, 130},
-             {Price, 10, 100, 400}, {Income, 0, 10.5F, 10}, {Income, 1, 10.5F, 10}, {Income, 2, 10, 22},
-             {CycleDelay, 1, 5.126F, 5.13F}, {CycleDelay, 2, 5, 4.54F}, {MorticianCycle, 1, 5, 0},
-             {MorticianHirePrice, 0, 7, 155}, {MorticianHirePrice, 3, 7, 1200}, {MorticianTrainPrice, 5, 7, 1},
-             {Seats, 3, 2, 100}, {Capacity, 3, 2, 0}}) {
+    for (const Case& row : std::vector<Case>{{Price, 0, 1234.5F, 1234.5F},
+                                             {Price, 1, 100, 120},
+                                             {Price, 2, 100, 130},
+                                             {Price, 10, 100, 400},
+                                             {Income, 0, 10.5F, 10},
+                                             {Income, 1, 10.5F, 10},
+                                             {Income, 2, 10, 22},
+                                             {CycleDelay, 1, 5.126F, 5.13F},
+                                             {CycleDelay, 2, 5, 4.54F},
+                                             {MorticianCycle, 1, 5, 0},
+                                             {MorticianHirePrice, 0, 7, 155},
+                                             {MorticianHirePrice, 3, 7, 1200},
+                                             {MorticianTrainPrice, 5, 7, 1},
+                                             {Seats, 3, 2, 100},
+                                             {Capacity, 3, 2, 0}}) {
         EXPECT_EQ(math.GetValue(row.type, row.level, row.base), row.expected) << EnumName(row.type) << row.level;
     }
     EXPECT_EQ(math.GetValue(Price, 0, 100, true), 120);
@@ -128,8 +140,16 @@ TEST_F(BalanceTest, ProgressionFormulas) {
 }
 
 TEST(MathSystemTest, RoundsHalvesToEven) {
-    for (const auto& [value, rounded] : std::vector<std::pair<double, float>>{{7, 7}, {99, 99}, {145, 140}, {155, 160},
-             {999, 1000}, {1250, 1200}, {1350, 1400}, {12345, 12000}, {5e9, 5e9F}, {123.44e9, 123.4e9F}}) {
+    for (const auto& [value, rounded] : std::vector<std::pair<double, float>>{{7, 7},
+                                                                              {99, 99},
+                                                                              {145, 140},
+                                                                              {155, 160},
+                                                                              {999, 1000},
+                                                                              {1250, 1200},
+                                                                              {1350, 1400},
+                                                                              {12345, 12000},
+                                                                              {5e9, 5e9F},
+                                                                              {123.44e9, 123.4e9F}}) {
         EXPECT_EQ(MathSystem::GetRoundedValue(value), rounded) << value;
     }
     EXPECT_EQ(MathSystem::GetViewRoundedValue(2.25F, 1), 2.2F);

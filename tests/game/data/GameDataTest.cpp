@@ -93,12 +93,18 @@ TEST(DataChecksTest, FindsWhatWouldStallTheGameOrCheatThePlayer) {
     folder.Append("localization.csv", "income,Again\n");
 
     const std::vector<std::string> mistakes = CheckContent(folder.Path());
-    for (const auto& [where, what] : std::vector<std::pair<std::string, std::string>>{
-             {"Constants.csv:", "IncomeDelay must be above 0"}, {"Progressions.csv:1:", "PriceFriction"},
-             {"Progressions.csv:3:", "same key"}, {"DailyRewards.csv:2:", "not a reward"}, {"DailyRewards.csv:3:", "tier"},
-             {"DailyRewards.csv:4:", "no card 9999"}, {"DailyRewards.csv:5:", "not a reward"},
-             {"Boosts.csv:", "IncludePrevDuration"}, {"Boosts.csv:", "'Nowhere'"}, {"Boosts.csv:", "BOOSTSEATS"},
-             {"localization.csv:", "token INCOME"}}) {
+    for (const auto& [where, what] :
+         std::vector<std::pair<std::string, std::string>>{{"Constants.csv:", "IncomeDelay must be above 0"},
+                                                          {"Progressions.csv:1:", "PriceFriction"},
+                                                          {"Progressions.csv:3:", "same key"},
+                                                          {"DailyRewards.csv:2:", "not a reward"},
+                                                          {"DailyRewards.csv:3:", "tier"},
+                                                          {"DailyRewards.csv:4:", "no card 9999"},
+                                                          {"DailyRewards.csv:5:", "not a reward"},
+                                                          {"Boosts.csv:", "IncludePrevDuration"},
+                                                          {"Boosts.csv:", "'Nowhere'"},
+                                                          {"Boosts.csv:", "BOOSTSEATS"},
+                                                          {"localization.csv:", "token INCOME"}}) {
         EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr(where), HasSubstr(what))));
     }
 }

@@ -1,11 +1,10 @@
-#include "game/data/text/PrettyPrint.h"
-
 #include <limits>
 
 #include <gmock/gmock.h>
 
 #include "engine/object/Container.h"
 #include "game/data/text/Localization.h"
+#include "game/data/text/PrettyPrint.h"
 #include "support/TestFiles.h"
 
 namespace qa {
@@ -16,8 +15,9 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 class PrettyPrintTest : public testing::Test {
 protected:
     PrettyPrintTest() {
-        _folder.Write("localization.csv", "Token,En\nexp3,K\nexp6,M\nexp12,T\nDD,d\nHH,h\nMM,m\nSS,s\n"
-                                          "hello,\"Hi, {0}!\"\nHELLO,Hidden\nempty,\nBLANK,\nSHORT\n");
+        _folder.Write("localization.csv",
+                      "Token,En\nexp3,K\nexp6,M\nexp12,T\nDD,d\nHH,h\nMM,m\nSS,s\n"
+                      "hello,\"Hi, {0}!\"\nHELLO,Hidden\nempty,\nBLANK,\nSHORT\n");
         _services.Emplace<PrettyPrint>(_services.Emplace<Localization>(_folder.Path()));
     }
 
@@ -35,10 +35,25 @@ TEST_F(PrettyPrintTest, ShowsTheTokenWhereThereIsNoText) {
 
 TEST_F(PrettyPrintTest, ShortNumbers) {
     // The table has no exp9, so its suffixes end before it.
-    for (const auto& [value, text] : std::vector<std::pair<double, std::string>>{{0, "0"}, {0.5, "0.5"}, {100, "100"},
-             {0.125, "0.13"}, {-0.001, "0"}, {999, "999"}, {-12000, "-12000"}, {1000, "1.00K"}, {1005, "1.01K"},
-             {1500, "1.50K"}, {1e4, "10.0K"}, {12500, "12.5K"}, {1e5, "100K"}, {123456, "123.46K"}, {999999, "1000K"},
-             {2.5e6, "2.50M"}, {5e12, "5.00e12"}, {Infinity, "∞"}, {Infinity - Infinity, "0"}}) {
+    for (const auto& [value, text] : std::vector<std::pair<double, std::string>>{{0, "0"},
+                                                                                 {0.5, "0.5"},
+                                                                                 {100, "100"},
+                                                                                 {0.125, "0.13"},
+                                                                                 {-0.001, "0"},
+                                                                                 {999, "999"},
+                                                                                 {-12000, "-12000"},
+                                                                                 {1000, "1.00K"},
+                                                                                 {1005, "1.01K"},
+                                                                                 {1500, "1.50K"},
+                                                                                 {1e4, "10.0K"},
+                                                                                 {12500, "12.5K"},
+                                                                                 {1e5, "100K"},
+                                                                                 {123456, "123.46K"},
+                                                                                 {999999, "1000K"},
+                                                                                 {2.5e6, "2.50M"},
+                                                                                 {5e12, "5.00e12"},
+                                                                                 {Infinity, "∞"},
+                                                                                 {Infinity - Infinity, "0"}}) {
         EXPECT_EQ(PrettyPrint::ToFormattedString(value), text);
     }
     EXPECT_EQ(PrettyPrint::ToFormattedRoundedString(1999), "1K");

@@ -26,7 +26,8 @@ TEST_F(PrefabsTest, FindsTemplatesByTheirExactClassInOrder) {
 
     EXPECT_EQ(prefabs.LoadAllPrefabs<Hearse>().size(), 2U);
     EXPECT_EQ(prefabs.LoadPrefab<Hearse>()->GetNode().Name(), "Old");
-    EXPECT_EQ(prefabs.LoadPrefab<Hearse>([](Hearse& car) { return car.GetNode().ChildCount() > 0; })->GetNode().Name(), "New");
+    EXPECT_EQ(prefabs.LoadPrefab<Hearse>([](Hearse& car) { return car.GetNode().ChildCount() > 0; })->GetNode().Name(),
+              "New");
     EXPECT_EQ(prefabs.CopyPrefab<BoxCollider>(), nullptr);
 
     const Hearse* copy = prefabs.CopyPrefab<Hearse>(nullptr, "Mine");

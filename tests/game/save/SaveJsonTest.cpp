@@ -1,5 +1,3 @@
-#include "game/save/SaveJson.h"
-
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -11,6 +9,7 @@
 #include "game/save/GameData.h"
 #include "game/save/LevelData.h"
 #include "game/save/MainData.h"
+#include "game/save/SaveJson.h"
 
 namespace qa {
 namespace {

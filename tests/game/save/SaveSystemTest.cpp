@@ -1,5 +1,3 @@
-#include "game/save/SaveSystem.h"
-
 #include <array>
 
 #include <fmt/core.h>
@@ -12,6 +10,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/GameSettings.h"
+#include "game/save/SaveSystem.h"
 #include "game/save/SavedValues.h"
 #include "platform/Preferences.h"
 #include "support/ExpectedErrors.h"
@@ -35,8 +34,9 @@ struct SaveFile {
     float saved;
 };
 
-constexpr std::array<SaveFile, 3> SaveFiles{
-    {{"main", MainSample, Hard, 77}, {"game_main", GameSample, Tokens, 12}, {"level_main_1", LevelSample, Soft, 4321.5F}}};
+constexpr std::array<SaveFile, 3> SaveFiles{{{"main", MainSample, Hard, 77},
+                                             {"game_main", GameSample, Tokens, 12},
+                                             {"level_main_1", LevelSample, Soft, 4321.5F}}};
 
 /// Keeps the arguments of each `LogError` that reaches the analytics.
 class ErrorReports : public IAnalyticsWrapper {
@@ -174,8 +174,9 @@ TEST_F(SaveSystemTest, AbsurdNumbersAreReportedAndTheGamePlaysOn) {
         for (const char* number : {"1e300", "-1e300", "-7", "2147483647"}) {
             // Every number but the kinds of things, which would have the whole entry left out.
             std::string text(file.sample);
-            for (const char* key : {"Value", "_playtime", "_alltime", "Id", "Count", "Level", "Target", "Current", "Time",
-                                    "LeftDuration", "Counter", "Corpses", "LastTaskId", "CorpsesQueue", "Amount"}) {
+            for (const char* key :
+                 {"Value", "_playtime", "_alltime", "Id", "Count", "Level", "Target", "Current", "Time", "LeftDuration",
+                  "Counter", "Corpses", "LastTaskId", "CorpsesQueue", "Amount"}) {
                 for (char digit = '0'; digit <= '9'; ++digit) {
                     text = ReplaceAll(text, fmt::format("\"{}\":{}", key, digit),
                                       fmt::format("\"{}\": {},\"Was\":{}", key, number, digit));

@@ -80,17 +80,17 @@ std::string BoostSystem::GetBoostTextReward(const Boost* boost) const {
     }
     const float factor = boost->Config().K;
     switch (boost->Config().ParamType) {
-    case GameParamType::CycleDelay:
-        return fmt::format("{}: -{}<sprite name=CycleDelay>", PrettyPrint::ToLocalized("CYCLE_DELAY"),
-                           PrettyPrint::ToPercentageString(factor, true));
-    case GameParamType::MoveSpeed:
-        return fmt::format("{}: +{}<sprite name=MoveSpeed>", PrettyPrint::ToLocalized("SPEEDUP"),
-                           PrettyPrint::ToPercentageString(factor, true));
-    case GameParamType::Income:
-        return fmt::format("{}: x{}{}", PrettyPrint::ToLocalized("INCOME"), PrintNumber(factor),
-                           _gameSystem->GetIconText(GameParamType::Soft));
-    default:
-        return {};
+        case GameParamType::CycleDelay:
+            return fmt::format("{}: -{}<sprite name=CycleDelay>", PrettyPrint::ToLocalized("CYCLE_DELAY"),
+                               PrettyPrint::ToPercentageString(factor, true));
+        case GameParamType::MoveSpeed:
+            return fmt::format("{}: +{}<sprite name=MoveSpeed>", PrettyPrint::ToLocalized("SPEEDUP"),
+                               PrettyPrint::ToPercentageString(factor, true));
+        case GameParamType::Income:
+            return fmt::format("{}: x{}{}", PrettyPrint::ToLocalized("INCOME"), PrintNumber(factor),
+                               _gameSystem->GetIconText(GameParamType::Soft));
+        default:
+            return {};
     }
 }
 

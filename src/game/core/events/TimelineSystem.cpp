@@ -69,7 +69,8 @@ void TimelineSystem::AddMissingDefaults() {
 }
 
 void TimelineSystem::StartAdEvent() {
-    AddTimelineEvent(EventType::RunFirstHardTutorial, _playTime + _balance->DefaultBalance().RunOffersTutorial, OnPlayTime);
+    AddTimelineEvent(EventType::RunFirstHardTutorial, _playTime + _balance->DefaultBalance().RunOffersTutorial,
+                     OnPlayTime);
 }
 
 void TimelineSystem::LoadData(double playtime, double allTime) {
@@ -90,7 +91,8 @@ void TimelineSystem::LoadData(const std::vector<TimeLineInvokeClass>& entries) {
 
 void TimelineSystem::OnFlagSet(GameFlag flag) {
     if (flag == GameFlag::StartOffersOpened) {
-        AddTimelineEvent(EventType::ShowStarterOffers, _playTime + _balance->DefaultBalance().TimeToShowAdRemoveOffer, OnAllTime);
+        AddTimelineEvent(EventType::ShowStarterOffers, _playTime + _balance->DefaultBalance().TimeToShowAdRemoveOffer,
+                         OnAllTime);
     } else if (flag == GameFlag::OfflineCorpsesOpened) {
         AddTimelineEvent(EventType::GetDailyRewards, _playTime + FirstDailyRewardDelay, OnAllTime);
     }
@@ -123,75 +125,76 @@ bool TimelineSystem::PostponeForTutorial(TimeLineInvokeClass& entry) const {
 
 void TimelineSystem::Rearm(TimeLineInvokeClass& entry) const {
     switch (entry.Type) {
-    case EventType::RestartDailyQuests:
-    case EventType::GetDailyRewards:
-    case EventType::ResetAnalyticOfferEvent:
-    case EventType::ResetOpenEventWindow:
-        entry.Time = NextMidnight();
-        break;
-    case EventType::TimerEvent:
-        entry.Time += Minute;
-        break;
-    case EventType::ResetAvailableAds:
-        entry.Time += _balance->DefaultBalance().MaxAdResetTime;
-        if (entry.Time < _allTime) {
-            entry.Time += std::trunc(_allTime - entry.Time) + 1;
-        }
-        break;
-    default:
-        entry.IsCalled = true;
+        case EventType::RestartDailyQuests:
+        case EventType::GetDailyRewards:
+        case EventType::ResetAnalyticOfferEvent:
+        case EventType::ResetOpenEventWindow:
+            entry.Time = NextMidnight();
+            break;
+        case EventType::TimerEvent:
+            entry.Time += Minute;
+            break;
+        case EventType::ResetAvailableAds:
+            entry.Time += _balance->DefaultBalance().MaxAdResetTime;
+            if (entry.Time < _allTime) {
+                entry.Time += std::trunc(_allTime - entry.Time) + 1;
+            }
+            break;
+        default:
+            entry.IsCalled = true;
     }
 }
 
 void TimelineSystem::Perform(EventType type) {
     switch (type) {
-    case EventType::ShowStarterOffers:
-        Log::Info("Pack InvokeEvent");
-        // PENDING: `WindowsSystem::SetGamePlayElementActive` for `StarterPackMainWindowButton` and
-        // `RemoveAdsMainWindowButton`.
-        break;
-    case EventType::RestartDailyQuests:
-        // PENDING: `TaskSystem::RestartDailyQuests`.
-        break;
-    case EventType::GetDailyRewards:
-        RenewDailyReward();
-        break;
-    case EventType::OpenCharacters:
-        // PENDING: `TutorialSystem::StartTutorial(100, 1, false)`.
-        break;
-    case EventType::TimerEvent:
-        SendTimerToAnalytics();
-        break;
-    case EventType::UpgradeCharacter:
-        // PENDING: `TutorialSystem::StartTutorial(116, 1, false)` when `CardsFactory::GetCard(3)` `CouldBeUpgraded`.
-        break;
-    case EventType::RunFirstHardTutorial:
-        _flags->Set(GameFlag::AdOffersOpened);
-        // PENDING: `TutorialSystem::StartTutorial(15, 1, false)`.
-        break;
-    case EventType::ResetAvailableAds:
-        _params->ResetAvailableAds();
-        break;
-    case EventType::ResetAnalyticOfferEvent:
-        _analytics->ResetSaveData();
-        break;
-    case EventType::OpenDailyQuests:
-        OpenDailyQuests();
-        break;
-    case EventType::OpenClickableTrash:
-        _flags->Set(GameFlag::ClickableTrashOpened);
-        break;
-    case EventType::ConfigNeedChange:
-        if (_settings->BalanceType == BalanceType::Korvelo && !_settings->KorveloPlatformBalance) {
-            _gameBalanceInitialize->NeedChangeConfig();
-        }
-        break;
-    case EventType::ResetOpenEventWindow:
-        RearmEventWindow();
-        break;
-    case EventType::OpenEventWindow:
-        // PENDING: opening `EventLocationRewardWindow` when `EventLocationSystem::State` is `CanMoveToEvent`.
-        break;
+        case EventType::ShowStarterOffers:
+            Log::Info("Pack InvokeEvent");
+            // PENDING: `WindowsSystem::SetGamePlayElementActive` for `StarterPackMainWindowButton` and
+            // `RemoveAdsMainWindowButton`.
+            break;
+        case EventType::RestartDailyQuests:
+            // PENDING: `TaskSystem::RestartDailyQuests`.
+            break;
+        case EventType::GetDailyRewards:
+            RenewDailyReward();
+            break;
+        case EventType::OpenCharacters:
+            // PENDING: `TutorialSystem::StartTutorial(100, 1, false)`.
+            break;
+        case EventType::TimerEvent:
+            SendTimerToAnalytics();
+            break;
+        case EventType::UpgradeCharacter:
+            // PENDING: `TutorialSystem::StartTutorial(116, 1, false)` when `CardsFactory::GetCard(3)`
+            // `CouldBeUpgraded`.
+            break;
+        case EventType::RunFirstHardTutorial:
+            _flags->Set(GameFlag::AdOffersOpened);
+            // PENDING: `TutorialSystem::StartTutorial(15, 1, false)`.
+            break;
+        case EventType::ResetAvailableAds:
+            _params->ResetAvailableAds();
+            break;
+        case EventType::ResetAnalyticOfferEvent:
+            _analytics->ResetSaveData();
+            break;
+        case EventType::OpenDailyQuests:
+            OpenDailyQuests();
+            break;
+        case EventType::OpenClickableTrash:
+            _flags->Set(GameFlag::ClickableTrashOpened);
+            break;
+        case EventType::ConfigNeedChange:
+            if (_settings->BalanceType == BalanceType::Korvelo && !_settings->KorveloPlatformBalance) {
+                _gameBalanceInitialize->NeedChangeConfig();
+            }
+            break;
+        case EventType::ResetOpenEventWindow:
+            RearmEventWindow();
+            break;
+        case EventType::OpenEventWindow:
+            // PENDING: opening `EventLocationRewardWindow` when `EventLocationSystem::State` is `CanMoveToEvent`.
+            break;
     }
 }
 

@@ -64,7 +64,8 @@ void LevelSystem::SpawnLevelPrefab() {
 }
 
 void LevelSystem::FallBackToFirstLevel() {
-    _appEventProvider->ReportError("LevelSystem", "SpawnLevelPrefab",
+    _appEventProvider->ReportError(
+        "LevelSystem", "SpawnLevelPrefab",
         fmt::format("(0001) Level with index {} not found будет загружен 1 левел", _nextLevel));
     // The saves that load next must be those of the level that is really spawned, or they would overwrite them.
     _saveSystem->UpdateSaveLevel(FirstLocation);
@@ -78,7 +79,8 @@ void LevelSystem::ReportLevelStart() {
     events.TriggerEvent(AppEventType::Analytics, GameEvents::LevelStart,
                         {_currentLevel->Id(), name, counter != nullptr ? counter->Value() : 1.0F});
     if (_oldLevel != 0) {
-        events.TriggerEvent(AppEventType::Analytics, GameEvents::LevelChanged, {_oldLevel, _nextLevel, HighestMainLocation()});
+        events.TriggerEvent(AppEventType::Analytics, GameEvents::LevelChanged,
+                            {_oldLevel, _nextLevel, HighestMainLocation()});
     }
     if (!_saveSystem->HasVisitedLevel(_nextLevel)) {
         events.TriggerEvent(AppEventType::Tasks, GameEvents::LevelFirstVisit, {_nextLevel, name});

@@ -68,7 +68,8 @@ float CalculationComponent::GetIncomeByTime(double time) const {
 }
 
 int CalculationComponent::GetCorpsesByTime() const {
-    const OfflineCorpses& row = RowOfLocation(_balance->DefaultBalance().OfflineCorpses, _save->GetCurrentLocation().Id);
+    const OfflineCorpses& row =
+        RowOfLocation(_balance->DefaultBalance().OfflineCorpses, _save->GetCurrentLocation().Id);
     const double gathered = RoundHalfEven(_offlineTime / SecondsPerMinute) * row.K;
     const int corpses = ToInt(std::min<double>(gathered, row.MaxCorpses));
     return corpses == 0 ? 1 : corpses;
@@ -90,7 +91,8 @@ void CalculationComponent::ApplyTimeAway(double seconds, double absence) {
         boost.Update(static_cast<float>(seconds));
     }
 
-    const double paidSeconds = std::min<double>(seconds, _params->GetParamValue<GameSystem>(GameParamType::MaxOfflineTime));
+    const double paidSeconds =
+        std::min<double>(seconds, _params->GetParamValue<GameSystem>(GameParamType::MaxOfflineTime));
     _offlineTime = _offlineValue > 0 ? _offlineTime + seconds : seconds;
     _offlineValue += GetIncomeByTime(paidSeconds) * _balance->DefaultBalance().OfflineIncomeCoeficent;
 }

@@ -99,7 +99,8 @@ void SetLevelParamComponent::Start() {
 }
 
 void ResetGamedataComponent::Start() {
-    _params->GetParam<GameSystem>(GameParamType::Soft)->SetValue(static_cast<float>(_balance->DefaultBalance().StartSoft));
+    _params->GetParam<GameSystem>(GameParamType::Soft)
+        ->SetValue(static_cast<float>(_balance->DefaultBalance().StartSoft));
     for (const GameParamType type : {GameParamType::Tokens, GameParamType::AdTickets, GameParamType::Corpses}) {
         _params->GetParam<GameSystem>(type)->SetValue(0);
     }

@@ -81,7 +81,8 @@ void GameSystem::CreateTimers() {
     GameProgress& income = _progresses->CreateProgress(*this, Income, incomeDelay, {.looped = true});
     income.CompletedEvent += {this, &GameSystem::OnIncomeTimerCompleted};
 
-    for (const GameParamType cooldown : {BoxStoreTimer, CrystalsStoreTimer, BoxStoreTimerEvent, CrystalsStoreTimerEvent}) {
+    for (const GameParamType cooldown :
+         {BoxStoreTimer, CrystalsStoreTimer, BoxStoreTimerEvent, CrystalsStoreTimerEvent}) {
         _progresses->CreateProgress(*this, cooldown, 1, {.saved = true});
     }
     _progresses->CreateProgress(*this, ParkingClickableCash, 0, {.updatable = false, .saved = true});
@@ -124,7 +125,8 @@ void GameSystem::OnLoadedGame() {
     OnUpdateIncome();
     _rooms->ItemUpgradeEvent += {this, &GameSystem::OnUpdateIncome};
     SetCurrentDay();
-    _eventProvider->TriggerEvent(AppEventType::Analytics, GameEvents::Launch,
+    _eventProvider->TriggerEvent(
+        AppEventType::Analytics, GameEvents::Launch,
         {ToInt(Param(GameParamType::Hard).Value()), ToInt(Param(GameParamType::Soft).Value())});
     _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::Launch);
     // PENDING: opening `MainWindow`, then `CurrencyWindow`.

@@ -48,14 +48,14 @@ void GameSystem::AddCurrency(GameParamType type, float value, GetCurrencyPlace p
 
 bool GameSystem::IsEnoughCurrency(GameParamType type, float needed) const {
     switch (type) {
-    case GameParamType::Soft:
-    case GameParamType::Hard:
-    case GameParamType::Tokens:
-        return needed <= Param(type).Value();
-    case GameParamType::Workers:
-        return Param(type).Value() < Param(GameParamType::MaxWorkers).Value();
-    default:
-        return false;
+        case GameParamType::Soft:
+        case GameParamType::Hard:
+        case GameParamType::Tokens:
+            return needed <= Param(type).Value();
+        case GameParamType::Workers:
+            return Param(type).Value() < Param(GameParamType::MaxWorkers).Value();
+        default:
+            return false;
     }
 }
 
@@ -63,24 +63,25 @@ void GameSystem::SpendCurrency(GameParamType type, float value, SpendCurrencyPla
                                std::string_view placement) {
     bool isReported = place != SpendCurrencyPlace::None && item != SpendCurrencyItem::None;
     switch (type) {
-    case GameParamType::Soft:
-        Param(type).Change(-std::min(value, Param(type).Value()));
-        isReported = isReported && item != SpendCurrencyItem::RoomItem;
-        break;
-    case GameParamType::Hard:
-        Param(type).Change(-value);
-        if (!isReported) {
-            _eventProvider->ReportError("GameSystem", "SpendCurrency", "GameParamType.Hard not have params to event");
-        }
-        break;
-    case GameParamType::Tokens:
-        Param(type).Change(-value);
-        break;
-    case GameParamType::AdTickets:
-        Param(type).Change(-value);
-        [[fallthrough]];
-    default:
-        isReported = false;
+        case GameParamType::Soft:
+            Param(type).Change(-std::min(value, Param(type).Value()));
+            isReported = isReported && item != SpendCurrencyItem::RoomItem;
+            break;
+        case GameParamType::Hard:
+            Param(type).Change(-value);
+            if (!isReported) {
+                _eventProvider->ReportError("GameSystem", "SpendCurrency",
+                                            "GameParamType.Hard not have params to event");
+            }
+            break;
+        case GameParamType::Tokens:
+            Param(type).Change(-value);
+            break;
+        case GameParamType::AdTickets:
+            Param(type).Change(-value);
+            [[fallthrough]];
+        default:
+            isReported = false;
     }
     if (isReported) {
         SendSpendCurrency(type, placement.empty() ? EnumName(place) : placement, item, value);
@@ -105,7 +106,8 @@ void GameSystem::SendAddCurrency(GameParamType type, GetCurrencyPlace place, flo
                                  {CurrencyName(type), type, place, value, ToInt(Param(type).Value())});
 }
 
-void GameSystem::SendSpendCurrency(GameParamType type, std::string_view placement, SpendCurrencyItem item, float value) const {
+void GameSystem::SendSpendCurrency(GameParamType type, std::string_view placement, SpendCurrencyItem item,
+                                   float value) const {
     _eventProvider->TriggerEvent(AppEventType::Analytics, GameEvents::CurrencySpend,
                                  {CurrencyName(type), type, placement, item, ToInt(value), ToInt(Param(type).Value())});
 }

@@ -47,22 +47,22 @@ std::string BoxName(int id, int location) {
 
 std::string IconName(GameParamType type, int id, int location) {
     switch (type) {
-    case GameParamType::Soft:
-    case GameParamType::Income:
-    case GameParamType::SoftTime:
-        return ForLocation("Soft", location);
-    case GameParamType::Hard:
-        return "Hard";
-    case GameParamType::Tokens:
-        return ForLocation("Tokens", location);
-    case GameParamType::Corpses:
-        return "Corpses";
-    case GameParamType::Box:
-        return BoxName(id, location);
-    case GameParamType::EventSkillTokens:
-        return "Event_Skill_Token";
-    default:
-        return {};
+        case GameParamType::Soft:
+        case GameParamType::Income:
+        case GameParamType::SoftTime:
+            return ForLocation("Soft", location);
+        case GameParamType::Hard:
+            return "Hard";
+        case GameParamType::Tokens:
+            return ForLocation("Tokens", location);
+        case GameParamType::Corpses:
+            return "Corpses";
+        case GameParamType::Box:
+            return BoxName(id, location);
+        case GameParamType::EventSkillTokens:
+            return "Event_Skill_Token";
+        default:
+            return {};
     }
 }
 
@@ -88,30 +88,30 @@ std::string SoftTimeSpriteName(double seconds) {
 /// Empty for a reward whose picture is not a general icon.
 std::string SpriteName(GameParamType type, int id, double value, int location) {
     switch (type) {
-    case GameParamType::Soft:
-        return SoftSpriteName(value, location);
-    case GameParamType::Hard:
-        return "diamonds";
-    case GameParamType::Tokens:
-        return TokensSpriteName(value, location);
-    case GameParamType::AdTickets:
-        return "tickets";
-    case GameParamType::MaxOfflineTime:
-        return "stopwatch";
-    case GameParamType::Corpses:
-        return "BURYCORPSES";
-    case GameParamType::Box:
-        return BoxName(id, location);
-    case GameParamType::EventSkillTokens:
-        return "Event_skill_icon";
-    case GameParamType::NoAds:
-        return "no-ads";
-    case GameParamType::Scientist:
-        return "character-chimic";
-    case GameParamType::SoftTime:
-        return SoftTimeSpriteName(value);
-    default:
-        return {};
+        case GameParamType::Soft:
+            return SoftSpriteName(value, location);
+        case GameParamType::Hard:
+            return "diamonds";
+        case GameParamType::Tokens:
+            return TokensSpriteName(value, location);
+        case GameParamType::AdTickets:
+            return "tickets";
+        case GameParamType::MaxOfflineTime:
+            return "stopwatch";
+        case GameParamType::Corpses:
+            return "BURYCORPSES";
+        case GameParamType::Box:
+            return BoxName(id, location);
+        case GameParamType::EventSkillTokens:
+            return "Event_skill_icon";
+        case GameParamType::NoAds:
+            return "no-ads";
+        case GameParamType::Scientist:
+            return "character-chimic";
+        case GameParamType::SoftTime:
+            return SoftTimeSpriteName(value);
+        default:
+            return {};
     }
 }
 
@@ -125,19 +125,19 @@ std::string GameSystem::GetIconText(GameParamType type, int id, int locationId) 
 std::string GameSystem::GetRewardText(GameParamType type, double amount, int id, bool iconActive) const {
     const std::string prefix = (iconActive ? GetIconText(type, id) : "") + "+";
     switch (type) {
-    case GameParamType::Soft:
-    case GameParamType::Hard:
-        return prefix + PrettyPrint::ToFormattedString(amount);
-    case GameParamType::Tokens:
-    case GameParamType::EventSkillTokens:
-    case GameParamType::Box:
-        return prefix + PrintNumber(amount);
-    case GameParamType::SoftTime:
-        return prefix + PrintNumber(_calculation->GetIncomeByTime(amount));
-    case GameParamType::Boost:
-        return GetBoostRewardText(id);
-    default:
-        return {};
+        case GameParamType::Soft:
+        case GameParamType::Hard:
+            return prefix + PrettyPrint::ToFormattedString(amount);
+        case GameParamType::Tokens:
+        case GameParamType::EventSkillTokens:
+        case GameParamType::Box:
+            return prefix + PrintNumber(amount);
+        case GameParamType::SoftTime:
+            return prefix + PrintNumber(_calculation->GetIncomeByTime(amount));
+        case GameParamType::Boost:
+            return GetBoostRewardText(id);
+        default:
+            return {};
     }
 }
 
@@ -145,15 +145,15 @@ Sprite GameSystem::GetRewardSprite(GameParamType type, int id, double value, int
     const BalanceConfig& balance = _balance->DefaultBalance();
     const int location = LocationOr(locationId);
     switch (type) {
-    case GameParamType::Card:
-        return _resources->GetAvatarSprite(ToUpper(OnlyRow(balance.Cards, id).Name), true);
-    case GameParamType::CollectionCard:
-        return GetCollectionSprite(id, location);
-    case GameParamType::Boost:
-        return _resources->GetSprite(OnlyRow(balance.Boosts, id).BoostIcon);
-    default:
-        const std::string name = SpriteName(type, id, value, location);
-        return name.empty() ? Sprite() : _resources->GetSprite(name);
+        case GameParamType::Card:
+            return _resources->GetAvatarSprite(ToUpper(OnlyRow(balance.Cards, id).Name), true);
+        case GameParamType::CollectionCard:
+            return GetCollectionSprite(id, location);
+        case GameParamType::Boost:
+            return _resources->GetSprite(OnlyRow(balance.Boosts, id).BoostIcon);
+        default:
+            const std::string name = SpriteName(type, id, value, location);
+            return name.empty() ? Sprite() : _resources->GetSprite(name);
     }
 }
 
@@ -164,7 +164,8 @@ int GameSystem::LocationOr(int locationId) const {
 std::string GameSystem::GetBoostRewardText(int id) const {
     const BoostConfig& boost = OnlyRow(_balance->DefaultBalance().Boosts, id);
     return fmt::format("{} {}+{}%", GetIconText(boost.ParamType, id),
-                       PrettyPrint::ToLocalized("BOOST" + ToUpper(EnumName(boost.ParamType))), RoundToInt((boost.K - 1) * 100));
+                       PrettyPrint::ToLocalized("BOOST" + ToUpper(EnumName(boost.ParamType))),
+                       RoundToInt((boost.K - 1) * 100));
 }
 
 Sprite GameSystem::GetCollectionSprite(int id, int location) const {

@@ -36,65 +36,66 @@ void GameSystem::ClaimReward(const std::vector<Reward>& rewards, GetCurrencyPlac
 
 void GameSystem::Grant(GameParamType type, double amount, GetCurrencyPlace place, int id) {
     switch (type) {
-    case GameParamType::Soft:
-    case GameParamType::Hard:
-    case GameParamType::Tokens:
-        AddCurrency(type, static_cast<float>(amount), place);
-        break;
-    case GameParamType::SoftTime:
-        AddCurrency(GameParamType::Soft, std::max(_calculation->GetIncomeByTime(amount), static_cast<float>(id)), place);
-        break;
-    case GameParamType::HardX2First:
-        GrantHardDoubledOnce(WholePart(amount));
-        break;
-    case GameParamType::AdTickets:
-        Param(type).Change(WholePart(amount));
-        break;
-    case GameParamType::MaxOfflineTime:
-    case GameParamType::Corpses:
-        Param(type).Change(static_cast<float>(amount));
-        break;
-    case GameParamType::EventSkillTokens:
-        Param(type).SetValue(WholePart(Param(type).Value() + amount));
-        break;
-    case GameParamType::MaxWorkers:
-        GrantWorkers(WholePart(amount));
-        break;
-    case GameParamType::Scientist:
-        GrantResearchers(WholePart(amount));
-        break;
-    case GameParamType::Boost:
-        _boosts->RunIdBoost(id);
-        break;
-    case GameParamType::Card:
-        // PENDING: `CardsFactory::AddCard(id, ToInt(amount))`.
-        break;
-    case GameParamType::Box:
-        // PENDING: `CardsFactory::GetBoxItems` of tier `BoxTier(id)`, with `BoxMinAmountForOrder` to
-        // `BoxMaxAmountForOrder` duplicates for `CompleteCorpseOrder` and 1 to 1 otherwise. Unless it is empty: opening
-        // `CaseOpeningWindow` with the contents, then `ClaimReward` of each at the place `Store`.
-        break;
-    case GameParamType::CollectionCard:
-        // PENDING: `CollectionFactory::AddItem(id, CurrentLocation, "Task")`.
-        break;
-    case GameParamType::NoAds:
-        _flags->Set(GameFlag::AllAdsRemoved);
-        break;
-    case GameParamType::MarketerIsBought:
-        _flags->Set(GameFlag::MarketerIsBought);
-        break;
-    case GameParamType::StarterPackIsBought:
-        _flags->Set(GameFlag::StarterPackIsBought);
-        break;
-    case GameParamType::GrowthFundOpen:
-        _flags->Set(GameFlag::GrowthFundOpen);
-        break;
-    case GameParamType::ManagerIsBought:
-        // PENDING: `OffersFactory::SpawnDirectorCharacter`.
-        _flags->Set(GameFlag::ManagerIsBought);
-        break;
-    default:
-        break;
+        case GameParamType::Soft:
+        case GameParamType::Hard:
+        case GameParamType::Tokens:
+            AddCurrency(type, static_cast<float>(amount), place);
+            break;
+        case GameParamType::SoftTime:
+            AddCurrency(GameParamType::Soft, std::max(_calculation->GetIncomeByTime(amount), static_cast<float>(id)),
+                        place);
+            break;
+        case GameParamType::HardX2First:
+            GrantHardDoubledOnce(WholePart(amount));
+            break;
+        case GameParamType::AdTickets:
+            Param(type).Change(WholePart(amount));
+            break;
+        case GameParamType::MaxOfflineTime:
+        case GameParamType::Corpses:
+            Param(type).Change(static_cast<float>(amount));
+            break;
+        case GameParamType::EventSkillTokens:
+            Param(type).SetValue(WholePart(Param(type).Value() + amount));
+            break;
+        case GameParamType::MaxWorkers:
+            GrantWorkers(WholePart(amount));
+            break;
+        case GameParamType::Scientist:
+            GrantResearchers(WholePart(amount));
+            break;
+        case GameParamType::Boost:
+            _boosts->RunIdBoost(id);
+            break;
+        case GameParamType::Card:
+            // PENDING: `CardsFactory::AddCard(id, ToInt(amount))`.
+            break;
+        case GameParamType::Box:
+            // PENDING: `CardsFactory::GetBoxItems` of tier `BoxTier(id)`, with `BoxMinAmountForOrder` to
+            // `BoxMaxAmountForOrder` duplicates for `CompleteCorpseOrder` and 1 to 1 otherwise. Unless it is empty:
+            // opening `CaseOpeningWindow` with the contents, then `ClaimReward` of each at the place `Store`.
+            break;
+        case GameParamType::CollectionCard:
+            // PENDING: `CollectionFactory::AddItem(id, CurrentLocation, "Task")`.
+            break;
+        case GameParamType::NoAds:
+            _flags->Set(GameFlag::AllAdsRemoved);
+            break;
+        case GameParamType::MarketerIsBought:
+            _flags->Set(GameFlag::MarketerIsBought);
+            break;
+        case GameParamType::StarterPackIsBought:
+            _flags->Set(GameFlag::StarterPackIsBought);
+            break;
+        case GameParamType::GrowthFundOpen:
+            _flags->Set(GameFlag::GrowthFundOpen);
+            break;
+        case GameParamType::ManagerIsBought:
+            // PENDING: `OffersFactory::SpawnDirectorCharacter`.
+            _flags->Set(GameFlag::ManagerIsBought);
+            break;
+        default:
+            break;
     }
 }
 

@@ -17,12 +17,12 @@ bool OccupiesBuilder(const GameProgress* timer) {
 
 bool EndsWithLevel(const GameProgress& timer) {
     switch (timer.Type()) {
-    case GameParamType::MainWindowOfferShowDuration:
-    case GameParamType::Income:
-    case GameParamType::Timer:
-        return false;
-    default:
-        return !IsResearch(timer);
+        case GameParamType::MainWindowOfferShowDuration:
+        case GameParamType::Income:
+        case GameParamType::Timer:
+            return false;
+        default:
+            return !IsResearch(timer);
     }
 }
 

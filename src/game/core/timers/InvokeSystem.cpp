@@ -33,8 +33,9 @@ void InvokeSystem::NextFrame(InvokeCallback method, int frames, bool checkExisti
 }
 
 bool InvokeSystem::IsExisting(const InvokeCallback& method) {
-    return std::ranges::any_of(Resolve<InvokeSystem>()._invokeClasses,
-                               [&method](const InvokeClass& entry) { return entry.Callback.Owner() == method.Owner(); });
+    return std::ranges::any_of(Resolve<InvokeSystem>()._invokeClasses, [&method](const InvokeClass& entry) {
+        return entry.Callback.Owner() == method.Owner();
+    });
 }
 
 void InvokeSystem::CancelInvoke(const InvokeCallback& method, bool all) {

@@ -93,7 +93,8 @@ GameParam& GameParamFactory::Spawn(OwnedList<GameParam>& list, ParamOwner owner,
 }
 
 void GameParamFactory::OnInitEnd() const {
-    GetParam<GameSystem>(GameParamType::Workers)->SetValue(static_cast<float>(_progressFactory->GetActiveBuilderCount()));
+    GetParam<GameSystem>(GameParamType::Workers)
+        ->SetValue(static_cast<float>(_progressFactory->GetActiveBuilderCount()));
 }
 
 } // namespace qa

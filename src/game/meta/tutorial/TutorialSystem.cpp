@@ -10,12 +10,15 @@ namespace qa {
 namespace {
 
 constexpr std::array SkippedTutorialFlags = {
-    GameFlag::TutorialFinished, GameFlag::CharactersOpened, GameFlag::DailyQuestOpened, GameFlag::VisitorBusOpened,
-    GameFlag::EventLocationOpened, GameFlag::ServiceRoomsOpened, GameFlag::OfflineCorpsesOpened,
-    GameFlag::ClickableTrashOpened, GameFlag::LocationsOpened, GameFlag::UIOpened, GameFlag::ResearchesOpened,
-    GameFlag::StartOffersOpened, GameFlag::AdOffersOpened, GameFlag::IsInterstitialActive,
-    GameFlag::ManagerTutorialFinished, GameFlag::IsOpenFirstHard, GameFlag::OpenTutorialTasks,
-    GameFlag::EventLocationTutorialEnd,
+    GameFlag::TutorialFinished,        GameFlag::CharactersOpened,
+    GameFlag::DailyQuestOpened,        GameFlag::VisitorBusOpened,
+    GameFlag::EventLocationOpened,     GameFlag::ServiceRoomsOpened,
+    GameFlag::OfflineCorpsesOpened,    GameFlag::ClickableTrashOpened,
+    GameFlag::LocationsOpened,         GameFlag::UIOpened,
+    GameFlag::ResearchesOpened,        GameFlag::StartOffersOpened,
+    GameFlag::AdOffersOpened,          GameFlag::IsInterstitialActive,
+    GameFlag::ManagerTutorialFinished, GameFlag::IsOpenFirstHard,
+    GameFlag::OpenTutorialTasks,       GameFlag::EventLocationTutorialEnd,
 };
 
 } // namespace

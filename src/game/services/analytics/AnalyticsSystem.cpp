@@ -57,7 +57,8 @@ void AnalyticsSystem::LoadFromData(const std::vector<AnalyticEventData>& data) {
 }
 
 void AnalyticsSystem::ResetSaveData() {
-    std::erase_if(_saveData, [](const AnalyticEventData& record) { return record.EventType != GameEvents::CemeteryFull; });
+    std::erase_if(_saveData,
+                  [](const AnalyticEventData& record) { return record.EventType != GameEvents::CemeteryFull; });
 }
 
 } // namespace qa

@@ -1,7 +1,6 @@
-#include "game/services/analytics/AnalyticsSystem.h"
-
 #include <gmock/gmock.h>
 
+#include "game/services/analytics/AnalyticsSystem.h"
 #include "support/ExpectedErrors.h"
 
 namespace qa {
@@ -46,7 +45,9 @@ TEST(AnalyticsSystemTest, OneTimeEventsPassOnceADayButAFullCemeteryOnceForGood) 
 TEST(AnalyticsSystemTest, AFailingServiceDoesNotSilenceTheOthers) {
     struct Broken : IAnalyticsWrapper {
         void Init(const ProjectSettings& /*settings*/) override {}
-        void SendEvent(GameEvents /*eventType*/, const Arguments& /*parameters*/) override { throw std::runtime_error("down"); }
+        void SendEvent(GameEvents /*eventType*/, const Arguments& /*parameters*/) override {
+            throw std::runtime_error("down");
+        }
     };
     const ExpectedErrors errors;
     std::vector<std::string> sent;
