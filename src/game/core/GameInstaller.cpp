@@ -64,6 +64,7 @@ void BindFactories(Container& services) {
     services.Bind<GameProgressFactory>();
     services.Bind<RoomsFactory>();
     services.Bind<GameParamFactory>();
+    // PENDING: the factories of characters, vehicles, corpses, offers and UI feedback, with their pools.
 }
 
 void BindLoadingSteps(Container& services) {
