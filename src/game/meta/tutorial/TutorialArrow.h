@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/object/Inject.h"
+#include "engine/object/Math.h"
+#include "game/ui/framework/BaseUIView.h"
+
+namespace qa {
+
+class SceneData;
+
+/// Tells the arrow how to sit on the widget that carries it.
+class CustomTutorialArrowAnchor : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Vec2 Anchor{0};
+    Vec3 Scale{1};
+    Vec3 Rotation{0}; ///< Euler degrees, on the screen.
+};
+
+/// The game's one pointing arrow, reached with `Inject`. It stays where it was last shown until it is hidden.
+class TutorialArrow : public BaseUIView {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init();
+    void Hide();
+    /// Each of these calls off a `Hide` that `InvokeSystem` was still to make.
+    void Show(RectTransform& element);
+    void Show(Vec3 worldPosition);
+    void ShowCenterOfScreen();
+
+private:
+    void MoveUnder(Node& parent);
+
+    Inject<SceneData> _sceneData;
+    Link<RectTransform> _defaultParent;
+    Vec3 _worldSpaceScale{0.3F};
+    /// Towards the camera, so that nothing in the level hides it.
+    Vec3 _worldScapeOffset{1};
+};
+
+} // namespace qa

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <typeinfo>
+#include <vector>
+
+#include "game/core/ITickableSystem.h"
+#include "game/core/flags/GameFlag.h"
+#include "game/ui/framework/windows/BaseWindow.h"
+
+namespace qa {
+
+class BaseGamePlayElement;
+class GameParamFactory;
+class SaveSystem;
+enum class GamePlayElement : int;
+
+/// Decides which window is shown and which waits, and shows and hides the HUD's elements. Windows are named by their
+/// exact class. One opens in one of three ways, as it is authored:
+/// - stacked: it takes the main window's place, or waits until the stacked windows before it have closed;
+/// - over: at once, on top of whatever is shown;
+/// - exclusive: after everything else has been closed.
+class WindowsSystem : public Object, public ITickableSystem {
+public:
+    /// Seconds between two stacked windows, during which nothing opens.
+    static constexpr float StackPause = 0.25F;
+
+    /// Finds the windows of the scene.
+    WindowsSystem();
+
+    void InitWindows();
+    void InitGamePlayElements();
+    void UpdateLocalization();
+    void Tick(float deltaTime) override;
+
+    /// The window, opened or waiting. Null when it is open already, cannot open, is not for this location, or during
+    /// the pause between two stacked windows.
+    template <class T>
+    T* OpenWindow(const Arguments& arguments = {}) {
+        return static_cast<T*>(Open(FindForLocation(typeid(T)), arguments));
+    }
+    /// Opens the window in place of the stacked one that is shown.
+    template <class T>
+    void CloseAllAndAddStack(const Arguments& arguments = {}) {
+        ReplaceShown(Find(typeid(T)), arguments);
+    }
+
+    /// False only for null.
+    bool CloseWindow(BaseWindow* window);
+    template <class T>
+    void CloseWindow() {
+        for (T* window : GetWindows<T>()) {
+            CloseWindow(window);
+        }
+    }
+    /// Also forgets those that wait, and brings the main window back.
+    void CloseAllWindows();
+    void CloseOpenedWindow();
+
+    /// Whether a window covers the world, or is about to.
+    bool IsWindowOpened() const;
+
+    /// The one for this location, or else any.
+    template <class T>
+    T* GetWindow() const {
+        return static_cast<T*>(Find(typeid(T)));
+    }
+    template <class T>
+    T* GetLocationWindow() const {
+        return static_cast<T*>(FindForLocation(typeid(T)));
+    }
+    template <class T>
+    std::vector<T*> GetWindows() const {
+        std::vector<T*> windows;
+        for (BaseWindow* window : _all) {
+            if (typeid(*window) == typeid(T)) {
+                windows.push_back(static_cast<T*>(window));
+            }
+        }
+        return windows;
+    }
+    /// In the order of the scene.
+    const std::vector<Link<BaseWindow>>& AllWindows() const { return _all; }
+    /// The stacked window that is shown, then those that wait.
+    const std::vector<Link<BaseWindow>>& WindowsStack() const { return _windowsStack; }
+
+    BaseGamePlayElement* GetGamePlayElement(GamePlayElement kind) const;
+    std::vector<BaseGamePlayElement*> GetGamePlayElements(GamePlayElement kind) const;
+    /// A kind is shown whatever its unlock rules say. `None` asks every element that is not always visible to apply
+    /// them.
+    void SetGamePlayElementActive(GamePlayElement kind, bool value);
+
+    /// `OpenWindow` has opened it at once; not raised for one that had to wait.
+    Event<BaseWindow&> WindowOpenedEvent;
+    /// `CloseWindow` has begun to close it; not raised when a window closes itself.
+    Event<BaseWindow&> WindowClosedEvent;
+
+private:
+    BaseWindow* Find(const std::type_info& type) const;
+    BaseWindow* FindForLocation(const std::type_info& type) const;
+    bool IsGoodWindowForLevel(const BaseWindow& window) const;
+
+    BaseWindow* Open(BaseWindow* window, const Arguments& arguments);
+    void Show(BaseWindow& window, const Arguments& arguments);
+    void StartStack(BaseWindow& window, const Arguments& arguments);
+    void Enqueue(BaseWindow& window, const Arguments& arguments);
+    void ReplaceShown(BaseWindow* window, const Arguments& arguments);
+    void OpenNextWindow();
+    void OpenFromStack();
+    void OnCloseButtonPressed(BaseWindow& window);
+
+    void HideMainWindow();
+    void RestoreMainWindow();
+    void CloseSideWindows();
+    void SetWorldDrawn(bool drawn);
+
+    void UpdateLevel();
+    void OnFlagSet(GameFlag flag);
+
+    Inject<GameFlags> _flags;
+    Inject<GameParamFactory> _params;
+    Inject<SaveSystem> _save;
+    Inject<SceneData> _sceneData;
+
+    std::vector<Link<BaseWindow>> _all;
+    std::vector<Link<BaseWindow>> _windowsStack;
+    std::vector<Link<BaseGamePlayElement>> _gamePlayElements;
+    Link<BaseWindow> _openedWindow;
+    bool _allowedOpenWindows = true;
+};
+
+} // namespace qa
