@@ -1,6 +1,9 @@
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "app/CommandLine.h"
+#include "bench/BudgetTable.h"
 #include "game/save/SaveJson.h"
 #include "game/save/SaveSystem.h"
 #include "playtest/SimulatedApp.h"
@@ -46,9 +49,12 @@ void Save(benchmark::State& state) {
     WriteLateGameSave(files);
     app.Launch();
     app.PlayUntilLoaded();
+    const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] const auto iteration : state) {
         Resolve<SaveSystem>().SaveAll();
     }
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    state.counters[budget::SaveMs] = benchmark::Counter(elapsed.count(), benchmark::Counter::kAvgIterations);
     std::size_t bytes = 0;
     for (const char* name : {"main", "game_main", "level_main_1"}) {
         bytes += files.Read(name).text.size();
