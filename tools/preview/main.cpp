@@ -19,6 +19,7 @@ constexpr std::string_view LightTemplate = "Daylight";
 constexpr Pixel Background{205, 222, 196, 255};
 constexpr int SheetWidth = 1400;
 constexpr int LargestCell = 900;
+constexpr int LongestSide = 4096;
 
 struct PreviewOptions {
     std::filesystem::path contentFolder = DefaultContentFolder();
@@ -82,8 +83,7 @@ Picture DrawSheet(const std::vector<Cell>& cells, const PreviewOptions& options)
         sheet.Paste(pictures.Render(Define(cell, i), framing), i % columns * framing.size.x,
                     i / columns * framing.size.y);
         const FrameStats& stats = pictures.Stats();
-        fmt::print("row {} column {}: {}{}: {} triangles, {} draw calls\n", i / columns + 1, i % columns + 1, cell.id,
-                   cell.attributes, stats.triangles + stats.keptShadowTriangles, stats.drawCalls);
+        fmt::print("row {} column {}: {}{}: {} triangles (+{} for shadows), {} draw calls\n", i / columns + 1, i % columns + 1, cell.id, cell.attributes, stats.triangles - stats.looseShadowTriangles, stats.looseShadowTriangles + stats.keptShadowTriangles, stats.drawCalls);
     }
     return sheet;
 }
@@ -127,6 +127,9 @@ void AddOptions(CommandLine& line, PreviewOptions& options) {
     line.Add("--size", "WxH", "Pixels of each picture", [&](Text text) {
         const std::vector<std::string_view> sides = Split(text, 'x');
         framing.size = {Positive<int>(sides.front()), Positive<int>(sides.back())};
+        if (std::max(framing.size.x, framing.size.y) > LongestSide) {
+            throw BadValue(fmt::format("no side may be longer than {}", LongestSide));
+        }
     });
     line.Add("--center", "X,Y,Z", "The point in the middle",
              [&](Text text) { framing.center = Parsed<Vec3>(ReplaceAll(text, ",", " ")); });

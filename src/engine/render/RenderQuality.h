@@ -20,6 +20,8 @@ struct RenderQuality {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Those of `triangles` that went into the shadows of loose things.
+    int looseShadowTriangles = 0;
     /// Drawn besides, in one call, by the odd frame that renews the kept shadows of what stands still.
     int keptShadowTriangles = 0;
 };

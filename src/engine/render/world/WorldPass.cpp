@@ -27,6 +27,7 @@ FrameStats WorldPass::Draw(const Shot& shot, const RenderTarget& target) {
 
     FrameStats stats;
     _shadows.Update(_world, shot.view, glm::normalize(shot.light.toSun), shot.tallest, stats);
+    stats.looseShadowTriangles = stats.triangles;
     Gather(shot.view);
 
     target.BeginDeep(shot.background);
