@@ -65,7 +65,11 @@ void CrowdAtStartingZoom(benchmark::State& state) {
     }
     state.counters[budget::FramesPerSecond] = {FrameCount, benchmark::Counter::kIsRate};
 }
-BENCHMARK(CrowdAtStartingZoom)->Iterations(FrameCount)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdAtStartingZoom)
+    ->Iterations(FrameCount)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void CrowdAtWidestZoom(benchmark::State& state) {
     Crowd crowd(WidestSize);
@@ -80,7 +84,11 @@ void CrowdAtWidestZoom(benchmark::State& state) {
     state.counters[budget::Triangles] = most.triangles;
     state.counters["kept_shadow_triangles"] = most.keptShadowTriangles;
 }
-BENCHMARK(CrowdAtWidestZoom)->Iterations(FrameCount)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdAtWidestZoom)
+    ->Iterations(FrameCount)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -83,7 +83,9 @@ Picture DrawSheet(const std::vector<Cell>& cells, const PreviewOptions& options)
         sheet.Paste(pictures.Render(Define(cell, i), framing), i % columns * framing.size.x,
                     i / columns * framing.size.y);
         const FrameStats& stats = pictures.Stats();
-        fmt::print("row {} column {}: {}{}: {} triangles (+{} for shadows), {} draw calls\n", i / columns + 1, i % columns + 1, cell.id, cell.attributes, stats.triangles - stats.looseShadowTriangles, stats.looseShadowTriangles + stats.keptShadowTriangles, stats.drawCalls);
+        fmt::print("row {} column {}: {}{}: {} triangles (+{} for shadows), {} draw calls\n", i / columns + 1,
+                   i % columns + 1, cell.id, cell.attributes, stats.triangles - stats.looseShadowTriangles,
+                   stats.looseShadowTriangles + stats.keptShadowTriangles, stats.drawCalls);
     }
     return sheet;
 }
