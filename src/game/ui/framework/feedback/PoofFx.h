@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/world/BaseView.h"
+
+namespace qa {
+
+/// A puff of smoke: the particle system on its own node.
+class PoofFx : public BaseView {
+public:
+    void Play();
+};
+
+} // namespace qa

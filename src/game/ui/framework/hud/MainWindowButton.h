@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/graphics/Sprite.h"
+#include "game/core/flags/GameFlag.h"
+#include "game/ui/framework/hud/BaseGamePlayElement.h"
+
+namespace qa {
+
+class GameFlags;
+class RoomsFactory;
+class TimelineSystem;
+class UIFactory;
+
+/// A button of the HUD. Its kind decides which window it opens, when it is shown and when it is unlocked.
+class MainWindowButton : public BaseGamePlayElement {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init() override;
+    void OnPressedButton() override;
+    void SetActive(bool value) override;
+    void Deactivate() override;
+    /// Redraws a task button, and says whether it has anything to show.
+    virtual bool UpdateUI() { return true; }
+
+    /// The look of an unlocked button, or of a locked one.
+    void SetActiveColor(bool active);
+    bool HasActiveLook() const { return _isActive; }
+
+protected:
+    Inject<GameFlags> _flags;
+    Inject<RoomsFactory> _rooms;
+    Inject<UIFactory> _uiFactory;
+
+private:
+    bool IsShown(bool wanted);
+    bool IsUnlocked() const;
+    /// False when it has no window to open yet.
+    bool OpenOwnWindow();
+    bool HaveStarterOffersBegun() const;
+    void OnFlagSet(GameFlag flag);
+
+    Inject<TimelineSystem> _timeline;
+
+    Sprite _activeIcon;
+    Sprite _unactiveIcon;
+    Color _activeIconColor;
+    Color _unactiveIconColor{0.5F, 0.5F, 0.5F, 1};
+    bool _isActive = false;
+};
+
+} // namespace qa
