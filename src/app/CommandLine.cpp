@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "engine/content/ContentError.h"
 #include "engine/object/Numbers.h"

@@ -22,7 +22,7 @@ public:
     /// Where the game binds its own services.
     Container& Services() { return _services; }
 
-    /// One step of 1/60 s, with `tick` as the game's share. An exception ends only the stage it came from, and is logged.
+    /// One step of 1/60 s, with `tick` as the game's share. An exception is logged and ends only its own stage.
     void Step(const Delegate<>& tick = {});
 
 private:

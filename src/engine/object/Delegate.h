@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    using MethodBytes = std::array<unsigned char, sizeof(void(Object::*)())>;
+    using MethodBytes = std::array<unsigned char, sizeof(void (Object::*)())>;
 
     Handle<const Object> _owner;
     void* _target = nullptr;
