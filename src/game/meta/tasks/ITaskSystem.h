@@ -1,0 +1,20 @@
+#pragma once
+
+namespace qa {
+
+class GameTask;
+
+/// A source of tasks as the task list window drives it: the main chain, or an event location's.
+class ITaskSystem {
+public:
+    virtual ~ITaskSystem() = default;
+
+    /// The player has taken the task's reward: the next task starts.
+    virtual void OnTaskButtonPressed(GameTask& task) = 0;
+    /// Shows the player where the task is done.
+    virtual void FollowTask(GameTask& task) = 0;
+    /// Null when there is none.
+    virtual GameTask* GetCurrentTask() const = 0;
+};
+
+} // namespace qa

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/meta/tasks/GameTask.h"
+#include "game/meta/tasks/ITaskSystem.h"
+
+namespace qa {
+
+class AppEventProvider;
+class GameBalanceConfigs;
+class GameFlags;
+class GameSystem;
+class LevelSystem;
+class TaskHints;
+class TutorialSystem;
+
+/// Runs a location's chain of tasks, one at a time in the order of the balance. The last one repeats for ever.
+class TaskSystem : public Object, public ITaskSystem {
+public:
+    using TaskList = std::vector<Owned<GameTask>>;
+
+    /// The positions in the chain at which a hint points at a button of the HUD.
+    static constexpr int OpenBoxTaskId = 30;
+    static constexpr int GetTokensTaskId = 31;
+    static constexpr int UpgradeCardTaskId = 32;
+
+    void Init();
+    void OnDestroyLevel();
+
+    /// The current task, if there is one.
+    const TaskList& Tasks() const { return _tasks; }
+    GameTask* GetCurrentTask() const override { return _tasks.empty() ? nullptr : _tasks.front().get(); }
+    /// How many tasks have been started in this location, the current one included.
+    int LastTaskId() const { return _lastTaskId; }
+    /// Whether there is a task, and its goal is reached.
+    bool AllTasksFinished() const;
+
+    /// Starts the next task, unless one is running.
+    void RunTasks(bool sendAnalyticEvent);
+    /// Drops the current task and starts the next.
+    void ClearTasks(bool sendAnalyticEvent);
+    void OnTaskButtonPressed(GameTask& task) override;
+    /// `lastTaskId` is the position before the saved task.
+    void LoadFromSave(int lastTaskId, std::span<const TaskData> taskDatas);
+
+    /// Counts a game event of the tasks channel.
+    void OnTaskAction(GameEvents eventType, const Arguments& parameters);
+    /// Completes, or advances, a task whose goal the world meets already.
+    void CheckIfComplete(GameTask& task) const;
+    void RunTaskAction(TaskAction action, RoomType roomId);
+
+    void FollowTask(GameTask& task) override;
+    /// The task whose hint the player asked for: the window of its room carries the hint on, and clears it.
+    GameTask* FollowingTask() const { return _followingTask; }
+    void ClearFollowingTask() { _followingTask = nullptr; }
+
+    /// The chain or a count has changed.
+    Event<> TaskUpdateEvent;
+    /// A task of the chain has reached its goal.
+    Event<GameTask&> TaskCompleted;
+
+private:
+    void OnInitAfterLoading();
+    const TaskConfig* FindNextRow() const;
+    void OnStartedTask(GameTask& task);
+    void OnCompleteTask(GameTask& task);
+    void OnFinishedTask(GameTask& task);
+    void OnTaskActionWaiting();
+    void SendAnalytics(GameEvents gameEvent, const GameTask& task);
+
+    Inject<AppEventProvider> _events;
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameFlags> _flags;
+    Inject<GameSystem> _game;
+    Inject<LevelSystem> _levels;
+    Inject<RoomsFactory> _rooms;
+    Inject<TaskHints> _hints;
+    Inject<TutorialSystem> _tutorial;
+
+    TaskList _tasks;
+    int _lastTaskId = 0;
+    Handle<GameTask> _followingTask;
+    /// What analytics are told while there is no level.
+    int _lastLevelId = 1;
+    std::string _lastLevelName;
+};
+
+} // namespace qa
