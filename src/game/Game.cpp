@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/object/Strings.h"
 #include "game/core/GameInstaller.h"
 #include "game/core/ProjectInstaller.h"
 #include "game/core/flags/GameFlags.h"
@@ -9,6 +10,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ProjectSettings.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -48,7 +50,7 @@ bool Game::AcceptsKeys() const {
 }
 
 GameReport Game::Describe() const {
-    // PENDING: `tutorial`, `task`, `characters` and `windows`.
+    // PENDING: `tutorial`, `task` and `characters`.
     GameReport report;
     report.location = _game->MapId();
     for (const GameParam* param : _params->GetSavedParams<GameSystem>()) {
@@ -57,6 +59,11 @@ GameReport Game::Describe() const {
     report.values.emplace_back(EnumName(GameParamType::Income), _game->Income());
     for (const GameFlag flag : _flags->GlobalFlags) {
         report.flags.push_back(EnumName(flag));
+    }
+    for (const BaseWindow* window : _windows->AllWindows()) {
+        if (window->IsOpened()) {
+            report.windows.push_back(TypeName(typeid(*window)));
+        }
     }
     return report;
 }

@@ -19,6 +19,7 @@ class GameSystem;
 class LoadingSystem;
 class Platform;
 class ProjectSettings;
+class WindowsSystem;
 
 struct GameOptions {
     std::filesystem::path contentFolder;
@@ -56,6 +57,7 @@ private:
     Inject<GameSystem> _game;
     Inject<LoadingSystem> _loading;
     Inject<ProjectSettings> _settings;
+    Inject<WindowsSystem> _windows;
 
     Engine _engine;
 };

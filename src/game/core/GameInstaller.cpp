@@ -31,9 +31,12 @@
 #include "game/data/MathSystem.h"
 #include "game/data/SoundSystem.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
 
@@ -50,6 +53,8 @@ void BindSystems(Container& services) {
     services.Bind<LevelSystem>();
     services.Bind<GameFlags>();
     services.Bind<GameSettings>();
+    services.Bind<SharedButtonState>();
+    services.Bind<WindowsSystem>();
     services.Bind<TutorialSystem>();
     services.Bind<CheatsSystem>();
     services.Bind<SaveSystem>();
@@ -104,7 +109,8 @@ void BindScene(Container& services) {
     AddSinglePrefab<SceneData>(services, scene);
     AddSinglePrefab<ConnectionSystem>(services, scene);
     AddSinglePrefab<SoundSystem>(services, scene);
-    // PENDING: GameCamera, TutorialArrow, CollectPopup
+    AddSinglePrefab<TutorialArrow>(services, scene);
+    // PENDING: GameCamera, CollectPopup
 }
 
 std::vector<ITickableSystem*> TickOrder() {
@@ -112,7 +118,8 @@ std::vector<ITickableSystem*> TickOrder() {
         &Resolve<GameSystem>(),
         // PENDING: GameCamera, InputSystem
         &Resolve<CheatsSystem>(), &Resolve<SaveSystem>(), &Resolve<TimelineSystem>(), &Resolve<BoostSystem>(),
-        // PENDING: WindowsSystem, EventLocationSystem, TimeOffersFactory, InterstitialSystem
+        &Resolve<WindowsSystem>(),
+        // PENDING: EventLocationSystem, TimeOffersFactory, InterstitialSystem
         &Resolve<GameProgressFactory>(),
         // PENDING: OffersFactory, CharactersFactory, VehicleFactory
     };

@@ -12,7 +12,8 @@ protected:
 };
 
 TEST_F(KitTest, AWindowGrowsWithItsTextAndKeepsTouchesFromItsBack) {
-    Show(R"(<widget use='Kit/Window' name='Test' title='A title that is a little too long to fit'><in path='Content'>
+    Show(
+        R"(<widget use='Kit/Window' name='Test' active='true' title='A title that is a little too long to fit'><in path='Content'>
               <widget use='Kit/Paragraph' name='Story' text='Short.'/>
               <widget use='Kit/Button' name='Buy' lines='2' text='UPGRADE' detail='1.20K'/></in></widget>)");
     const float height = Widget("Window").Size().y;

@@ -11,6 +11,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -50,7 +51,10 @@ void SaveMainLoaderComponent::Start() {
 }
 
 void InitGameUI::Start() {
-    // PENDING: `WindowsSystem::InitWindows`, `InitGamePlayElements` and `UpdateLocalization`, then `UIFactory::Init`.
+    _windows->InitWindows();
+    _windows->InitGamePlayElements();
+    _windows->UpdateLocalization();
+    // PENDING: `UIFactory::Init`.
     End();
 }
 
@@ -93,8 +97,9 @@ void DestroyLevelComponent::Start() {
 
 void SetLevelParamComponent::Start() {
     const LevelInfoData level = _loading->LoadLevel();
-    _params->GetParam<GameSystem>(GameParamType::Level)->SetValue(static_cast<float>(level.Id));
+    // First, because the windows ask the save where they are when they hear of the new value.
     _save->UpdateSaveLevel(level);
+    _params->GetParam<GameSystem>(GameParamType::Level)->SetValue(static_cast<float>(level.Id));
     End();
 }
 

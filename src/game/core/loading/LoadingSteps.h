@@ -15,6 +15,7 @@ class LevelSystem;
 class LoadingSystem;
 class SaveSystem;
 class TimelineSystem;
+class WindowsSystem;
 
 /// Calls each system's `Init`, once the balance is chosen and before any save is read.
 class InitGameSystems : public BaseComponent {
@@ -51,6 +52,9 @@ private:
 class InitGameUI : public BaseComponent {
 public:
     void Start() override;
+
+private:
+    Inject<WindowsSystem> _windows;
 };
 
 /// Ends when the current location's level has been spawned.

@@ -1,6 +1,7 @@
 #include "game/core/loading/LoadingSystem.h"
 
 #include "engine/object/Log.h"
+#include "engine/scene/Node.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/loading/AdComponent.h"
 #include "game/core/loading/CalculationComponent.h"
@@ -8,6 +9,8 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/system/LoadingWindow.h"
 
 namespace qa {
 
@@ -41,7 +44,7 @@ std::deque<BaseComponent*> StepsOf(LoadingSystem::LoaderState state) {
 } // namespace
 
 void LoadingSystem::Loading() {
-    // PENDING: finding the `LoadingWindow` through `WindowsSystem::GetWindow`.
+    _window = _windows->GetWindow<LoadingWindow>();
     StartLoader(LoaderState::GameLoading);
 }
 
@@ -73,7 +76,7 @@ void LoadingSystem::StartLoader(LoaderState state) {
         UpdateProgress(0);
     }
     _steps = StepsOf(state);
-    // PENDING: activating the `LoadingWindow`'s node.
+    _window->GetNode().SetActive(true);
     Advance([this] { GoToNextStep(); });
 }
 
@@ -105,7 +108,7 @@ void LoadingSystem::OnEndStep() {
 }
 
 void LoadingSystem::EndChain() {
-    // PENDING: deactivating the `LoadingWindow`'s node.
+    _window->GetNode().SetActive(false);
     if (_state == LoaderState::GameLoading) {
         // A handler that fails must not leave the game playing with its saves blocked.
         LogFailureOf(OnLoadedGame);

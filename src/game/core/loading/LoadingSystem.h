@@ -12,6 +12,8 @@ class BaseComponent;
 class CalculationComponent;
 class GameFlags;
 class GameSystem;
+class LoadingWindow;
+class WindowsSystem;
 
 /// Runs the chains of steps that load the game, move it to another location and bring it back from the background.
 /// A request made while a chain runs is dropped.
@@ -58,6 +60,8 @@ private:
     Inject<CalculationComponent> _calculation;
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
+    Inject<WindowsSystem> _windows;
+    Handle<LoadingWindow> _window;
 
     LoaderState _state = LoaderState::GameLoading;
     /// The running step and those after it.

@@ -4,8 +4,10 @@
 
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/input/Input.h"
+#include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/save/SaveSystem.h"
 
 namespace qa {
 
@@ -26,6 +28,10 @@ constexpr std::array<std::pair<Key, float>, 6> CorpseCountKeys = {{
     {Key::Digit6, 5000},
 }};
 
+constexpr std::array PurchaseFlags = {
+    GameFlag::InAppWasBought,     GameFlag::AllAdsRemoved,  GameFlag::ManagerIsBought,     GameFlag::MarketerIsBought,
+    GameFlag::ResearcherIsBought, GameFlag::WorkerIsBought, GameFlag::StarterPackIsBought, GameFlag::FirstHardIsBought};
+
 } // namespace
 
 void CheatsSystem::Tick(float /*deltaTime*/) {
@@ -39,6 +45,38 @@ void CheatsSystem::Tick(float /*deltaTime*/) {
 void CheatsSystem::CheckTimeScale(float value) {
     auto& clock = Resolve<FrameClock>();
     clock.SetTimeScale(clock.TimeScale() > 1 ? 1 : value);
+}
+
+void CheatsSystem::AddSoft() const {
+    const float held = _params->GetParamValue<GameSystem>(GameParamType::Soft);
+    _game->AddCurrency(GameParamType::Soft, 2 * held + SmallGift, GetCurrencyPlace::Cheats);
+}
+
+void CheatsSystem::AddHard() const {
+    _game->AddCurrency(GameParamType::Hard, BigGift, GetCurrencyPlace::Cheats);
+}
+
+void CheatsSystem::AddTokens() const {
+    _game->AddCurrency(GameParamType::Tokens, BigGift, GetCurrencyPlace::Cheats);
+}
+
+void CheatsSystem::AddCorpses() const {
+    GameParam& corpses = *_params->GetParam(*_game, GameParamType::Corpses);
+    corpses.Change(2 * corpses.Value() + 1);
+}
+
+void CheatsSystem::AddSkillTokens() const {
+    _params->GetParam(*_game, GameParamType::EventSkillTokens)->Change(SmallGift);
+}
+
+void CheatsSystem::RemoveAllPurchases() const {
+    for (const GameFlag flag : PurchaseFlags) {
+        _flags->Remove(flag);
+    }
+}
+
+void CheatsSystem::DeleteSave() {
+    SaveSystem::DeleteSaveStatic(true);
 }
 
 void CheatsSystem::ReadSpeedKeys() const {
@@ -58,29 +96,27 @@ void CheatsSystem::ReadCurrencyKeys() const {
         _game->SpendCurrency(GameParamType::Soft, SoftTaken, SpendCurrencyPlace::Cheats, SpendCurrencyItem::None);
     }
     if (_input->KeyWentDown(Key::S)) {
-        const float held = _params->GetParamValue<GameSystem>(GameParamType::Soft);
-        _game->AddCurrency(GameParamType::Soft, 2 * held + SmallGift, GetCurrencyPlace::Cheats);
+        AddSoft();
     }
     if (_input->KeyWentDown(Key::H)) {
-        _game->AddCurrency(GameParamType::Hard, BigGift, GetCurrencyPlace::Cheats);
+        AddHard();
     }
     if (_input->KeyWentDown(Key::T)) {
-        _game->AddCurrency(GameParamType::Tokens, BigGift, GetCurrencyPlace::Cheats);
+        AddTokens();
     }
 }
 
 void CheatsSystem::ReadCounterKeys() const {
-    GameParam& corpses = *_params->GetParam(*_game, GameParamType::Corpses);
     if (_input->KeyWentDown(Key::C)) {
-        corpses.Change(2 * corpses.Value() + 1);
+        AddCorpses();
     }
     for (const auto& [key, count] : CorpseCountKeys) {
         if (_input->KeyWentDown(key)) {
-            corpses.SetValue(count);
+            _params->UpdateParamValue(*_game, GameParamType::Corpses, count);
         }
     }
     if (_input->KeyWentDown(Key::E)) {
-        _params->GetParam(*_game, GameParamType::EventSkillTokens)->Change(SmallGift);
+        AddSkillTokens();
     }
 }
 

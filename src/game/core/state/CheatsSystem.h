@@ -7,6 +7,7 @@
 namespace qa {
 
 class FrameClock;
+class GameFlags;
 class GameParamFactory;
 class GameSystem;
 class Input;
@@ -19,12 +20,25 @@ public:
     /// Back to normal speed when the game runs fast, otherwise to `value`.
     static void CheckTimeScale(float value);
 
+    // Shared with the cheats window.
+
+    void AddSoft() const;
+    void AddHard() const;
+    void AddTokens() const;
+    void AddCorpses() const;
+    void AddSkillTokens() const;
+    /// Drops the flags that purchases have set. What they paid out stays.
+    void RemoveAllPurchases() const;
+    /// Also closes the game, which would otherwise save again.
+    static void DeleteSave();
+
 private:
     void ReadSpeedKeys() const;
     void ReadCurrencyKeys() const;
     void ReadCounterKeys() const;
 
     Inject<FrameClock> _clock;
+    Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Inject<GameSystem> _game;
     Inject<Input> _input;

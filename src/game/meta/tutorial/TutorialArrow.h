@@ -19,6 +19,7 @@ public:
 };
 
 /// The game's one pointing arrow, reached with `Inject`. It stays where it was last shown until it is hidden.
+/// What points is a copy of its picture, so the arrow outlives any widget that is destroyed while pointed at.
 class TutorialArrow : public BaseUIView {
 public:
     void Describe(Fields& fields) override;
@@ -30,11 +31,15 @@ public:
     void Show(Vec3 worldPosition);
     void ShowCenterOfScreen();
 
+    /// The picture as it is shown, a child of what it points at; null while hidden.
+    Node* Pointer() const { return _pointer; }
+
 private:
-    void MoveUnder(Node& parent);
+    Node& PutUnder(Node& parent);
 
     Inject<SceneData> _sceneData;
-    Link<RectTransform> _defaultParent;
+    Link<Node> _picture;
+    Handle<Node> _pointer;
     Vec3 _worldSpaceScale{0.3F};
     /// Towards the camera, so that nothing in the level hides it.
     Vec3 _worldScapeOffset{1};

@@ -110,7 +110,8 @@ private:
 
     void HideMainWindow();
     void RestoreMainWindow();
-    void CloseSideWindows();
+    /// Closes the side windows and brings back the world and the main window.
+    void RestoreScreen();
     void SetWorldDrawn(bool drawn);
 
     void UpdateLevel();
