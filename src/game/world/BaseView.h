@@ -4,15 +4,16 @@
 
 namespace qa {
 
-/// Base of what is placed in a level or spawned into it. Whoever owns a view makes these calls.
+/// Base of what is placed in a level or spawned into it. Its owner makes these calls, in this order.
 class BaseView : public Component {
 public:
-    /// Its pool hands it out.
+    /// A pooled view is being handed out again.
     virtual void Reset() {}
     /// It joins the running level.
     virtual void Init() {}
-    /// The level's save has been applied.
+    /// The level's save has been applied. Map points only.
     virtual void SaveLevelInit() {}
+    /// The level is being torn down, or its owner removes it.
     virtual void OnDestroyLevel() {}
 };
 
