@@ -100,6 +100,7 @@ private:
     bool _ignoreInitClose = false;
     bool _isVerticalClosing = false;
     bool _renderUiOnly = false;
+    // PENDING: `ReturnToGameWindow` is to be authored with this on.
     bool _opensSilently = false;
     std::vector<Link<Node>> _openObjectsQueue; ///< Revealed one a frame after each opening.
     bool _isShowInAllMainLocation = true;
