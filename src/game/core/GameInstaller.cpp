@@ -8,6 +8,10 @@
 #include "engine/object/Strings.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Templates.h"
+#include "game/characters/CharactersFactory.h"
+#include "game/world/camera/GameCamera.h"
+#include "game/world/camera/InputSystem.h"
+#include "game/world/points/MapPointsFactory.h"
 #include "game/core/SceneData.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
@@ -55,6 +59,7 @@ void BindSystems(Container& services) {
     services.Bind<GameSettings>();
     services.Bind<SharedButtonState>();
     services.Bind<WindowsSystem>();
+    services.Bind<InputSystem>();
     services.Bind<TutorialSystem>();
     services.Bind<CheatsSystem>();
     services.Bind<SaveSystem>();
@@ -68,6 +73,8 @@ void BindSystems(Container& services) {
 void BindFactories(Container& services) {
     services.Bind<GameProgressFactory>();
     services.Bind<RoomsFactory>();
+    services.Bind<MapPointsFactory>();
+    services.Bind<CharactersFactory>();
     services.Bind<GameParamFactory>();
     // PENDING: the factories of characters, vehicles, corpses, offers and UI feedback, with their pools.
 }
@@ -110,18 +117,21 @@ void BindScene(Container& services) {
     AddSinglePrefab<ConnectionSystem>(services, scene);
     AddSinglePrefab<SoundSystem>(services, scene);
     AddSinglePrefab<TutorialArrow>(services, scene);
-    // PENDING: GameCamera, CollectPopup
+    AddSinglePrefab<GameCamera>(services, scene);
+    // PENDING: CollectPopup
 }
 
 std::vector<ITickableSystem*> TickOrder() {
     return {
         &Resolve<GameSystem>(),
-        // PENDING: GameCamera, InputSystem
+        &Resolve<GameCamera>(), &Resolve<InputSystem>(),
         &Resolve<CheatsSystem>(), &Resolve<SaveSystem>(), &Resolve<TimelineSystem>(), &Resolve<BoostSystem>(),
         &Resolve<WindowsSystem>(),
         // PENDING: EventLocationSystem, TimeOffersFactory, InterstitialSystem
         &Resolve<GameProgressFactory>(),
-        // PENDING: OffersFactory, CharactersFactory, VehicleFactory
+        // PENDING: OffersFactory
+        &Resolve<CharactersFactory>(),
+        // PENDING: VehicleFactory
     };
 }
 
@@ -133,11 +143,16 @@ void Connect(Event<Args...>& event, Signature System::*method) {
 
 /// Each handler builds on what those before it have set up.
 void ConnectLevelEvents(LevelSystem& levels) {
-    Connect(levels.OnLoadedLevel, &RoomsFactory::OnLoadedLevel);
+    Connect(levels.OnLoadedLevel, &RoomsFactory::OnLevelLoaded);
     Connect(levels.OnLoadedLevel, &BoostSystem::UpdateBoostOwners);
     Connect(levels.OnLoadedLevel, &GameSystem::OnUpdateIncome);
-    // PENDING: MapPointsFactory, CharactersFactory, LevelEventsFactory, VehicleFactory
+    Connect(levels.OnLoadedLevel, &MapPointsFactory::OnLevelLoaded);
+    // PENDING: CharactersFactory, LevelEventsFactory, VehicleFactory
+    Connect(levels.OnLoadedLevel, &GameCamera::OnLevelLoaded);
 
+    Connect(levels.OnDestroyLevel, &CharactersFactory::OnDestroyLevel);
+    Connect(levels.OnDestroyLevel, &MapPointsFactory::OnDestroyLevel);
+    Connect(levels.OnDestroyLevel, &RoomsFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &BoostSystem::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &GameProgressFactory::OnDestroyLevel);
 }

@@ -18,7 +18,7 @@ public:
     Node& WorldSpaceCanvas() const { return *_worldSpaceCanvas; }
     /// Added to an item's place when the camera looks at it.
     Vec3 ItemFocusOffset() const { return _itemFocusOffset; }
-    // PENDING: `Camera`, a link to the `GameCamera`, and the list `ResourceBubbleSetups`.
+    // PENDING: the list `ResourceBubbleSetups`.
 
 private:
     Link<Node> _ui;

@@ -1,6 +1,7 @@
 #include "game/data/Prefabs.h"
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/object/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 
@@ -17,6 +18,10 @@ void Prefabs::Initialize() {
             _byClass[typeid(component)].push_back(&component);
         }
     }
+}
+
+void Prefabs::ThrowMissing(const std::type_info& type) {
+    throw std::runtime_error("No template under Prefabs/ has a " + TypeName(type) + " on its root");
 }
 
 std::span<Component* const> Prefabs::OfClass(const std::type_info& type) const {

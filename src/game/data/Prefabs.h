@@ -41,6 +41,16 @@ public:
         return nullptr;
     }
 
+    /// The first template of `T`; throws when there is none.
+    template <class T>
+    T& Require() const {
+        T* prefab = LoadPrefab<T>();
+        if (prefab == nullptr) {
+            ThrowMissing(typeid(T));
+        }
+        return *prefab;
+    }
+
     template <class T>
     std::vector<T*> LoadAllPrefabs() const {
         std::vector<T*> prefabs;
@@ -58,6 +68,7 @@ public:
     }
 
 private:
+    [[noreturn]] static void ThrowMissing(const std::type_info& type);
     std::span<Component* const> OfClass(const std::type_info& type) const;
     Node& Copy(Node& prefab, Node* parent, std::string_view name, bool activate) const;
 

@@ -1,5 +1,8 @@
 #include "game/save/LevelData.h"
 
+#include "game/world/rooms/RoomItemView.h"
+#include "game/world/rooms/RoomView.h"
+#include "game/world/rooms/RoomsFactory.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/save/LoadSteps.h"
@@ -7,6 +10,44 @@
 #include "platform/WallClock.h"
 
 namespace qa {
+
+namespace {
+
+std::vector<RoomData> CollectRooms() {
+    std::vector<RoomData> records;
+    for (const RoomView* room : Resolve<RoomsFactory>().GetRooms()) {
+        records.push_back({room->Type(), room->Unlocked(), room->Level(), room->GetBuildingProgressValue()});
+    }
+    return records;
+}
+
+std::vector<RoomItemData> CollectRoomItems() {
+    std::vector<RoomItemData> records;
+    for (const RoomItemView* item : Resolve<RoomsFactory>().GetRoomItems()) {
+        records.push_back(
+            {item->RoomType(), item->Id(), item->Level(), item->GetBuildingProgressValue(), item->IsNew()});
+    }
+    return records;
+}
+
+void RestoreRooms(const std::vector<RoomData>& records) {
+    for (const RoomData& record : records) {
+        if (RoomView* room = Resolve<RoomsFactory>().GetRoom(record.Type)) {
+            room->SetRoomParams(record);
+        }
+    }
+}
+
+void RestoreRoomItems(const std::vector<RoomItemData>& records) {
+    for (const RoomItemData& record : records) {
+        if (RoomItemView* item = Resolve<RoomsFactory>().GetRoomItem(record.Type, record.Id)) {
+            item->SetRoomParams(record.Level, record.BuildingTimerValue, record.IsNew);
+        }
+    }
+    Resolve<GameSystem>().OnUpdateIncome();
+}
+
+} // namespace
 
 void LevelData::CollectData() {
     Soft = CollectValue(GameParamType::Soft);
@@ -20,7 +61,8 @@ void LevelData::CollectData() {
         Progresses.insert(Progresses.begin(), parking->GetData());
     }
     // PENDING: clear `Progresses` above instead, and end it with `GetSavedParams<CorpseFactory>`.
-    // PENDING: `Rooms` and `RoomItems` from `RoomsFactory`, with `SavedBuildingSeconds` for a building timer.
+    Rooms = CollectRooms();
+    RoomItems = CollectRoomItems();
     // PENDING: `Characters`: the savable characters of the cemetery in `CharactersFactory`.
     // PENDING: `MapEvents` from `LevelEventsFactory::CorpsePoints` and `EventsQueue`, with `SavedBuildingSeconds` for
     // an active timer.
@@ -33,10 +75,8 @@ void LevelData::Load(const LoadSteps& step) const {
     step("LoadValues", [&] { RestoreValue(Soft); });
     // PENDING: in this step, also each of `Progresses` onto `GetProgress<CorpseFactory>` of its type, if there is one.
     step("LoadProgresses", [&] { RestoreTimers(Progresses); });
-    // PENDING: step "LoadRoomsData": for each of `Rooms`, `RoomView::SetRoomParams` on `RoomsFactory::GetRoom`.
-    // PENDING: in this step, first for each of `RoomItems`, `RoomItemView::SetRoomParams` on
-    // `RoomsFactory::GetRoomItem`.
-    step("LoadRoomItemsData", [] { Resolve<GameSystem>().OnUpdateIncome(); });
+    step("LoadRoomsData", [&] { RestoreRooms(Rooms); });
+    step("LoadRoomItemsData", [&] { RestoreRoomItems(RoomItems); });
     // PENDING: step "LoadCharactersData": `CharactersFactory::LoadFromData(Characters)`.
     // PENDING: step "LoadTasksData": `TaskSystem::LoadFromSave(LastTaskId, Tasks)`.
     // PENDING: step "LoadEventLocationTasksData": `EventLocationTaskSystem::LoadFromSave(EventLocationTasks)`.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/core/levels/LevelSystem.h"
+#include "game/world/rooms/RoomsFactory.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/data/ProjectSettings.h"
 
@@ -28,7 +30,7 @@ void TutorialSystem::Init() {
         for (const GameFlag flag : SkippedTutorialFlags) {
             _flags->Set(flag);
         }
-        // PENDING: `RoomsFactory::ForceUnlockRooms` on each `LevelSystem::OnStartedLevel`.
+        Resolve<LevelSystem>().OnStartedLevel += {&Resolve<RoomsFactory>(), &RoomsFactory::ForceUnlockRooms};
     }
     if (_settings->SkipEventTutorial) {
         _flags->Set(GameFlag::AdOffersOpened);

@@ -39,6 +39,9 @@ public:
     /// In the cemetery, the items before this one are the training of the diggers and of the gardeners.
     static constexpr int FirstGravePlotId = 3;
 
+    /// Whether the items of such a room have an income.
+    static bool EarnsIn(qa::RoomType room);
+
     void Describe(Fields& fields) override;
 
     using BaseView::Init;

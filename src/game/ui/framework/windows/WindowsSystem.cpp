@@ -6,6 +6,7 @@
 #include "engine/object/Log.h"
 #include "engine/object/Strings.h"
 #include "engine/scene/Node.h"
+#include "game/world/camera/GameCamera.h"
 #include "game/core/SceneData.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
@@ -241,8 +242,8 @@ void WindowsSystem::RestoreScreen() {
     RestoreMainWindow();
 }
 
-void WindowsSystem::SetWorldDrawn(bool /*drawn*/) {
-    // PENDING: switching `GameCamera` to the render type `Default`, or `UI` when the world is not drawn.
+void WindowsSystem::SetWorldDrawn(bool drawn) {
+    _camera->SetRenderType(drawn ? GameCamera::RenderType::Default : GameCamera::RenderType::UI);
 }
 
 void WindowsSystem::UpdateLevel() {

@@ -10,6 +10,7 @@
 namespace qa {
 
 class BaseGamePlayElement;
+class GameCamera;
 class GameParamFactory;
 class SaveSystem;
 enum class GamePlayElement : int;
@@ -117,6 +118,7 @@ private:
     void UpdateLevel();
     void OnFlagSet(GameFlag flag);
 
+    Inject<GameCamera> _camera;
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Inject<SaveSystem> _save;

@@ -1,0 +1,149 @@
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/input/Input.h"
+#include "game/data/GameSoundType.h"
+#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/world/camera/GameCamera.h"
+#include "game/world/camera/InputSystem.h"
+#include "game/world/rooms/RoomItemView.h"
+#include "game/world/rooms/RoomView.h"
+#include "game/world/views/SelectionCollider.h"
+
+namespace qa {
+
+namespace {
+
+/// Throws when the collider names a view of another class than its type says.
+template <class View>
+View& ViewOf(const SelectionCollider& collider) {
+    return dynamic_cast<View&>(*collider.View());
+}
+
+} // namespace
+
+void InputSystem::CheckMouseDown() {
+    if (!CanSelect() || std::exchange(_scroll, false)) {
+        return;
+    }
+    if (!Select(&InputSystem::OnViewTouched)) {
+        _sounds->SoundEvent(GameSoundType::Tap);
+    }
+}
+
+void InputSystem::CheckMouseHold() {
+    if (!CanSelect() || std::exchange(_held, true)) {
+        return;
+    }
+    if (!Select(&InputSystem::OnViewHold)) {
+        _sounds->SoundEvent(GameSoundType::Tap);
+    }
+}
+
+bool InputSystem::CanSelect() const {
+    return !_ignoreTaps && !BaseButton::IsOver();
+}
+
+bool InputSystem::Select(Reaction reaction) {
+    const Ray ray = _camera->GetRay(_fingers->PointerPosition());
+    const auto offer = [&](const RaycastHit& hit) {
+        const auto* collider = hit.collider->GetNode().Get<SelectionCollider>();
+        return collider != nullptr && IsAllowed(*collider) && (this->*reaction)(*collider);
+    };
+    const auto first = _physics->Raycast(ray, Physics::Unlimited, FIRST_MODEL_SELECTION);
+    if (first && offer(*first)) {
+        return true;
+    }
+    const auto second = _physics->Raycast(ray, Physics::Unlimited, SECOND_MODEL_SELECTION);
+    if (second) {
+        offer(*second);
+    }
+    return second.has_value();
+}
+
+bool InputSystem::IsAllowed(const SelectionCollider& collider) const {
+    return collider.View() != nullptr && (_allowedToTouch == nullptr || _allowedToTouch == collider.View());
+}
+
+bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
+    _tutorialArrow->Hide();
+    switch (collider.Type()) {
+        case SelectionColliderType::Room:
+            OpenRoom(ViewOf<RoomView>(collider));
+            _allowedToTouch = nullptr;
+            return true;
+        case SelectionColliderType::Item:
+            return TouchItem(ViewOf<RoomItemView>(collider));
+        default:
+            // PENDING: `Character`: the result of `CharacterViewBase::Touch`.
+            // PENDING: `ClickableEvent`: the sound `RewardReceive` for a `ClickableTrashView`; clearing `_allowedToTouch`;
+            // the result of `ClickableEventView::Touch`.
+            // PENDING: `CollectionItem`: `CollectionInfoWindow` for the grave's item; without one, `CollectionsWindow`
+            // once `LocationsOpened` is set, else false.
+            // PENDING: `WheelOfFortune`: `WheelOfFortuneWindow`, and clearing `_allowedToTouch`.
+            return false;
+    }
+}
+
+bool InputSystem::OnViewHold(const SelectionCollider& collider) {
+    // PENDING: `ClickableEvent`: the result of `ClickableEventView::Touch`, clearing `_allowedToTouch` when it is true.
+    return collider.Type() != SelectionColliderType::Item || HoldItem(ViewOf<RoomItemView>(collider));
+}
+
+void InputSystem::OpenRoom(RoomView& room) {
+    const RoomType type = room.Type();
+    const bool isAlwaysOpen = type == RoomType::Garage || type == RoomType::Embalming;
+    if (!isAlwaysOpen && !room.Unlocked()) {
+        return;
+    }
+    if (type == RoomType::Cemetery) {
+        // PENDING: opening `CemeteryWindow`.
+    } else if (type == RoomType::Director) {
+        // PENDING: opening `StatisticWindow`.
+    } else if (!isAlwaysOpen && room.Level() == 0) {
+        // PENDING: opening `NewBuildingWindow` with {&room}.
+    } else if (type == RoomType::Cremation || type == RoomType::Cryogenic) {
+        // PENDING: opening `CorpseOrdersWindow`.
+    } else if (type == RoomType::Research) {
+        // PENDING: opening `ImprovementsWindow`.
+    } else if (type != RoomType::Cleaner) {
+        // PENDING: opening `RoomInfoWindow` with {&room}.
+    }
+}
+
+bool InputSystem::TouchItem(RoomItemView& item) {
+    if (item.RoomType() != RoomType::Cemetery) {
+        return (item.IsBought() || item.IsDrawingPlus()) && OpenItem(item);
+    }
+    if (!item.Room()->Unlocked()) {
+        _allowedToTouch = nullptr;
+        return true;
+    }
+    return OpenPlot(item);
+}
+
+bool InputSystem::HoldItem(RoomItemView& item) {
+    if (item.RoomType() != RoomType::Cemetery) {
+        return item.IsBought() && OpenItem(item);
+    }
+    return item.Room()->Unlocked() && OpenPlot(item);
+}
+
+bool InputSystem::OpenItem(RoomItemView& item) {
+    if (item.Room()->Level() == 0) {
+        return false;
+    }
+    // PENDING: opening `RoomInfoWindow` with {item.Room(), &item}.
+    _allowedToTouch = nullptr;
+    return true;
+}
+
+bool InputSystem::OpenPlot(RoomItemView& plot) {
+    if (plot.IsBought()) {
+        return false;
+    }
+    // PENDING: opening `CemeteryWindow` with {&plot}.
+    return true;
+}
+
+} // namespace qa

@@ -1,0 +1,99 @@
+#include "game/world/construction/BuildingObjectView.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "game/characters/CharactersFactory.h"
+#include "game/core/SceneData.h"
+#include "game/core/timers/GameProgress.h"
+#include "game/ui/framework/feedback/BuildingUIView.h"
+#include "game/world/points/MapPointsFactory.h"
+#include "game/world/points/PointView.h"
+
+namespace qa {
+
+namespace {
+
+constexpr Vec3 FallbackSize{2, 1, 2};
+constexpr float NoSizeSquared = 1e-10F;
+
+} // namespace
+
+QA_COMPONENT(BuildingObjectView);
+
+void BuildingObjectView::Describe(Fields& fields) {
+    fields.Required("points", _pointsContainer);
+    fields("props", _props);
+    fields.Required("fx", _fx);
+}
+
+void BuildingObjectView::Validate() const {
+    if (OwnPoints(MapPoints::Type::Enter).empty() || OwnPoints(MapPoints::Type::WorkPlace).empty() ||
+        _pointsContainer->Get<NavMeshSurface>() == nullptr) {
+        throw ContentError(Source(), "a site's points need an Enter point, a WorkPlace point and a NavMeshSurface");
+    }
+}
+
+void BuildingObjectView::Init(GameProgress& buildingProgress, Vec3 position, Vec3 scale, RoomType upgradeRoomType) {
+    _buildingProgress = &buildingProgress;
+    buildingProgress.CompletedEvent += {this, &BuildingObjectView::OnCompleteBuilding};
+    GetNode().SetPosition(position);
+    _pointsContainer->SetLocalScale(glm::dot(scale, scale) < NoSizeSquared ? FallbackSize : scale);
+
+    const bool isUpgrade = upgradeRoomType != RoomType::None;
+    const std::vector<PointView*> workPlaces =
+        isUpgrade
+            ? _mapPoints->GetAllPoints(MapPoints::Type::WorkPlace, CharacterType::BuildWorker, upgradeRoomType, false)
+            : OwnPoints(MapPoints::Type::WorkPlace);
+    _fx->SetActive(!isUpgrade);
+    if (isUpgrade) {
+        ShowProps({});
+        ShowLabel();
+    } else {
+        ShowProps(workPlaces);
+    }
+    // PENDING: a builder placed at each own `Enter` point: `SpawnCustomCharacter` of a `BuilderWorkerBehaviour` with the
+    // point's first `CharacterItemView`, `workPlaces`, the surface's agent type and `isUpgrade`, kept in `_characters`.
+}
+
+void BuildingObjectView::Tick() {
+    if (_ui != nullptr) {
+        // PENDING: updating the label.
+    }
+}
+
+void BuildingObjectView::OnDestroyLevel() {
+    if (_ui != nullptr) {
+        _ui->GetNode().SetParent(&GetNode());
+    }
+    // PENDING: `RemoveCharacterView` for each of `_characters`.
+}
+
+std::vector<PointView*> BuildingObjectView::OwnPoints(MapPoints::Type kind) const {
+    std::vector<PointView*> points = GetNode().FindAllInChildren<PointView>(Inactive::Include);
+    std::erase_if(points, [kind](const PointView* point) { return point->Type() != kind; });
+    return points;
+}
+
+void BuildingObjectView::ShowLabel() {
+    if (_ui != nullptr) {
+        _ui->GetNode().SetParent(&_sceneData->WorldSpaceCanvas());
+        // PENDING: placing the label.
+    }
+}
+
+void BuildingObjectView::ShowProps(const std::vector<PointView*>& places) {
+    for (std::size_t i = 0; i < _props.size(); ++i) {
+        _props[i]->SetActive(i < places.size());
+        if (i < places.size()) {
+            _props[i]->SetPosition(places[i]->GetNode().Position());
+        }
+    }
+}
+
+void BuildingObjectView::OnCompleteBuilding() {
+    _charactersFactory->RemoveBuilders(*this);
+}
+
+} // namespace qa
