@@ -9,9 +9,6 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Templates.h"
 #include "game/characters/CharactersFactory.h"
-#include "game/world/camera/GameCamera.h"
-#include "game/world/camera/InputSystem.h"
-#include "game/world/points/MapPointsFactory.h"
 #include "game/core/SceneData.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
@@ -41,6 +38,9 @@
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/camera/GameCamera.h"
+#include "game/world/camera/InputSystem.h"
+#include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
 
@@ -123,10 +123,8 @@ void BindScene(Container& services) {
 
 std::vector<ITickableSystem*> TickOrder() {
     return {
-        &Resolve<GameSystem>(),
-        &Resolve<GameCamera>(), &Resolve<InputSystem>(),
-        &Resolve<CheatsSystem>(), &Resolve<SaveSystem>(), &Resolve<TimelineSystem>(), &Resolve<BoostSystem>(),
-        &Resolve<WindowsSystem>(),
+        &Resolve<GameSystem>(), &Resolve<GameCamera>(), &Resolve<InputSystem>(), &Resolve<CheatsSystem>(),
+        &Resolve<SaveSystem>(), &Resolve<TimelineSystem>(), &Resolve<BoostSystem>(), &Resolve<WindowsSystem>(),
         // PENDING: EventLocationSystem, TimeOffersFactory, InterstitialSystem
         &Resolve<GameProgressFactory>(),
         // PENDING: OffersFactory

@@ -1,12 +1,12 @@
 #include "game/save/LevelData.h"
 
-#include "game/world/rooms/RoomItemView.h"
-#include "game/world/rooms/RoomView.h"
-#include "game/world/rooms/RoomsFactory.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
+#include "game/world/rooms/RoomItemView.h"
+#include "game/world/rooms/RoomView.h"
+#include "game/world/rooms/RoomsFactory.h"
 #include "platform/WallClock.h"
 
 namespace qa {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "game/core/levels/LevelSystem.h"
-#include "game/world/rooms/RoomsFactory.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/data/ProjectSettings.h"
+#include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 

@@ -76,11 +76,10 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
             return TouchItem(ViewOf<RoomItemView>(collider));
         default:
             // PENDING: `Character`: the result of `CharacterViewBase::Touch`.
-            // PENDING: `ClickableEvent`: the sound `RewardReceive` for a `ClickableTrashView`; clearing `_allowedToTouch`;
-            // the result of `ClickableEventView::Touch`.
-            // PENDING: `CollectionItem`: `CollectionInfoWindow` for the grave's item; without one, `CollectionsWindow`
-            // once `LocationsOpened` is set, else false.
-            // PENDING: `WheelOfFortune`: `WheelOfFortuneWindow`, and clearing `_allowedToTouch`.
+            // PENDING: `ClickableEvent`: the sound `RewardReceive` for a `ClickableTrashView`; clearing
+            // `_allowedToTouch`; the result of `ClickableEventView::Touch`. PENDING: `CollectionItem`:
+            // `CollectionInfoWindow` for the grave's item; without one, `CollectionsWindow` once `LocationsOpened` is
+            // set, else false. PENDING: `WheelOfFortune`: `WheelOfFortuneWindow`, and clearing `_allowedToTouch`.
             return false;
     }
 }

@@ -53,8 +53,9 @@ void BuildingObjectView::Init(GameProgress& buildingProgress, Vec3 position, Vec
     } else {
         ShowProps(workPlaces);
     }
-    // PENDING: a builder placed at each own `Enter` point: `SpawnCustomCharacter` of a `BuilderWorkerBehaviour` with the
-    // point's first `CharacterItemView`, `workPlaces`, the surface's agent type and `isUpgrade`, kept in `_characters`.
+    // PENDING: a builder placed at each own `Enter` point: `SpawnCustomCharacter` of a `BuilderWorkerBehaviour` with
+    // the point's first `CharacterItemView`, `workPlaces`, the surface's agent type and `isUpgrade`, kept in
+    // `_characters`.
 }
 
 void BuildingObjectView::Tick() {

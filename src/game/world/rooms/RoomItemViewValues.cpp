@@ -11,8 +11,9 @@ namespace qa {
 
 namespace {
 
-constexpr std::array RoomsWithoutIncome = {RoomType::None,    RoomType::Cremation, RoomType::Cryogenic, RoomType::Events,
-                                           RoomType::Cleaner, RoomType::Research,  RoomType::Director};
+constexpr std::array RoomsWithoutIncome = {RoomType::None,    RoomType::Cremation, RoomType::Cryogenic,
+                                           RoomType::Events,  RoomType::Cleaner,   RoomType::Research,
+                                           RoomType::Director};
 
 } // namespace
 

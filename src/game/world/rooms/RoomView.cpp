@@ -5,7 +5,6 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
@@ -17,6 +16,7 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/save/LevelRecords.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/world/LevelView.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomsFactory.h"

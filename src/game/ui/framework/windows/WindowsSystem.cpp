@@ -6,7 +6,6 @@
 #include "engine/object/Log.h"
 #include "engine/object/Strings.h"
 #include "engine/scene/Node.h"
-#include "game/world/camera/GameCamera.h"
 #include "game/core/SceneData.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
@@ -15,6 +14,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/CurrencyWindow.h"
 #include "game/ui/framework/hud/MainWindow.h"
+#include "game/world/camera/GameCamera.h"
 
 namespace qa {
 
