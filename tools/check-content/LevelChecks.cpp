@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "check-content/Mistakes.h"
+#include "check-content/RoomChecks.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Templates.h"
 #include "game/core/levels/LevelSystem.h"
@@ -12,7 +13,16 @@ namespace qa {
 
 namespace {
 
-void CheckLevel(const std::string& id) {
+void CheckCamera(const LevelView& level, Mistakes& mistakes) {
+    const Vec3 min = level.BoundsMin();
+    const Vec3 max = level.BoundsMax();
+    const Vec3 start = level.DefaultPos();
+    if (min.x >= max.x || min.z >= max.z || start.x < min.x || start.x > max.x || start.z < min.z || start.z > max.z) {
+        mistakes.Add(level.Source(), "boundsMin and boundsMax must enclose an area with defaultPos in it");
+    }
+}
+
+void CheckLevel(const std::string& id, Mistakes& mistakes) {
     const auto* level = Resolve<Templates>().Prototype(id).Get<LevelView>();
     if (level == nullptr) {
         throw BadValue("a level needs a LevelView on its root");
@@ -20,6 +30,8 @@ void CheckLevel(const std::string& id) {
     if (LevelSystem::TemplateOf(level->Id()) != id) {
         throw ContentError(level->Source(), fmt::format("{} says that it is location {}", id, level->Id()));
     }
+    CheckCamera(*level, mistakes);
+    CheckRooms(*level, mistakes);
 }
 
 } // namespace
@@ -32,7 +44,7 @@ void CheckLevels(Mistakes& mistakes) {
     }
     for (const std::string& id : content.Ids(ContentLibrary::TemplateKind)) {
         if (id.starts_with(LevelSystem::TemplatePrefix)) {
-            mistakes.Try(content.Find(ContentLibrary::TemplateKind, id)->where, [&id] { CheckLevel(id); });
+            mistakes.Try(content.Find(ContentLibrary::TemplateKind, id)->where, [&] { CheckLevel(id, mistakes); });
         }
     }
 }

@@ -4,7 +4,7 @@ namespace qa {
 
 class Mistakes;
 
-/// The first location has a level, and each level says that it is the location it is named after.
+/// The first location has a level, and each level is the location it is named after, with sound bounds and rooms.
 void CheckLevels(Mistakes& mistakes);
 
 } // namespace qa
