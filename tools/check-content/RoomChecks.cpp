@@ -110,8 +110,9 @@ private:
             Require(timers.at(level - 1) >= 1 || (level == 1 && _row->CorpsePrice > 0), _row->Source,
                     fmt::format("TimerLevel{} is at least 1", level));
         }
-        Require(StartLevelOf(*_row) > 0 || _room->GetNode().FindInChildren<RoomTabletView>(Inactive::Include) != nullptr,
-                _room->Source(), "a room that is for sale needs rubble with a tablet");
+        Require(
+            StartLevelOf(*_row) > 0 || _room->GetNode().FindInChildren<RoomTabletView>(Inactive::Include) != nullptr,
+            _room->Source(), "a room that is for sale needs rubble with a tablet");
     }
 
     /// A room goes up when its experience equals its cap exactly.

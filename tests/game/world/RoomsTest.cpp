@@ -158,9 +158,8 @@ TEST_F(RoomsTest, SavedLevelsAreBroughtIntoRange) {
     Room(Farewell).SetRoomParams({.Level = -2});
     Item(Hall, 1).SetRoomParams(99, 0, false);
     Item(Hall, 2).SetRoomParams(-1, 0, false);
-    EXPECT_THAT(
-        (std::vector{Room(Hall).Level(), Room(Farewell).Level(), Item(Hall, 1).Level(), Item(Hall, 2).Level()}),
-        ElementsAre(3, 0, 10, 0));
+    EXPECT_THAT((std::vector{Room(Hall).Level(), Room(Farewell).Level(), Item(Hall, 1).Level(), Item(Hall, 2).Level()}),
+                ElementsAre(3, 0, 10, 0));
     EXPECT_FALSE(Room(Hall).IsUpgrading());
 }
 
