@@ -37,6 +37,8 @@
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/CollectPopup.h"
+#include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
@@ -76,7 +78,8 @@ void BindFactories(Container& services) {
     services.Bind<MapPointsFactory>();
     services.Bind<CharactersFactory>();
     services.Bind<GameParamFactory>();
-    // PENDING: the factories of characters, vehicles, corpses, offers and UI feedback, with their pools.
+    services.Bind<UIFactory>();
+    // PENDING: the factories of characters, vehicles, corpses and offers, with their pools.
 }
 
 void BindLoadingSteps(Container& services) {
@@ -118,7 +121,7 @@ void BindScene(Container& services) {
     AddSinglePrefab<SoundSystem>(services, scene);
     AddSinglePrefab<TutorialArrow>(services, scene);
     AddSinglePrefab<GameCamera>(services, scene);
-    // PENDING: CollectPopup
+    AddSinglePrefab<CollectPopup>(services, scene);
 }
 
 std::vector<ITickableSystem*> TickOrder() {
@@ -153,6 +156,7 @@ void ConnectLevelEvents(LevelSystem& levels) {
     Connect(levels.OnDestroyLevel, &RoomsFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &BoostSystem::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &GameProgressFactory::OnDestroyLevel);
+    Connect(levels.OnDestroyLevel, &UIFactory::OnDestroyLevel);
 }
 
 void ConnectGameEvents(AppEventProvider& events) {

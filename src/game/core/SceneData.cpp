@@ -12,6 +12,7 @@ void SceneData::Describe(Fields& fields) {
     fields.Required("windowsOverlay", _windowsOverlay);
     fields.Required("worldSpaceCanvas", _worldSpaceCanvas);
     fields("itemFocusOffset", _itemFocusOffset);
+    fields("resourceBubble", _resourceBubbleSetups);
 }
 
 } // namespace qa

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/object/Math.h"
 #include "engine/scene/Component.h"
+#include "game/ui/framework/feedback/ResourceBubbleSetup.h"
 
 namespace qa {
 
@@ -18,13 +21,14 @@ public:
     Node& WorldSpaceCanvas() const { return *_worldSpaceCanvas; }
     /// Added to an item's place when the camera looks at it.
     Vec3 ItemFocusOffset() const { return _itemFocusOffset; }
-    // PENDING: the list `ResourceBubbleSetups`.
+    const std::vector<ResourceBubbleSetup>& ResourceBubbleSetups() const { return _resourceBubbleSetups; }
 
 private:
     Link<Node> _ui;
     Link<Node> _windowsOverlay;
     Link<Node> _worldSpaceCanvas;
     Vec3 _itemFocusOffset{0};
+    std::vector<ResourceBubbleSetup> _resourceBubbleSetups;
 };
 
 } // namespace qa

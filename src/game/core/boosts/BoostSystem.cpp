@@ -6,6 +6,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 
@@ -125,7 +126,7 @@ void BoostSystem::Run(Boost* boost) const {
 
 void BoostSystem::OnFinishBoost(Boost& boost) const {
     BoostStateChangedEvent(boost);
-    // PENDING: `UIFactory::UpdateBadges` for the `VideoBoost` badge.
+    _uiFactory->UpdateBadges(BadgeNotificationType::VideoBoost);
 }
 
 } // namespace qa

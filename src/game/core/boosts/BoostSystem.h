@@ -17,6 +17,7 @@ namespace qa {
 class GameBalanceConfigs;
 class GameSystem;
 class RoomsFactory;
+class UIFactory;
 
 /// Holds one `Boost` for each row of the balance. Asking for one that the balance lacks gives nothing, and running it
 /// does nothing.
@@ -59,6 +60,7 @@ private:
     Inject<GameBalanceConfigs> _balance;
     Inject<RoomsFactory> _rooms;
     Inject<GameSystem> _gameSystem;
+    Inject<UIFactory> _uiFactory;
 
     std::deque<Boost> _boosts;
     std::map<GameParamType, std::vector<const Boost*>> _boostsByParam;

@@ -14,6 +14,8 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
 #include "game/services/analytics/AnalyticsSystem.h"
+#include "game/ui/framework/hud/GamePlayElement.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -149,8 +151,8 @@ void TimelineSystem::Perform(EventType type) {
     switch (type) {
         case EventType::ShowStarterOffers:
             Log::Info("Pack InvokeEvent");
-            // PENDING: `WindowsSystem::SetGamePlayElementActive` for `StarterPackMainWindowButton` and
-            // `RemoveAdsMainWindowButton`.
+            _windows->SetGamePlayElementActive(GamePlayElement::StarterPackMainWindowButton, true);
+            _windows->SetGamePlayElementActive(GamePlayElement::RemoveAdsMainWindowButton, true);
             break;
         case EventType::RestartDailyQuests:
             // PENDING: `TaskSystem::RestartDailyQuests`.

@@ -17,6 +17,7 @@ class GameBalanceInitializeComponent;
 class GameFlags;
 class GameParamFactory;
 class ProjectSettings;
+class WindowsSystem;
 
 /// The game's two long clocks, and the things that are due on them.
 class TimelineSystem : public Object, public ITickableSystem {
@@ -79,6 +80,7 @@ private:
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Inject<ProjectSettings> _settings;
+    Inject<WindowsSystem> _windows;
 
     double _playTime = 0;
     double _allTime = 0;

@@ -11,6 +11,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
+#include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
@@ -54,7 +55,7 @@ void InitGameUI::Start() {
     _windows->InitWindows();
     _windows->InitGamePlayElements();
     _windows->UpdateLocalization();
-    // PENDING: `UIFactory::Init`.
+    _uiFactory->Init();
     End();
 }
 
@@ -85,7 +86,8 @@ void InitAfterLoadingComponent::Start() {
 }
 
 void EndLoadingComponent::Start() {
-    // PENDING: `UIFactory::UpdateBadges` for `None`, then `OffersFactory::StartMainWindowOffers`.
+    _uiFactory->UpdateBadges();
+    // PENDING: `OffersFactory::StartMainWindowOffers`.
     EndAfterFrames(FramesBeforePlay);
 }
 

@@ -15,6 +15,7 @@ class LevelSystem;
 class LoadingSystem;
 class SaveSystem;
 class TimelineSystem;
+class UIFactory;
 class WindowsSystem;
 
 /// Calls each system's `Init`, once the balance is chosen and before any save is read.
@@ -54,6 +55,7 @@ public:
     void Start() override;
 
 private:
+    Inject<UIFactory> _uiFactory;
     Inject<WindowsSystem> _windows;
 };
 
@@ -99,6 +101,9 @@ public:
 class EndLoadingComponent : public BaseComponent {
 public:
     void Start() override;
+
+private:
+    Inject<UIFactory> _uiFactory;
 };
 
 /// Saves the location that the player leaves, and destroys its level.

@@ -9,6 +9,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/LoadingWindow.h"
 
@@ -120,7 +121,7 @@ void LoadingSystem::EndChain() {
 }
 
 void LoadingSystem::OpenWindows() {
-    // PENDING: `UIFactory::RemoveAllResourceBubble`.
+    _uiFactory->RemoveAllResourceBubble();
     if (_flags->Has(GameFlag::TutorialFinished)) {
         // PENDING: opening `ReturnToGameWindow`, which takes over this payment; then `DailyRewardsWindow` unless it
         // `_wasOpened`; then `StarterPackWindow`.

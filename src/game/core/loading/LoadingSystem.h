@@ -13,6 +13,7 @@ class CalculationComponent;
 class GameFlags;
 class GameSystem;
 class LoadingWindow;
+class UIFactory;
 class WindowsSystem;
 
 /// Runs the chains of steps that load the game, move it to another location and bring it back from the background.
@@ -60,6 +61,7 @@ private:
     Inject<CalculationComponent> _calculation;
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
+    Inject<UIFactory> _uiFactory;
     Inject<WindowsSystem> _windows;
     Handle<LoadingWindow> _window;
 

@@ -13,6 +13,9 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/ui/framework/hud/CurrencyWindow.h"
+#include "game/ui/framework/hud/MainWindow.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/LevelView.h"
 #include "game/world/rooms/RoomsFactory.h"
 
@@ -129,7 +132,8 @@ void GameSystem::OnLoadedGame() {
         AppEventType::Analytics, GameEvents::Launch,
         {ToInt(Param(GameParamType::Hard).Value()), ToInt(Param(GameParamType::Soft).Value())});
     _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::Launch);
-    // PENDING: opening `MainWindow`, then `CurrencyWindow`.
+    _windows->OpenWindow<MainWindow>();
+    _windows->OpenWindow<CurrencyWindow>();
     CountWorkers();
 }
 

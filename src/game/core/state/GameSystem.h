@@ -31,6 +31,7 @@ class LoadingSystem;
 class RoomsFactory;
 class SaveSystem;
 class SaveLevelLoaderComponent;
+class WindowsSystem;
 struct Reward;
 
 /// The hub of the game's state: whether it plays, the currencies and counters, the income, the daily restart and the
@@ -155,6 +156,7 @@ private:
     Inject<RoomsFactory> _rooms;
     Inject<SaveSystem> _save;
     Inject<SaveLevelLoaderComponent> _saveLevelLoaderComponent;
+    Inject<WindowsSystem> _windows;
 
     GameState _state = GameState::Loading;
     float _income = 0;

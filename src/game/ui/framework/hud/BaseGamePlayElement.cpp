@@ -1,16 +1,35 @@
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/buttons/BlindEffect.h"
 
 namespace qa {
 
-// PENDING: the fields, the button, the overlay and the resting place.
+QA_COMPONENT(BaseGamePlayElement);
 
-void BaseGamePlayElement::Describe(Fields& /*fields*/) {}
+void BaseGamePlayElement::Describe(Fields& fields) {
+    fields("alwaysVisible", _alwaysVisible);
+    fields.Required("type", _type);
+    fields("button", _button);
+}
 
-void BaseGamePlayElement::Init() {}
+void BaseGamePlayElement::Init() {
+    if (_button) {
+        _button->SetCallback({this, &BaseGamePlayElement::OnPressedButton});
+    }
+    _parent = GetNode().Parent();
+    _defaultPos = GetRectTransform().AnchoredPosition();
+    if (auto* overlay = GetNode().FindInChildren<BlindEffect>(Inactive::Include)) {
+        _blindEffect = overlay->Init(false);
+    }
+}
 
-void BaseGamePlayElement::RestorePosition() {}
+void BaseGamePlayElement::RestorePosition() {
+    GetNode().SetParent(_parent, Keep::Local);
+    GetRectTransform().SetAnchoredPosition(_defaultPos);
+}
 
 void BaseGamePlayElement::SetActive(bool value) {
     GetNode().SetActive(value);
@@ -18,6 +37,12 @@ void BaseGamePlayElement::SetActive(bool value) {
 
 void BaseGamePlayElement::Deactivate() {
     GetNode().SetActive(false);
+}
+
+void BaseGamePlayElement::Blind(bool shown) {
+    if (_blindEffect) {
+        _blindEffect->Init(shown);
+    }
 }
 
 } // namespace qa

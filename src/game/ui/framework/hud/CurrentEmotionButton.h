@@ -7,6 +7,7 @@
 namespace qa {
 
 class Animation;
+class GameCamera;
 
 /// Appears while somebody is angry, and leads the camera to one of them.
 class CurrentEmotionButton : public MainWindowButton {
@@ -21,6 +22,7 @@ private:
     static std::vector<Vec3> AngryCharacterPositions();
     bool IsTutorialOver() const;
 
+    Inject<GameCamera> _camera;
     Link<Animation> _animation;
 };
 

@@ -1,19 +1,33 @@
 #include "game/ui/framework/hud/MainWindow.h"
 
+#include "engine/scene/Fields.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/ui/framework/hud/GamePlayElement.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/BaseView.h"
+
 namespace qa {
 
-// PENDING: the containers of the offers, the views and the elements' unlock rules.
+QA_COMPONENT(MainWindow);
 
 void MainWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
+    fields.Required("adOffersContainer", _adOffersContainer);
+    fields.Required("onTimeEventOffersContainer", _onTimeEventOffersContainer);
 }
 
 void MainWindow::Init() {
     BaseWindow::Init();
+    for (BaseView* view : GetNode().FindAllInChildren<BaseView>(Inactive::Include)) {
+        view->Init();
+    }
 }
 
 void MainWindow::Open(const Arguments& arguments) {
     BaseWindow::Open(arguments);
+    if (!Flags->Has(GameFlag::TutorialRunning)) {
+        _windowsSystem->SetGamePlayElementActive(GamePlayElement::None, true);
+    }
 }
 
 } // namespace qa

@@ -5,8 +5,6 @@
 
 namespace qa {
 
-class CheatsSystem;
-
 /// Switches fast forward on and off as soon as it is touched. Hiding it switches fast forward off.
 class SpeedUpButton : public MainWindowButton {
 public:
@@ -21,8 +19,6 @@ private:
     void StartSpeedUp();
     void StopSpeedUp();
     void Animate(float height, float moveSeconds, float backScale, float scaleSeconds);
-
-    Inject<CheatsSystem> _cheats;
 
     Link<RectTransform> _animatorContainer;
     Link<Node> _animatorBack;

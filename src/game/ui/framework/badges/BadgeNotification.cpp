@@ -1,0 +1,105 @@
+#include "game/ui/framework/badges/BadgeNotification.h"
+
+#include <algorithm>
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/save/SaveSystem.h"
+#include "game/ui/framework/hud/OrderCounts.h"
+
+namespace qa {
+
+QA_COMPONENT(BadgeNotification);
+
+void BadgeNotification::Describe(Fields& fields) {
+    fields.Required("type", _type);
+    fields.Required("text", _text);
+    fields("complete", _complete);
+    fields("highlight", _active);
+}
+
+void BadgeNotification::Validate() const {
+    if (_type == BadgeNotificationType::CorpseOrders && (!_complete || !_active)) {
+        throw ContentError(Source(), "the orders badge needs the images 'complete' and 'highlight'");
+    }
+}
+
+void BadgeNotification::Redraw() {
+    const int count = Count();
+    if (count == 0) {
+        Hide();
+        return;
+    }
+    Show();
+    SetText(_type == BadgeNotificationType::VideoBoost ? "!" : std::to_string(count));
+}
+
+void BadgeNotification::RedrawOrders(const OrderCounts& orders) {
+    const bool complete = orders.InProgress > 0 || orders.Completed > 0;
+    const bool waiting = !complete && orders.Preparing == 0 && orders.New > 0;
+    SetOrderMarks(complete, waiting);
+    SetText(waiting ? std::to_string(orders.New) : " ");
+    Show();
+}
+
+void BadgeNotification::TutorialHide() {
+    RedrawOrders({});
+    Hide();
+}
+
+void BadgeNotification::Show() {
+    GetNode().SetActive(true);
+}
+
+void BadgeNotification::Hide() {
+    GetNode().SetActive(false);
+}
+
+void BadgeNotification::SetText(std::string_view text) {
+    _text->SetText(text);
+}
+
+void BadgeNotification::SetOrderMarks(bool complete, bool active) {
+    _complete->GetNode().SetActive(complete);
+    _active->GetNode().SetActive(active);
+}
+
+int BadgeNotification::Count() const {
+    switch (_type) {
+        case BadgeNotificationType::VideoBoost:
+            return CountIdleVideoBoosts();
+        case BadgeNotificationType::CorpseOrders:
+            return OrderCounts::Current().New;
+        case BadgeNotificationType::Maps:
+            return _flags->Has(GameFlag::UIOpened) ? CountUnvisitedMaps() : 0;
+        // PENDING: `Task`: those of `TaskSystem::Tasks` that are completed and not finished.
+        // PENDING: `DailyQuests`, with `DailyQuestOpened`: the daily quests that are completed and not finished.
+        // PENDING: `Store`, with `TutorialFinished`: offer 7 and, with `CharactersOpened`, 1 to 3, if `IsAvailable`.
+        // PENDING: `Cards`, with `CharactersOpened`: `CardsFactory::CanUpgradeCards`.
+        // PENDING: `AngryCharacters`: `CharactersFactory::GetAngryCharacters`.
+        // PENDING: `CorpsePoint`, with `LocationsOpened`: `LevelEventsFactory::GetAvailablePoints`.
+        // PENDING: `Improvements`, with `ResearchesOpened`: the research for which `ImprovementItem::CanBuy`.
+        default:
+            return 0;
+    }
+}
+
+int BadgeNotification::CountIdleVideoBoosts() const {
+    const Boost* boost = _boosts->GetAdBoost(AdPlacement::VideoBoost);
+    return boost != nullptr && boost->Counter() == 0 ? 1 : 0;
+}
+
+int BadgeNotification::CountUnvisitedMaps() const {
+    const float buried = _params->GetParamValue<GameSystem>(GameParamType::Corpses);
+    return static_cast<int>(std::ranges::count_if(_balance->DefaultBalance().MapConfigs, [&](const MapConfig& map) {
+        return !map.IsEvent && static_cast<float>(map.Corpse) < buried && !_save->HasVisitedLevel(map.Id);
+    }));
+}
+
+} // namespace qa

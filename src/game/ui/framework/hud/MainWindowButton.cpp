@@ -1,0 +1,179 @@
+#include "game/ui/framework/hud/MainWindowButton.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/scene/Fields.h"
+#include "game/core/events/TimelineSystem.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/system/GameSettingsWindow.h"
+#include "game/world/rooms/RoomsFactory.h"
+
+namespace qa {
+
+QA_COMPONENT(MainWindowButton);
+
+namespace {
+
+/// The flag without which a button of that kind looks locked.
+std::optional<GameFlag> UnlockFlagOf(GamePlayElement kind) {
+    switch (kind) {
+        case GamePlayElement::CardsButton:
+            return GameFlag::CharactersOpened;
+        case GamePlayElement::LocationsButton:
+        case GamePlayElement::CollectionsButton:
+            return GameFlag::LocationsOpened;
+        case GamePlayElement::CorpseOrdersButton:
+            return GameFlag::CremationOpened;
+        case GamePlayElement::DailyQuests:
+            return GameFlag::DailyQuestOpened;
+        case GamePlayElement::ImprovementButton:
+            return GameFlag::ResearchesOpened;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// The flag after which a button of that kind has nothing left to offer.
+std::optional<GameFlag> RetiringFlagOf(GamePlayElement kind) {
+    switch (kind) {
+        case GamePlayElement::RemoveAdsMainWindowButton:
+            return GameFlag::AllAdsRemoved;
+        case GamePlayElement::StarterPackMainWindowButton:
+            return GameFlag::StarterPackIsBought;
+        case GamePlayElement::GrowthFundButton:
+            return GameFlag::GrowthFundAllRewardCollected;
+        default:
+            return std::nullopt;
+    }
+}
+
+} // namespace
+
+void MainWindowButton::Describe(Fields& fields) {
+    BaseGamePlayElement::Describe(fields);
+    fields("activeIcon", _activeIcon);
+    fields("unactiveIcon", _unactiveIcon);
+    fields("activeIconColor", _activeIconColor);
+    fields("unactiveIconColor", _unactiveIconColor);
+}
+
+void MainWindowButton::Init() {
+    BaseGamePlayElement::Init();
+    _flags->OnFlagSet += {this, &MainWindowButton::OnFlagSet};
+}
+
+void MainWindowButton::OnPressedButton() {
+    if (!IsUnlocked() || !OpenOwnWindow()) {
+        _uiFactory->SpawnLockedMessage();
+    }
+}
+
+bool MainWindowButton::IsUnlocked() const {
+    if (Type() == GamePlayElement::CorpseOrdersButton) {
+        return _rooms->IsBoughtRoom(RoomType::Cremation);
+    }
+    const std::optional<GameFlag> flag = UnlockFlagOf(Type());
+    return !flag || _flags->Has(*flag);
+}
+
+bool MainWindowButton::OpenOwnWindow() {
+    switch (Type()) {
+        case GamePlayElement::SettingsButton:
+            Windows->OpenWindow<GameSettingsWindow>();
+            return true;
+        // PENDING: each of these opens its window; until then it answers like a locked button.
+        case GamePlayElement::StatisticButton:             // `StatisticWindow`
+        case GamePlayElement::CardsButton:                 // `CardsWindow`
+        case GamePlayElement::VideoBoostButton:            // `VideoBoostWindow`
+        case GamePlayElement::LocationsButton:             // `LocationsWindow`
+        case GamePlayElement::MapButtons:                  // `MapsWindow`
+        case GamePlayElement::DailyQuests:                 // `DailyQuestWindow`
+        case GamePlayElement::ImprovementButton:           // `ImprovementsWindow`
+        case GamePlayElement::DailyRewardsButton:          // `DailyRewardsWindow`
+        case GamePlayElement::CollectionsButton:           // `CollectionsWindow`
+        case GamePlayElement::WheelOfFortuneButton:        // `WheelOfFortuneWindow`
+        case GamePlayElement::PiggyBankButton:             // `PiggyBankWindow`
+        case GamePlayElement::GrowthFundButton:            // `GrowthFundWindow`
+        case GamePlayElement::SkillButton:                 // `EventSkillWindow` with `StoreGroupId::Starters`
+        case GamePlayElement::StarterPackMainWindowButton: // `StoreWindow` with `StoreGroupId::Starters`
+        case GamePlayElement::RemoveAdsMainWindowButton:   // `StoreWindow` with `StoreGroupId::PrivilegesGroup`
+        // PENDING: `StoreWindow`. At `TaskSystem::OpenBoxTaskId` it focuses `BoxGroup` a frame later and repaints at
+        // once, and the arrow points at the ad button of that group's first offer, if it has one.
+        case GamePlayElement::StoreButton:
+        // PENDING: `CorpseOrdersWindow`. At `TaskSystem::GetTokensTaskId`, unless tutorial 103 runs, the arrow points
+        // at its `GetAvatarItem`, if it has one.
+        case GamePlayElement::CorpseOrdersButton:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void MainWindowButton::SetActive(bool value) {
+    BaseGamePlayElement::SetActive(IsShown(value));
+    if (!value) {
+        return;
+    }
+    if (const std::optional<GameFlag> flag = UnlockFlagOf(Type())) {
+        SetActiveColor(_flags->Has(*flag));
+    } else if (Type() == GamePlayElement::MapButtons) {
+        SetActiveColor(true);
+    }
+}
+
+bool MainWindowButton::IsShown(bool wanted) {
+    switch (Type()) {
+        case GamePlayElement::Currency:
+        case GamePlayElement::Soft:
+        case GamePlayElement::Hard:
+        case GamePlayElement::Tokens:
+            return true;
+        case GamePlayElement::CurrentEmotionButton:
+        case GamePlayElement::SpeedUpButton:
+            return false;
+        case GamePlayElement::TasksButton:
+            return wanted && UpdateUI();
+        case GamePlayElement::RemoveAdsMainWindowButton:
+            return wanted && !_flags->Has(GameFlag::AllAdsRemoved) && HaveStarterOffersBegun();
+        case GamePlayElement::ImprovementButton:
+            return wanted && _rooms->GetRoom(RoomType::Research) != nullptr;
+        case GamePlayElement::GrowthFundButton:
+            return wanted && !_flags->Has(GameFlag::GrowthFundAllRewardCollected);
+        default:
+            return wanted;
+    }
+}
+
+bool MainWindowButton::HaveStarterOffersBegun() const {
+    return std::ranges::any_of(_timeline->Data(), [](const TimeLineInvokeClass& entry) {
+        return entry.Type == TimelineSystem::EventType::ShowStarterOffers && entry.IsCalled;
+    });
+}
+
+void MainWindowButton::Deactivate() {
+    if (Type() != GamePlayElement::VideoBoostButton) {
+        BaseGamePlayElement::Deactivate();
+    }
+}
+
+void MainWindowButton::SetActiveColor(bool active) {
+    _isActive = active;
+    if (BaseButton* button = GetButton()) {
+        button->SetColors(active ? _activeIconColor : _unactiveIconColor, BaseButton::Unchanged, BaseButton::Unchanged);
+        button->SetSpriteFront(active ? _activeIcon : _unactiveIcon);
+    }
+}
+
+void MainWindowButton::OnFlagSet(GameFlag flag) {
+    if (flag == RetiringFlagOf(Type())) {
+        Deactivate();
+    } else if (flag == GameFlag::DailyQuestOpened && Type() == GamePlayElement::DailyQuests) {
+        GetNode().SetActive(true);
+    }
+}
+
+} // namespace qa
