@@ -14,6 +14,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialWindow.h"
+#include "game/ui/framework/LocalizedText.h"
 #include "game/ui/framework/windows/WindowTabView.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/TipsWindow.h"
@@ -60,7 +61,8 @@ std::vector<std::string> FlawsOf(const Node& window) {
         if (text->Overflows()) {
             flaws.push_back(fmt::format("{} overflows: {}", text->GetNode().Path(), text->GetText()));
         }
-        if (IsRaw(text->PlainText())) {
+        // A localized label is checked as it loads, and may well read like some other token.
+        if (text->GetNode().Get<LocalizedText>() == nullptr && IsRaw(text->PlainText())) {
             flaws.push_back(fmt::format("{} is raw: {}", text->GetNode().Path(), text->GetText()));
         }
     }

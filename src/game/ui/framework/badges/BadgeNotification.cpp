@@ -92,7 +92,8 @@ int BadgeNotification::Count() const {
 
 int BadgeNotification::CountIdleVideoBoosts() const {
     const Boost* boost = _boosts->GetAdBoost(AdPlacement::VideoBoost);
-    return boost != nullptr && boost->Counter() == 0 ? 1 : 0;
+    // A boost that stacks time counts 1 even when none is left.
+    return boost != nullptr && (boost->Counter() == 0 || !boost->IsActive()) ? 1 : 0;
 }
 
 int BadgeNotification::CountUnvisitedMaps() const {
