@@ -10,6 +10,7 @@ void Platform::BindServices(Container& services) {
     services.BindInstance(GetFiles());
     services.BindInstance(GetLinks());
     services.BindInstance(GetDevice());
+    services.BindInstance(GetAds());
     services.Emplace<Preferences>(GetFiles());
 }
 

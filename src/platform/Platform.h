@@ -2,6 +2,7 @@
 
 namespace qa {
 
+class AdService;
 class Container;
 class Device;
 class Files;
@@ -17,6 +18,7 @@ public:
     virtual Files& GetFiles() = 0;
     virtual Links& GetLinks() = 0;
     virtual Device& GetDevice() = 0;
+    virtual AdService& GetAds() = 0;
 
     /// Makes each of the above, and the `Preferences`, reachable through `Inject`.
     void BindServices(Container& services);

@@ -45,6 +45,7 @@
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
+#include "game/monetization/ads/AdSystem.h"
 
 namespace qa {
 
@@ -59,6 +60,7 @@ void BindSystems(Container& services) {
     services.Bind<LevelSystem>();
     services.Bind<GameFlags>();
     services.Bind<GameSettings>();
+    services.Bind<AdSystem>();
     services.Bind<SharedButtonState>();
     services.Bind<WindowsSystem>();
     services.Bind<InputSystem>();
@@ -221,10 +223,15 @@ void GameInstaller::Pause() {
         _save->SaveAll();
     }
     _files->Flush();
-    // PENDING: returning here while `InAppSystem::IsPurchasingNow` or `AdSystem::AdIsShowing`.
+    // On a phone it is the ad that has sent the app to the background.
+    // PENDING: the same while `InAppSystem::IsPurchasingNow`.
+    if (_adSystem->AdIsShowing()) {
+        return;
+    }
+    _adSystem->ResetShowingFlag();
     Log::Info("Paused{}", _connection->ServerTime().ToString());
     _game->PauseGame();
-    // PENDING: `AdSystem::ResetShowingFlag`, `PushNotificationSystem::UpdateNotifications`.
+    // PENDING: `PushNotificationSystem::UpdateNotifications`.
 }
 
 void GameInstaller::Resume() {

@@ -7,6 +7,7 @@
 
 namespace qa {
 
+class AdSystem;
 class ConnectionSystem;
 class Container;
 class Files;
@@ -34,6 +35,7 @@ private:
     void Pause();
     void Resume();
 
+    Inject<AdSystem> _adSystem;
     Inject<ConnectionSystem> _connection;
     Inject<Files> _files;
     Inject<FrameClock> _clock;

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/WallClock.h"
 #include "platform/files/FolderFiles.h"
+#include "platform/ads/TestAdService.h"
 
 namespace qa {
 
@@ -38,6 +39,7 @@ public:
     Files& GetFiles() override { return _files; }
     Links& GetLinks() override { return _links; }
     Device& GetDevice() override { return _device; }
+    AdService& GetAds() override { return _ads; }
 
 private:
     SystemClock _clock;
@@ -45,6 +47,7 @@ private:
     FolderFiles _files;
     BrowserLinks _links;
     DesktopDevice _device;
+    TestAdService _ads{_files};
 };
 
 } // namespace qa

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/WallClock.h"
 #include "platform/files/FolderFiles.h"
+#include "platform/ads/TestAdService.h"
 
 namespace qa {
 
@@ -65,6 +66,7 @@ public:
     FolderFiles& GetFiles() override { return _files; }
     SimulatedLinks& GetLinks() override { return _links; }
     SimulatedDevice& GetDevice() override { return _device; }
+    TestAdService& GetAds() override { return _ads; }
 
     /// While the disk is full, every later write fails half way.
     void SetDiskFull(bool full);
@@ -75,6 +77,7 @@ private:
     FolderFiles _files;
     SimulatedLinks _links;
     SimulatedDevice _device;
+    TestAdService _ads{_files};
 };
 
 } // namespace qa

@@ -6,6 +6,7 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/Random.h"
 #include "game/services/analytics/AnalyticsSystem.h"
+#include "game/monetization/ads/AdSystem.h"
 
 namespace qa {
 
@@ -25,11 +26,11 @@ void AdComponent::Start() {
 }
 
 void AdComponent::StartService() {
-    // PENDING: `AdSystem::Start`.
+    _adSystem->Start();
 }
 
 bool AdComponent::IsServiceReady() const {
-    return true; // PENDING: the `Inited` flag of `AdSystem::MediationWrapper`.
+    return _adSystem->MediationWrapper().Inited();
 }
 
 void AdComponent::InitializeAdMediation() {

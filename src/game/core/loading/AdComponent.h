@@ -5,6 +5,7 @@
 
 namespace qa {
 
+class AdSystem;
 class AnalyticsSystem;
 class LoadingSystem;
 
@@ -23,6 +24,7 @@ private:
     void InitializeAdMediation();
     void PollAgain();
 
+    Inject<AdSystem> _adSystem;
     Inject<AnalyticsSystem> _analytics;
     Inject<LoadingSystem> _loading;
     int _polls = 0;

@@ -25,6 +25,10 @@ void InvokeSystem::StartInvoke(InvokeCallback method, float time, bool checkExis
     }
 }
 
+void InvokeSystem::StartLastingInvoke(InvokeCallback method, float time) {
+    Resolve<InvokeSystem>()._invokeClasses.push_back({.Callback = std::move(method), .Time = time, .Lasting = true});
+}
+
 void InvokeSystem::NextFrame(InvokeCallback method, int frames, bool checkExisting) {
     if (!checkExisting || !IsExisting(method)) {
         Resolve<InvokeSystem>()._invokeClasses.push_back(
@@ -49,7 +53,7 @@ void InvokeSystem::CancelInvoke(const InvokeCallback& method, bool all) {
 }
 
 void InvokeSystem::Clear() {
-    Resolve<InvokeSystem>()._invokeClasses.clear();
+    std::erase_if(Resolve<InvokeSystem>()._invokeClasses, [](const InvokeClass& entry) { return !entry.Lasting; });
 }
 
 void InvokeSystem::StartExternalInvoke(InvokeCallback method, int frames) {

@@ -6,8 +6,8 @@
 
 namespace qa {
 
-/// Delayed calls. They count only while the game plays, fire in the order in which they were added, and are all
-/// dropped when a level is destroyed. A call whose object has gone does nothing.
+/// Delayed calls. They count only while the game plays, fire in the order in which they were added, and are
+/// dropped with the level unless they are lasting. A call whose object has gone does nothing.
 ///
 /// A call added by a callback is counted in the same pass, so a callback that repeats itself must ask for more than
 /// one step: two frames, or more seconds than a step lasts.
@@ -18,6 +18,8 @@ public:
     /// Calls after `time` seconds of game time. With `checkExisting`, not when its object, with whichever method,
     /// has a call that is still to come.
     static void StartInvoke(InvokeCallback method, float time, bool checkExisting = false);
+    /// The same for a call that has nothing to do with the level: `Clear` leaves it.
+    static void StartLastingInvoke(InvokeCallback method, float time);
     /// Calls in the pass that is `frames` away. With `checkExisting`, not when `IsExisting`.
     static void NextFrame(InvokeCallback method, int frames = 1, bool checkExisting = false);
     static void NextFrame(InvokeCallback method, bool checkExisting) { NextFrame(std::move(method), 1, checkExisting); }
@@ -41,6 +43,7 @@ private:
         float Time = 0;
         int Frames = 0;
         bool CountsFrames = false;
+        bool Lasting = false;
         bool Fired = false;
 
         void Tick(float deltaTime);

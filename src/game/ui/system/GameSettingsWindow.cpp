@@ -10,6 +10,7 @@
 #include "game/ui/system/CheatsWindow.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
+#include "game/monetization/ads/AdSystem.h"
 
 namespace qa {
 
@@ -84,7 +85,7 @@ void GameSettingsWindow::ToggleNotifications() {
 
 void GameSettingsWindow::OnPressedAdDebugger() {
     if (CountPress(_adDebuggerPresses)) {
-        // PENDING: showing the ad service's debugging screen.
+        _ads->ShowDebugger();
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace qa {
 
+class AdSystem;
 class GameSettings;
 class Links;
 class ProjectSettings;
@@ -26,6 +27,7 @@ private:
     void OnPressedCheats();
     void Redraw();
 
+    Inject<AdSystem> _ads;
     Inject<GameSettings> _settings;
     Inject<Links> _links;
     Inject<ProjectSettings> _project;

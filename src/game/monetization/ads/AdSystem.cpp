@@ -1,0 +1,172 @@
+#include "game/monetization/ads/AdSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/object/Log.h"
+#include "engine/object/Numbers.h"
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/events/AppEventProvider.h"
+#include "game/core/events/TimelineSystem.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/loading/CalculationComponent.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/ProjectSettings.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/text/PrettyPrint.h"
+#include "game/ui/framework/feedback/UIFactory.h"
+#include "platform/ads/AdService.h"
+
+namespace qa {
+
+namespace {
+
+constexpr double SecondsPerDay = 86400;
+
+} // namespace
+
+AdSystem::AdSystem() {
+    _currentWrapper.Init(Resolve<ProjectSettings>());
+    _currentWrapper.OnRewardEnded += {this, &AdSystem::OnRewardEnded};
+    _currentWrapper.OnRewardLoadFailed += {this, &AdSystem::OnRewardLoadFailed};
+    _currentWrapper.OnRevenuePaidEvent += {this, &AdSystem::RevenuePaidEvent};
+}
+
+int AdSystem::GetTickets() const {
+    return ToInt(_params->GetParamValue<GameSystem>(GameParamType::AdTickets));
+}
+
+void AdSystem::ShowReward(AdPlacement placement, SpendCurrencyPlace place, Delegate<bool> completed) {
+    if (_adIsShowing) {
+        return;
+    }
+    _requester = std::move(completed);
+    if (!TakeFromLimit(placement)) {
+        Complete(false);
+        _uiFactory->SpawnMessage(PrettyPrint::ToLocalized("AD_LIMITED"));
+        return;
+    }
+    _currentPlacement = placement;
+
+    const bool inTutorial = _flags->Has(GameFlag::TutorialRunning);
+    if (GetTickets() > 0) {
+        if (!inTutorial) {
+            PayWithTicket(place);
+        }
+        GrantWithoutAd();
+        return;
+    }
+
+    Log::Info("1. ShowReward");
+    if (_flags->Has(GameFlag::AllAdsRemoved)) {
+        GrantWithoutAd();
+        Report(GameEvents::RewardGetWithoutAd, {placement});
+    } else if (inTutorial) {
+        GrantWithoutAd();
+    } else {
+        ShowAd();
+    }
+}
+
+bool AdSystem::TakeFromLimit(AdPlacement placement) {
+    std::vector<AvailableAdParam>& limits = _params->AdParams();
+    const auto limit = std::ranges::find(limits, placement, &AvailableAdParam::Placement);
+    if (limit == limits.end() || limit->Count == AvailableAdParam::Unlimited) {
+        return true;
+    }
+    if (limit->Count <= 0) {
+        return false;
+    }
+    --limit->Count;
+    return true;
+}
+
+void AdSystem::PayWithTicket(SpendCurrencyPlace place) {
+    _game->SpendCurrency(GameParamType::AdTickets, 1, place, SpendCurrencyItem::None);
+    const float left = _params->GetParamValue<GameSystem>(GameParamType::AdTickets);
+    Report(GameEvents::CurrencySpend, {"tickets", "adtickets", _currentPlacement, "adoffer", 1, left});
+}
+
+void AdSystem::GrantWithoutAd() {
+    ClaimReward();
+    Complete(true);
+}
+
+void AdSystem::ShowAd() {
+    if (!_currentWrapper.RewardAvailable()) {
+        _uiFactory->SpawnMessage(PrettyPrint::ToLocalized("NO_AD"));
+        Complete(false);
+        return;
+    }
+    Log::Info("2. Start watch ________ {}", _adIsShowing);
+    _adIsShowing = true;
+    _currentWrapper.ShowReward();
+    Report(GameEvents::RewardStart, {_currentPlacement});
+}
+
+void AdSystem::ClaimReward() {
+    switch (_currentPlacement) {
+        case AdPlacement::VideoBoost:
+        case AdPlacement::ItemsUpgradeDiscount:
+            _boosts->RunAdBoost(_currentPlacement);
+            break;
+        case AdPlacement::FirstHard:
+            _game->AddCurrency(GameParamType::Hard, static_cast<float>(_balance->DefaultBalance().FirstHardValue),
+                               GetCurrencyPlace::AdOffer);
+            // PENDING: `OffersFactory::RemoveHardMainOffer`.
+            break;
+        case AdPlacement::ReturnToWindow:
+            _game->AddCurrency(GameParamType::Soft, _calculation->OfflineValue(), GetCurrencyPlace::AdOffer);
+            break;
+        case AdPlacement::FastCash:
+            _game->AddCurrency(GameParamType::Soft, _calculation->CashValue(), GetCurrencyPlace::AdOffer);
+            break;
+        // PENDING: `LevelEventsFactory::RunAdEvent` for `CharacterEventTokens`, `ReaperEvent`, `CharacterEventHard`
+        // and `GravesCleaner`.
+        default:
+            break;
+    }
+}
+
+void AdSystem::Complete(bool earned) {
+    const Delegate<bool> requester = std::exchange(_requester, {});
+    OnCompleted(earned);
+    requester(earned);
+}
+
+void AdSystem::OnRewardEnded(const RewardEnd& end) {
+    _adIsShowing = false;
+    const bool earned = end.Result == AdResult::Watched || end.Result == AdResult::Clicked;
+    if (earned) {
+        OnRewardWatched(end);
+    } else if (end.Result == AdResult::ErrorDisplay) {
+        Report(GameEvents::RewardErrorDisplay, {_currentPlacement, end.Code, end.Network});
+    }
+    Complete(earned);
+}
+
+void AdSystem::OnRewardWatched(const RewardEnd& end) {
+    ClaimReward();
+    GameParam& watched = *_params->GetParam<GameSystem>(GameParamType::WatchedAdCounter);
+    watched.Change(1);
+    const int counter = ToInt(watched.Value());
+    const int days = ToInt(_timeline->AllTime() / SecondsPerDay);
+    Log::Info("Ads ShowReward day:{} adCounter:{}", days, counter);
+    Report(GameEvents::RewardFinish, {_currentPlacement, end.AdIdentifier, end.CreativeId, days, counter});
+}
+
+void AdSystem::OnRewardLoadFailed(const std::string& errorCode, const std::string& network) {
+    Complete(false);
+    Report(GameEvents::RewardErrorLoaded, {_currentPlacement, errorCode, network});
+}
+
+void AdSystem::RevenuePaidEvent(const std::string& typeAd, const std::string& adUnitId, const AdInfo& adInfo) {
+    Report(GameEvents::RevenuePaidEvent, {typeAd, adUnitId, Argument::Record(adInfo)});
+}
+
+void AdSystem::Report(GameEvents event, const Arguments& arguments) const {
+    _eventProvider->TriggerEvent(AppEventType::Analytics, event, arguments);
+}
+
+} // namespace qa
