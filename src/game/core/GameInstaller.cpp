@@ -34,6 +34,7 @@
 #include "game/data/balance/GameBalanceInitializeComponent.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/monetization/ads/AdSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -45,7 +46,6 @@
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
-#include "game/monetization/ads/AdSystem.h"
 
 namespace qa {
 

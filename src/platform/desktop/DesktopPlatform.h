@@ -6,8 +6,8 @@
 #include "platform/Links.h"
 #include "platform/Platform.h"
 #include "platform/WallClock.h"
-#include "platform/files/FolderFiles.h"
 #include "platform/ads/TestAdService.h"
+#include "platform/files/FolderFiles.h"
 
 namespace qa {
 

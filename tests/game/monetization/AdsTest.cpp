@@ -24,7 +24,9 @@ protected:
 
     void WatchToTheEnd() { RunScript("wait-for TestAd/Controls/Footer/Collect\ntap Collect"); }
     TestAdService& Service() { return GetPlatform().GetAds(); }
-    bool Shows(std::string_view token) { return RunScript("dump").find(PrettyPrint::ToLocalized(token)) != std::string::npos; }
+    bool Shows(std::string_view token) {
+        return RunScript("dump").find(PrettyPrint::ToLocalized(token)) != std::string::npos;
+    }
 
     Inject<AdSystem> _ads;
     std::vector<bool> _outcomes;
@@ -81,9 +83,9 @@ TEST_F(AdsTest, TicketsTheTutorialAndRemovedAdsPayAtOnce) {
     };
     Begin();
     Resolve<CalculationComponent>().SetCashValue(70);
-    for (const Case& test : {Case{2, false, false, 1, false}, Case{2, true, false, 2, false},
-                             Case{2, false, true, 1, false}, Case{0, true, false, 0, false},
-                             Case{0, false, true, 0, true}}) {
+    for (const Case& test :
+         {Case{2, false, false, 1, false}, Case{2, true, false, 2, false}, Case{2, false, true, 1, false},
+          Case{0, true, false, 0, false}, Case{0, false, true, 0, true}}) {
         SCOPED_TRACE(testing::Message() << test.tickets << test.tutorial << test.removed);
         Param(AdTickets).SetValue(test.tickets);
         Param(Soft).SetValue(0);

@@ -5,8 +5,8 @@
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/Random.h"
-#include "game/services/analytics/AnalyticsSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/services/analytics/AnalyticsSystem.h"
 
 namespace qa {
 

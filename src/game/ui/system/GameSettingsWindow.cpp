@@ -5,12 +5,12 @@
 #include "game/data/GameSettings.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/monetization/ads/AdSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/CheatsWindow.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
-#include "game/monetization/ads/AdSystem.h"
 
 namespace qa {
 
