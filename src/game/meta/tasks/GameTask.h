@@ -86,6 +86,9 @@ public:
 
 private:
     void SetGoal();
+    /// Whether an event passes the filters of the row.
+    bool Concerns(const Arguments& parameters) const;
+    void SetCount(float count);
     void ReachLevel(std::optional<float> level);
     void ReachTotal(std::optional<int> total);
 

@@ -16,6 +16,7 @@ class GameSystem;
 class LevelSystem;
 class TaskHints;
 class TutorialSystem;
+class UIFactory;
 
 /// Runs a location's chain of tasks, one at a time in the order of the balance. The last one repeats for ever.
 class TaskSystem : public Object, public ITaskSystem {
@@ -49,7 +50,7 @@ public:
     /// Counts a game event of the tasks channel.
     void OnTaskAction(GameEvents eventType, const Arguments& parameters);
     /// Completes, or advances, a task whose goal the world meets already.
-    void CheckIfComplete(GameTask& task) const;
+    static void CheckIfComplete(GameTask& task);
     void RunTaskAction(TaskAction action, RoomType roomId);
 
     void FollowTask(GameTask& task) override;
@@ -63,12 +64,18 @@ public:
     Event<GameTask&> TaskCompleted;
 
 private:
+    /// Each task takes the first record with its id.
+    static void RestoreTasks(const TaskList& tasks, std::span<const TaskData> records);
+
     void OnInitAfterLoading();
     const TaskConfig* FindNextRow() const;
+    void StartTask(const TaskConfig& row, bool sendAnalyticEvent);
+    void Subscribe(GameTask& task);
     void OnStartedTask(GameTask& task);
     void OnCompleteTask(GameTask& task);
     void OnFinishedTask(GameTask& task);
     void OnTaskActionWaiting();
+    /// The hidden conditions send none.
     void SendAnalytics(GameEvents gameEvent, const GameTask& task);
 
     Inject<AppEventProvider> _events;
@@ -76,11 +83,12 @@ private:
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
     Inject<LevelSystem> _levels;
-    Inject<RoomsFactory> _rooms;
     Inject<TaskHints> _hints;
     Inject<TutorialSystem> _tutorial;
+    Inject<UIFactory> _uiFactory;
 
     TaskList _tasks;
+    // PENDING: the lists `DailyQuests`, `TutorialConditions` and `TimerOfferConditions`.
     int _lastTaskId = 0;
     Handle<GameTask> _followingTask;
     /// What analytics are told while there is no level.

@@ -1,0 +1,150 @@
+#include "game/meta/tasks/TaskHudButton.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/NodeTweens.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/data/text/PrettyPrint.h"
+#include "game/meta/tasks/TaskIcons.h"
+#include "game/meta/tasks/TaskListWindow.h"
+#include "game/meta/tasks/TaskReward.h"
+#include "game/meta/tasks/TaskSystem.h"
+#include "game/ui/framework/hud/MainWindow.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+
+namespace qa {
+
+QA_COMPONENT(TaskHudButton);
+
+namespace {
+
+constexpr std::string_view AccentColor = "#FFFC00";
+constexpr float BadgeScaleSeconds = 0.5F;
+constexpr float BadgeSeconds = 3;
+
+} // namespace
+
+void TaskHudButton::Describe(Fields& fields) {
+    MainWindowButton::Describe(fields);
+    fields.Required("taskText", _taskText);
+    fields.Required("itemIcon", _itemIcon);
+    fields.Required("rewardIcon", _rewardIcon);
+    fields.Required("progressText", _progressText);
+    fields.Required("progressImage", _progressImage);
+    fields.Required("completedContainer", _completedContainer);
+    fields.Required("completedIcon", _completedIcon);
+    fields.Required("completedText", _completedText);
+    fields.Required("badgeTextContainer", _badgeTextContainer);
+    fields.Required("badgeText", _badgeText);
+}
+
+void TaskHudButton::Init() {
+    MainWindowButton::Init();
+    _animation = GetNode().Get<Animation>();
+    _tasks->TaskUpdateEvent += {this, &TaskHudButton::Redraw};
+    for (MainWindow* window : Windows->GetWindows<MainWindow>()) {
+        window->Opened += {this, &TaskHudButton::OnMainWindowOpened};
+    }
+    HideBadgeText();
+}
+
+void TaskHudButton::OnMainWindowOpened() {
+    InvokeSystem::NextFrame({this, &TaskHudButton::Redraw});
+}
+
+bool TaskHudButton::UpdateUI() {
+    GetNode().SetLocalRotation(NoRotation);
+    const GameTask* task = _tasks->GetCurrentTask();
+    if (task == nullptr) {
+        Deactivate();
+        return false;
+    }
+    // The chain may have been empty until now: the HUD is set up before the location's first task is.
+    GetNode().SetActive(true);
+    const Reward* reward = task->GetReward();
+    _itemIcon->SetSprite(GetTaskSprite(*task));
+    _rewardIcon->SetSprite(reward != nullptr ? _game->GetRewardSprite(reward->Type, reward->Id, 1) : Sprite());
+
+    const bool isDone = _tasks->AllTasksFinished();
+    _completedContainer->SetActive(isDone);
+    Blind(isDone);
+    if (isDone) {
+        DrawCompleted();
+    } else {
+        DrawProgress(*task);
+    }
+    return true;
+}
+
+void TaskHudButton::DrawCompleted() {
+    _taskText->SetText(PrettyPrint::ToLocalized("CURRENT_TASKS"));
+    _completedText->SetText(PrettyPrint::ToLocalized("COLLECT"));
+    _completedIcon->SetSprite(_rewardIcon->GetSprite());
+    if (_animation && !_animation->IsPlaying()) {
+        _animation->Play();
+    }
+}
+
+void TaskHudButton::DrawProgress(const GameTask& task) {
+    _taskText->SetText(task.GetTaskText(AccentColor));
+    _progressText->SetText(task.GetProgressText());
+    _progressImage->SetFillAmount(task.Progress());
+    if (_animation) {
+        _animation->Stop();
+    }
+}
+
+void TaskHudButton::OnPressedButton() {
+    GameTask* task = _tasks->GetCurrentTask();
+    if (task == nullptr) {
+        Deactivate();
+        return;
+    }
+    if (!task->IsCompleted()) {
+        _tasks->FollowTask(*task);
+        return;
+    }
+    const auto* list = Windows->GetWindow<TaskListWindow>();
+    if (list == nullptr || !list->IsOpened()) {
+        Windows->CloseAllWindows();
+    } else if (task->GetReward() == nullptr) {
+        return;
+    } else if (task->GetReward()->Type == GameParamType::Box) {
+        Windows->CloseOpenedWindow();
+    } else {
+        Claim(*task);
+        return;
+    }
+    Windows->OpenWindow<TaskListWindow>({task, _tasks.Get()});
+}
+
+void TaskHudButton::Claim(GameTask& task) {
+    task.Finish();
+    _tasks->ClearTasks(true);
+    ClaimTaskReward(task.Config());
+    BaseWindow::PlaySound(GameSoundType::RewardReceive);
+    // The list must not go on offering the reward that has just been paid.
+    Windows->GetWindow<TaskListWindow>()->ShowCurrentTask();
+}
+
+void TaskHudButton::ShowText(std::string_view message) {
+    _badgeText->SetText(message);
+    _badgeTextContainer->SetActive(true);
+    _tween.Kill();
+    _tween = TweenScale(*_badgeTextContainer, Vec3(1), BadgeScaleSeconds).Eased(Ease::OutBack);
+    InvokeSystem::CancelInvoke({this, &TaskHudButton::HideBadgeText});
+    InvokeSystem::StartInvoke({this, &TaskHudButton::HideBadgeText}, BadgeSeconds);
+}
+
+void TaskHudButton::HideBadgeText() {
+    _tween.Kill();
+    _tween = TweenScale(*_badgeTextContainer, Vec3(0), BadgeScaleSeconds)
+                 .Eased(Ease::InBack)
+                 .OnComplete({this, [this] { _badgeTextContainer->SetActive(false); }});
+}
+
+} // namespace qa

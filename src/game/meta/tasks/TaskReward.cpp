@@ -1,0 +1,26 @@
+#include "game/meta/tasks/TaskReward.h"
+
+#include "game/core/state/GameSystem.h"
+#include "game/data/balance/TaskRows.h"
+#include "game/ui/framework/feedback/UIFactory.h"
+
+namespace qa {
+
+void ClaimTaskReward(const TaskConfig& row) {
+    if (row.Rewards.empty()) {
+        return;
+    }
+    auto& game = Resolve<GameSystem>();
+    const Reward& reward = row.Rewards.front();
+    const bool isBox = reward.Type == GameParamType::Box;
+    if (isBox && row.Rewards.size() > 1) {
+        game.ClaimReward(row.Rewards, GetCurrencyPlace::Quest);
+    } else {
+        game.ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::Quest, reward.Id);
+    }
+    if (!isBox) {
+        Resolve<UIFactory>().SpawnResourceBubble(reward.Type, reward.Amount);
+    }
+}
+
+} // namespace qa

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qa {
+
+struct TaskConfig;
+
+/// Pays the row's first reward. When that is a box, the row's further rewards are what it holds.
+void ClaimTaskReward(const TaskConfig& row);
+
+} // namespace qa

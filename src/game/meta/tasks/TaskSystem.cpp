@@ -1,0 +1,230 @@
+#include "game/meta/tasks/TaskSystem.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/object/Log.h"
+#include "game/core/events/AppEventProvider.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
+#include "game/core/loading/LoadingSteps.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/data/CollectionExtensions.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/meta/tasks/MetGoals.h"
+#include "game/meta/tasks/TaskHints.h"
+#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/ui/framework/feedback/UIFactory.h"
+#include "game/world/LevelView.h"
+
+namespace qa {
+
+namespace {
+
+/// A player who does none of these things for that long is idle.
+constexpr std::array BuildingEvents{GameEvents::BuyRoomItem, GameEvents::UpgradeRoomItem, GameEvents::ReachItemLevel,
+                                    GameEvents::UpgradeRoom, GameEvents::BuyRoom,         GameEvents::BuyGravePlaces};
+constexpr float IdleSeconds = 30;
+
+struct TutorialLaunch {
+    TaskAction Action;
+    int TutorialId;
+    int StepId;
+};
+
+constexpr auto TutorialLaunches = std::to_array<TutorialLaunch>({
+    {TaskAction::RunCardTutorial, 100, 1},
+    {TaskAction::RunCemeteryTutorial, 2, 0},
+    {TaskAction::RunFinishTutorial, 3, 0},
+    {TaskAction::RunGardenerTutorial, 101, 1},
+});
+
+} // namespace
+
+void TaskSystem::Init() {
+    _lastTaskId = 0;
+    Resolve<InitAfterLoadingComponent>().OnEnd += {this, &TaskSystem::OnInitAfterLoading};
+}
+
+void TaskSystem::OnInitAfterLoading() {
+    RunTasks(false);
+    // PENDING: `RunDailyQuests`, `RunTutorialTasks` and `RunTimeOffersTasks`.
+}
+
+void TaskSystem::OnDestroyLevel() {
+    _tasks.clear();
+    _lastTaskId = 0;
+}
+
+bool TaskSystem::AllTasksFinished() const {
+    const GameTask* task = GetCurrentTask();
+    return task != nullptr && (task->IsCompleted() || task->IsFinished());
+}
+
+const TaskConfig* TaskSystem::FindNextRow() const {
+    const int region = _game->MapId();
+    const TaskConfig* next = nullptr;
+    for (const TaskConfig& row : _balance->DefaultBalance().Tasks) {
+        if (row.Region == region) {
+            next = &row;
+            if (row.ID > _lastTaskId) {
+                break;
+            }
+        }
+    }
+    return next;
+}
+
+void TaskSystem::RunTasks(bool sendAnalyticEvent) {
+    if (!_tasks.empty()) {
+        return;
+    }
+    if (const TaskConfig* row = FindNextRow()) {
+        StartTask(*row, sendAnalyticEvent);
+    }
+    TaskUpdateEvent();
+    _uiFactory->UpdateBadges(BadgeNotificationType::Task);
+}
+
+void TaskSystem::StartTask(const TaskConfig& row, bool sendAnalyticEvent) {
+    Owned<GameTask> built = MakeOwned<GameTask>(&row);
+    GameTask& task = *built;
+    RunTaskAction(row.ActionStart, task.GetRoomId());
+    ++_lastTaskId;
+    _tasks.push_back(std::move(built));
+    if (sendAnalyticEvent) {
+        Subscribe(task);
+        SendAnalytics(GameEvents::TaskAvailable, task);
+        CheckIfComplete(task);
+    } else {
+        CheckIfComplete(task);
+        Subscribe(task);
+    }
+}
+
+void TaskSystem::Subscribe(GameTask& task) {
+    task.OnStarted += {this, &TaskSystem::OnStartedTask};
+    task.OnCompleted += {this, &TaskSystem::OnCompleteTask};
+    task.OnFinished += {this, &TaskSystem::OnFinishedTask};
+}
+
+void TaskSystem::ClearTasks(bool sendAnalyticEvent) {
+    _tasks.clear();
+    RunTasks(sendAnalyticEvent);
+}
+
+void TaskSystem::OnTaskButtonPressed(GameTask& /*task*/) {
+    ClearTasks(true);
+}
+
+void TaskSystem::LoadFromSave(int lastTaskId, std::span<const TaskData> taskDatas) {
+    _lastTaskId = lastTaskId;
+    ClearTasks(false);
+    // PENDING: `RunDailyQuests`, `RunTutorialTasks` and `RunTimeOffersTasks`.
+    RestoreTasks(_tasks, taskDatas);
+    if (std::ranges::any_of(_tasks, &GameTask::IsFinished)) {
+        ClearTasks(true);
+    }
+    TaskUpdateEvent();
+    Log::Info("Task LoadFromSave  Count {}  _lastTaskId {}", _tasks.size(), _lastTaskId);
+}
+
+void TaskSystem::RestoreTasks(const TaskList& tasks, std::span<const TaskData> records) {
+    for (const Owned<GameTask>& task : tasks) {
+        const auto record = std::ranges::find(records, task->ID(), &TaskData::Id);
+        if (record != records.end() && record->Id != 0) {
+            task->LoadFromData(*record);
+        }
+    }
+}
+
+void TaskSystem::OnTaskAction(GameEvents eventType, const Arguments& parameters) {
+    if (std::ranges::count(BuildingEvents, eventType) > 0) {
+        InvokeSystem::CancelInvoke({this, &TaskSystem::OnTaskActionWaiting});
+        InvokeSystem::StartInvoke({this, &TaskSystem::OnTaskActionWaiting}, IdleSeconds);
+    }
+    if (GameTask* task = GetCurrentTask(); task != nullptr && task->Type() == eventType) {
+        task->Process(parameters);
+    }
+    TaskUpdateEvent();
+    Log::Info("Task OnTaskAction  Count {}  _lastTaskId {}", _tasks.size(), _lastTaskId);
+}
+
+void TaskSystem::OnTaskActionWaiting() {
+    // PENDING: `NotFollowTask` to `OnTimeOfferTaskAction` and, unless `TutorialRunning`, to `OnTutorialTaskAction`.
+}
+
+void TaskSystem::CheckIfComplete(GameTask& task) {
+    if (const std::optional<float> progress = ProgressAlreadyMade(task)) {
+        task.Increment(*progress);
+    }
+}
+
+void TaskSystem::RunTaskAction(TaskAction action, RoomType roomId) {
+    if (const TutorialLaunch* launch = FindBy(TutorialLaunches, &TutorialLaunch::Action, action)) {
+        _tutorial->StartTutorial(launch->TutorialId, launch->StepId, false);
+    } else if (action == TaskAction::RunFocusOnRoom) {
+        _hints->PresentRoom(roomId);
+    } else if (action == TaskAction::OpenInterstitial) {
+        _flags->Set(GameFlag::IsInterstitialActive);
+    }
+}
+
+void TaskSystem::FollowTask(GameTask& task) {
+    _followingTask = &task;
+    _hints->Show(task, _lastTaskId);
+}
+
+void TaskSystem::OnStartedTask(GameTask& task) {
+    task.OnStarted -= {this, &TaskSystem::OnStartedTask};
+    SendAnalytics(GameEvents::TaskStart, task);
+}
+
+void TaskSystem::OnCompleteTask(GameTask& task) {
+    // A condition that shows an offer again does so at each completion.
+    if (task.Config().Class != TaskClass::TimerOfferReShow) {
+        task.OnCompleted -= {this, &TaskSystem::OnCompleteTask};
+    }
+    if (task.Config().Class == TaskClass::Task) {
+        RunTaskAction(task.Config().ActionCompleted, task.GetRoomId());
+        TaskUpdateEvent();
+        TaskCompleted(task);
+        _uiFactory->UpdateBadges(BadgeNotificationType::Task);
+    }
+    // PENDING: the other classes. `DailyQuest` redraws its badge; `TutorialLaunch` starts its tutorial, but condition
+    // 114 is reset and keeps this handler while a tutorial runs; `TimerOffer` and `TimerOfferReShow` show their offer.
+    SendAnalytics(GameEvents::TaskCompleted, task);
+    OnTaskAction(GameEvents::FinishDefaultTask, {task.ID()});
+    // PENDING: the same event to `OnTutorialTaskAction` and `OnTimeOfferTaskAction`.
+}
+
+void TaskSystem::OnFinishedTask(GameTask& task) {
+    task.OnFinished -= {this, &TaskSystem::OnFinishedTask};
+    if (task.Config().Class == TaskClass::Task) {
+        RunTaskAction(task.Config().ActionFinish, task.GetRoomId());
+        SendAnalytics(GameEvents::TaskFinished, task);
+        Log::Info("Task OnFinishedTask Count {}  _lastTaskId {}", _tasks.size(), _lastTaskId);
+        _uiFactory->UpdateBadges(BadgeNotificationType::Task);
+    } else if (task.Config().Class == TaskClass::DailyQuest) {
+        _uiFactory->UpdateBadges(BadgeNotificationType::DailyQuests);
+        SendAnalytics(GameEvents::TaskFinished, task);
+    }
+    TaskUpdateEvent();
+}
+
+void TaskSystem::SendAnalytics(GameEvents gameEvent, const GameTask& task) {
+    const TaskClass taskClass = task.Config().Class;
+    if (taskClass != TaskClass::Task && taskClass != TaskClass::DailyQuest) {
+        return;
+    }
+    if (const LevelView* level = _levels->CurrentLevel()) {
+        _lastLevelId = level->Id();
+        _lastLevelName = level->LevelName();
+    }
+    const char* list = taskClass == TaskClass::Task ? "main" : "daily";
+    _events->TriggerEvent(AppEventType::Analytics, gameEvent,
+                          {task.ID(), EnumName(task.Type()), list, _lastLevelId, _lastLevelName});
+}
+
+} // namespace qa
