@@ -10,6 +10,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ProjectSettings.h"
+#include "game/meta/tasks/TaskSystem.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -50,9 +51,12 @@ bool Game::AcceptsKeys() const {
 }
 
 GameReport Game::Describe() const {
-    // PENDING: `tutorial`, `task` and `characters`.
+    // PENDING: `tutorial` and `characters`.
     GameReport report;
     report.location = _game->MapId();
+    if (const GameTask* task = _tasks->GetCurrentTask()) {
+        report.task = task->ID();
+    }
     for (const GameParam* param : _params->GetSavedParams<GameSystem>()) {
         report.values.emplace_back(EnumName(param->Type()), param->Value());
     }

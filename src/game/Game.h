@@ -19,6 +19,7 @@ class GameSystem;
 class LoadingSystem;
 class Platform;
 class ProjectSettings;
+class TaskSystem;
 class WindowsSystem;
 
 struct GameOptions {
@@ -57,6 +58,7 @@ private:
     Inject<GameSystem> _game;
     Inject<LoadingSystem> _loading;
     Inject<ProjectSettings> _settings;
+    Inject<TaskSystem> _tasks;
     Inject<WindowsSystem> _windows;
 
     Engine _engine;

@@ -7,6 +7,7 @@
 #include "check-content/LevelChecks.h"
 #include "check-content/Mistakes.h"
 #include "check-content/ResourceChecks.h"
+#include "check-content/TaskChecks.h"
 #include "engine/Engine.h"
 #include "engine/object/Log.h"
 #include "playtest/SimulatedApp.h"
@@ -22,6 +23,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckLevels,
     &CheckBalance,
     &CheckResources,
+    &CheckTasks,
 });
 
 /// Notes as a mistake each error that the game logs.

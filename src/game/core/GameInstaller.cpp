@@ -44,6 +44,8 @@
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
 #include "game/world/points/MapPointsFactory.h"
+#include "game/meta/tasks/TaskSystem.h"
+#include "game/meta/tasks/TaskHints.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
 
@@ -65,6 +67,8 @@ void BindSystems(Container& services) {
     services.Bind<WindowsSystem>();
     services.Bind<InputSystem>();
     services.Bind<TutorialSystem>();
+    services.Bind<TaskSystem>();
+    services.Bind<TaskHints>();
     services.Bind<CheatsSystem>();
     services.Bind<SaveSystem>();
     services.Bind<MathSystem>();
@@ -156,6 +160,7 @@ void ConnectLevelEvents(LevelSystem& levels) {
     Connect(levels.OnDestroyLevel, &CharactersFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &MapPointsFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &RoomsFactory::OnDestroyLevel);
+    Connect(levels.OnDestroyLevel, &TaskSystem::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &BoostSystem::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &GameProgressFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &UIFactory::OnDestroyLevel);
@@ -163,7 +168,8 @@ void ConnectLevelEvents(LevelSystem& levels) {
 
 void ConnectGameEvents(AppEventProvider& events) {
     Connect(events.Channel(AppEventType::Analytics), &AnalyticsSystem::SendEvent);
-    // PENDING: on `Tasks`, `TaskSystem::OnTaskAction`, `OnDailyQuestAction`, `OnTutorialTaskAction` and
+    Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnTaskAction);
+    // PENDING: on `Tasks`, `TaskSystem::OnDailyQuestAction`, `OnTutorialTaskAction` and
     // `OnTimeOfferTaskAction`, then `EventLocationTaskSystem::OnTaskAction`.
     // PENDING: on `Tutorial`, `TutorialSystem::OnAction`.
 }

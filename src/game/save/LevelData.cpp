@@ -3,6 +3,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/save/LoadSteps.h"
+#include "game/meta/tasks/TaskSystem.h"
 #include "game/save/SavedValues.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
@@ -52,8 +53,13 @@ void RestoreRoomItems(const std::vector<RoomItemData>& records) {
 void LevelData::CollectData() {
     Soft = CollectValue(GameParamType::Soft);
     TimeStr = Resolve<WallClock>().Now().ToString();
-    // PENDING: `LastTaskId` (`TaskSystem::LastTaskId` less 1) and `Tasks` from `TaskSystem::Tasks`;
-    // `EventLocationTasks` from `EventLocationTaskSystem`. `OverrideNeedCount` is 0 in both.
+    const auto& chain = Resolve<TaskSystem>();
+    LastTaskId = chain.LastTaskId() - 1;
+    Tasks.clear();
+    for (const Owned<GameTask>& task : chain.Tasks()) {
+        Tasks.push_back(task->GetData());
+    }
+    // PENDING: `EventLocationTasks` from `EventLocationTaskSystem`, each by `GameTask::GetData`.
     std::erase_if(Progresses,
                   [](const GameProgressData& data) { return data.Type != GameParamType::CorpseOrderTimer; });
     if (const GameProgress* parking =
@@ -78,7 +84,7 @@ void LevelData::Load(const LoadSteps& step) const {
     step("LoadRoomsData", [&] { RestoreRooms(Rooms); });
     step("LoadRoomItemsData", [&] { RestoreRoomItems(RoomItems); });
     // PENDING: step "LoadCharactersData": `CharactersFactory::LoadFromData(Characters)`.
-    // PENDING: step "LoadTasksData": `TaskSystem::LoadFromSave(LastTaskId, Tasks)`.
+    step("LoadTasksData", [&] { Resolve<TaskSystem>().LoadFromSave(LastTaskId, Tasks); });
     // PENDING: step "LoadEventLocationTasksData": `EventLocationTaskSystem::LoadFromSave(EventLocationTasks)`.
     // PENDING: step "LoadMapEventsData": `LevelEventsFactory::LoadFromData(MapEvents)`.
     // PENDING: step "LoadCorpsesData": `CorpseFactory::LoadFromData` for `CemeteryProgresses`, then each of `Corpses`.

@@ -12,6 +12,7 @@
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/meta/tasks/TaskSystem.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
@@ -30,7 +31,8 @@ void InitGameSystems::Start() {
     Resolve<GameSystem>().Init();
     // PENDING: CardsFactory
     Resolve<BoostSystem>().Init();
-    // PENDING: TaskSystem, InterstitialSystem, OffersFactory
+    Resolve<TaskSystem>().Init();
+    // PENDING: InterstitialSystem, OffersFactory
     Resolve<TutorialSystem>().Init();
     // PENDING: CorpseFactory, LevelEventsFactory, ImprovementsSystem, CollectionFactory
     Resolve<GameParamFactory>().Init();

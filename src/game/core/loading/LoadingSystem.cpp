@@ -11,6 +11,7 @@
 #include "game/data/balance/GameBalanceInitializeComponent.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/meta/tasks/TaskHudWindow.h"
 #include "game/ui/system/LoadingWindow.h"
 
 namespace qa {
@@ -127,7 +128,7 @@ void LoadingSystem::OpenWindows() {
         // `_wasOpened`; then `StarterPackWindow`.
         _game->AddCurrency(GameParamType::Soft, _calculation->TakeOfflineValue(), GetCurrencyPlace::Offline);
     }
-    // PENDING: opening `TaskHudWindow`.
+    _windows->OpenWindow<TaskHudWindow>();
 }
 
 } // namespace qa

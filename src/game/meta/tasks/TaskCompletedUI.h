@@ -21,6 +21,8 @@ public:
     void Show(const GameTask& task);
 
 private:
+    void Awake() override { Init(); }
+
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
     Inject<TaskSystem> _tasks;

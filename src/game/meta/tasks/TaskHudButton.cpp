@@ -1,5 +1,7 @@
 #include "game/meta/tasks/TaskHudButton.h"
 
+#include <utility>
+
 #include "engine/animation/Animation.h"
 #include "engine/animation/NodeTweens.h"
 #include "engine/scene/Fields.h"
@@ -60,11 +62,13 @@ bool TaskHudButton::UpdateUI() {
     GetNode().SetLocalRotation(NoRotation);
     const GameTask* task = _tasks->GetCurrentTask();
     if (task == nullptr) {
+        _awaitsTask = true;
         Deactivate();
         return false;
     }
-    // The chain may have been empty until now: the HUD is set up before the location's first task is.
-    GetNode().SetActive(true);
+    if (std::exchange(_awaitsTask, false)) {
+        GetNode().SetActive(true);
+    }
     const Reward* reward = task->GetReward();
     _itemIcon->SetSprite(GetTaskSprite(*task));
     _rewardIcon->SetSprite(reward != nullptr ? _game->GetRewardSprite(reward->Type, reward->Id, 1) : Sprite());
@@ -108,18 +112,19 @@ void TaskHudButton::OnPressedButton() {
         _tasks->FollowTask(*task);
         return;
     }
-    const auto* list = Windows->GetWindow<TaskListWindow>();
-    if (list == nullptr || !list->IsOpened()) {
+    auto* list = Windows->GetWindow<TaskListWindow>();
+    const Reward* reward = task->GetReward();
+    if (!list->IsOpened()) {
         Windows->CloseAllWindows();
-    } else if (task->GetReward() == nullptr) {
-        return;
-    } else if (task->GetReward()->Type == GameParamType::Box) {
-        Windows->CloseOpenedWindow();
-    } else {
+        Windows->OpenWindow<TaskListWindow>({task, _tasks.Get()});
+    } else if (reward != nullptr && reward->Type == GameParamType::Box) {
+        // A box is always claimed from the list, which presents itself anew.
+        list->Open({task, _tasks.Get()});
+    } else if (reward != nullptr) {
         Claim(*task);
-        return;
+        // The list must not go on offering what has just been paid.
+        list->ShowCurrentTask();
     }
-    Windows->OpenWindow<TaskListWindow>({task, _tasks.Get()});
 }
 
 void TaskHudButton::Claim(GameTask& task) {
@@ -127,8 +132,6 @@ void TaskHudButton::Claim(GameTask& task) {
     _tasks->ClearTasks(true);
     ClaimTaskReward(task.Config());
     BaseWindow::PlaySound(GameSoundType::RewardReceive);
-    // The list must not go on offering the reward that has just been paid.
-    Windows->GetWindow<TaskListWindow>()->ShowCurrentTask();
 }
 
 void TaskHudButton::ShowText(std::string_view message) {

@@ -51,6 +51,8 @@ private:
 
     Link<Animation> _animation;
     Tween _tween;
+    /// It hid itself for want of a task, as it does while a location loads.
+    bool _awaitsTask = false;
 };
 
 } // namespace qa
