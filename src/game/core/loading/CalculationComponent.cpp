@@ -21,7 +21,6 @@ namespace qa {
 namespace {
 
 constexpr double SecondsPerMinute = 60;
-constexpr float VideoBoostFactor = 2;
 
 bool IsStoreTimer(GameParamType type) {
     return type == GameParamType::BoxStoreTimer || type == GameParamType::CrystalsStoreTimer ||
@@ -58,11 +57,8 @@ void CalculationComponent::MarkPause() {
 }
 
 float CalculationComponent::GetIncomeByTime(double time) const {
-    float rate = _game->Income() / GameSystem::IncomeSeconds;
-    const Boost* videoBoost = _boosts->GetAdBoost(AdPlacement::VideoBoost);
-    if (videoBoost != nullptr && videoBoost->IsActive()) {
-        rate *= VideoBoostFactor;
-    }
+    // The income has every running boost in it, the video boost too.
+    const float rate = _game->Income() / GameSystem::IncomeSeconds;
     const double seconds = RoundHalfEven(time);
     return seconds < 1 ? 0 : static_cast<float>(seconds * rate);
 }

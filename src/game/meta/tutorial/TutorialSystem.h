@@ -12,6 +12,8 @@ class ProjectSettings;
 class TutorialSystem : public Object {
 public:
     void Init();
+    // PENDING: starting the tutorial, or queueing it while another runs.
+    void StartTutorial(int /*tutorialId*/, int /*stepId*/, bool /*ignoreSettings*/) {}
 
 private:
     Inject<GameFlags> _flags;

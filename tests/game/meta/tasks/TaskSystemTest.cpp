@@ -1,0 +1,131 @@
+#include "game/meta/tasks/TaskListWindow.h"
+#include "game/meta/tasks/TasksTest.h"
+#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "playtest/OnScreen.h"
+
+namespace qa {
+
+namespace {
+
+using enum GameEvents;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class TaskSystemTest : public TasksTest {
+protected:
+    void TapAndWait(std::string_view path) {
+        Tap(path);
+        Play(1);
+    }
+
+    std::vector<std::string> TaskAnalytics() const {
+        std::vector<std::string> sent = _analytics;
+        std::erase_if(sent, [](const std::string& line) { return !line.starts_with("Task"); });
+        return sent;
+    }
+
+    static bool IsListOpen() { return Resolve<WindowsSystem>().GetWindow<TaskListWindow>()->IsOpened(); }
+};
+
+TEST_F(TaskSystemTest, ClaimingInTheListPaysOnceAndTheLastRowRepeats) {
+    BeginWith({Row(BoxOpened, 0, 0, 1), Row(BuryCorpses, 0, 0, 2, "SoftTime-1-900000")});
+    const float gems = Value(GameParamType::Hard);
+    Send(BoxOpened);
+    TapAndWait("TaskButton");
+    TapAndWait("Task/Footer/Claim");
+    EXPECT_EQ(Value(GameParamType::Hard), gems + 7);
+    EXPECT_THAT(ShownTexts(), Contains("FOLLOW"));
+    EXPECT_THAT(TaskAnalytics(),
+                ElementsAre(StartsWith("TaskStart [1, BoxOpened, main, 1, "), StartsWith("TaskCompleted [1,"),
+                            StartsWith("TaskFinished [1,"), StartsWith("TaskAvailable [2,")));
+
+    // With the list open the bar pays at once; the reward's id is the least that it pays.
+    Send(BuryCorpses, {2});
+    TapAndWait("TaskButton");
+    EXPECT_GE(Value(GameParamType::Soft), 900000);
+    EXPECT_EQ(Current().ID(), 2);
+    EXPECT_EQ(_chain->LastTaskId(), 3);
+
+    TapAndWait("Task/Footer/Claim");
+    EXPECT_LT(Value(GameParamType::Soft), 2 * 900000);
+    EXPECT_FALSE(IsListOpen());
+}
+
+TEST_F(TaskSystemTest, ABoxIsClaimedOnlyFromTheList) {
+    BeginWith({Row(BuryCorpses, 0, 0, 1, "Box-1-1;Hard-7")});
+    Send(BuryCorpses);
+    TapAndWait("TaskButton");
+    TapAndWait("TaskButton");
+    EXPECT_TRUE(IsListOpen());
+    EXPECT_TRUE(Current().IsCompleted());
+    const float gems = Value(GameParamType::Hard);
+    TapAndWait("Task/Footer/Claim");
+    EXPECT_EQ(Value(GameParamType::Hard), gems + 7);
+}
+
+TEST_F(TaskSystemTest, ARestartKeepsTheCountAndMovesOnFromAPaidTask) {
+    BeginWith({Row(BuryCorpses, 0, 0, 5), Row(EmbalmCorpses, 0, 0, 5)});
+    Send(BuryCorpses, {3});
+    Begin();
+    EXPECT_THAT(ShownTexts(), Contains("3/5"));
+
+    Send(BuryCorpses, {2});
+    Current().Finish();
+    Begin();
+    EXPECT_EQ(Current().ID(), 2);
+    EXPECT_EQ(_chain->LastTaskId(), 2);
+}
+
+TEST_F(TaskSystemTest, WhatThePlayerHasAlreadyCompletesATaskAsItStarts) {
+    BeginWith({Row(BuyRoom, Embalming, 0, 0), Row(BuyRoomItem, Embalming, 1, 0), Row(ReachItemLevel, Embalming, 1, 3),
+               Row(ReachItemLevel, Embalming, 999, 3), Row(ReachBuriedCorpses, 0, 0, 9)});
+    EXPECT_THAT(TaskAnalytics(), testing::IsEmpty()) << "the first one, while loading, does so silently";
+    Table().Upgrade(true, false, 5);
+    Param(GameParamType::Corpses).SetValue(4);
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_TRUE(Current().IsCompleted()) << id;
+        _chain->ClearTasks(true);
+    }
+    EXPECT_FALSE(Current().IsCompleted()) << "a missing item breaks nothing";
+    TapAndWait("TaskButton");
+    _chain->ClearTasks(true);
+    EXPECT_EQ(Current().GetProgressText(), "4/9");
+}
+
+TEST_F(TaskSystemTest, FollowingPointsAtTheItemForTenSeconds) {
+    BeginWith({Row(ReachItemLevel, Embalming, 1, 5)});
+    const Node& arrow = Resolve<TutorialArrow>().GetNode();
+    Tap("TaskButton");
+    Play(9);
+    EXPECT_EQ(_chain->FollowingTask(), &Current());
+    EXPECT_TRUE(arrow.IsActive());
+    EXPECT_LT(glm::distance(*PixelOf(Table().GetNode()), Vec2(DefaultSize) / 2.0F), 5);
+    Play(1.1);
+    EXPECT_FALSE(arrow.IsActive());
+}
+
+TEST_F(TaskSystemTest, AHintStaysUntilThreeSecondsAfterTheLastTap) {
+    BeginWith({Row(GotTokens, 0, 0, 5)});
+    Tap("TaskButton");
+    Play(2);
+    Tap("TaskButton");
+    Play(2.8);
+    EXPECT_NE(FindShown("TaskButton/Hint"), nullptr);
+    Play(1);
+    EXPECT_EQ(FindShown("TaskButton/Hint"), nullptr);
+}
+
+TEST_F(TaskSystemTest, TheBarIsGoneWhereThereIsNoChainAndBackWhereThereIs) {
+    BeginWith({Row(BuryCorpses, 0, 0, 5)});
+    Send(BuryCorpses, {2});
+    MoveTo(Village);
+    EXPECT_EQ(FindShown("TaskButton"), nullptr);
+    MoveTo(FirstLocation);
+    EXPECT_NE(FindShown("TaskButton"), nullptr);
+}
+
+} // namespace
+
+} // namespace qa
