@@ -10,6 +10,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/meta/tasks/TaskSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/OrderCounts.h"
 
@@ -78,7 +79,8 @@ int BadgeNotification::Count() const {
             return OrderCounts::Current().New;
         case BadgeNotificationType::Maps:
             return _flags->Has(GameFlag::UIOpened) ? CountUnvisitedMaps() : 0;
-        // PENDING: `Task`: those of `TaskSystem::Tasks` that are completed and not finished.
+        case BadgeNotificationType::Task:
+            return static_cast<int>(std::ranges::count_if(_tasks->Tasks(), &GameTask::IsCompleted));
         // PENDING: `DailyQuests`, with `DailyQuestOpened`: the daily quests that are completed and not finished.
         // PENDING: `Store`, with `TutorialFinished`: offer 7 and, with `CharactersOpened`, 1 to 3, if `IsAvailable`.
         // PENDING: `Cards`, with `CharactersOpened`: `CardsFactory::CanUpgradeCards`.

@@ -14,6 +14,7 @@ class GameFlags;
 class GameParamFactory;
 class Image;
 class SaveSystem;
+class TaskSystem;
 class Text;
 struct OrderCounts;
 
@@ -48,6 +49,7 @@ private:
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Inject<SaveSystem> _save;
+    Inject<TaskSystem> _tasks;
 
     BadgeNotificationType _type = BadgeNotificationType::None;
     Link<Image> _complete;
