@@ -32,6 +32,8 @@
 #include "game/data/MathSystem.h"
 #include "game/data/SoundSystem.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/meta/tasks/TaskHints.h"
+#include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/ads/AdSystem.h"
@@ -44,8 +46,6 @@
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
 #include "game/world/points/MapPointsFactory.h"
-#include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/tasks/TaskHints.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
 

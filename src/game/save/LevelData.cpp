@@ -2,8 +2,8 @@
 
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
-#include "game/save/LoadSteps.h"
 #include "game/meta/tasks/TaskSystem.h"
+#include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"

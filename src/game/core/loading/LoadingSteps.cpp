@@ -9,10 +9,10 @@
 #include "game/core/timers/PlayTimeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
-#include "game/meta/tasks/TaskSystem.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {

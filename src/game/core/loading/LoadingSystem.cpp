@@ -9,9 +9,9 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/meta/tasks/TaskHudWindow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/meta/tasks/TaskHudWindow.h"
 #include "game/ui/system/LoadingWindow.h"
 
 namespace qa {

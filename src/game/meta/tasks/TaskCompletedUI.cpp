@@ -17,10 +17,9 @@ QA_COMPONENT(TaskCompletedUI);
 
 namespace {
 
-constexpr std::array UnannouncedTypes{GameEvents::Launch,         GameEvents::CurrencySpend,
-                                      GameEvents::WatchAdVideo,   GameEvents::CollectTrash,
-                                      GameEvents::CorpseBuried,   GameEvents::UpgradeCountRoomItem,
-                                      GameEvents::CremationEnded, GameEvents::CryogenEnded};
+constexpr std::array UnannouncedTypes{
+    GameEvents::Launch,       GameEvents::CurrencySpend,        GameEvents::WatchAdVideo,   GameEvents::CollectTrash,
+    GameEvents::CorpseBuried, GameEvents::UpgradeCountRoomItem, GameEvents::CremationEnded, GameEvents::CryogenEnded};
 
 } // namespace
 

@@ -96,14 +96,14 @@ TEST_F(TaskSystemTest, WhatThePlayerHasAlreadyCompletesATaskAsItStarts) {
 
 TEST_F(TaskSystemTest, FollowingPointsAtTheItemForTenSeconds) {
     BeginWith({Row(ReachItemLevel, Embalming, 1, 5)});
-    const Node& arrow = Resolve<TutorialArrow>().GetNode();
+    const auto& arrow = Resolve<TutorialArrow>();
     Tap("TaskButton");
     Play(9);
     EXPECT_EQ(_chain->FollowingTask(), &Current());
-    EXPECT_TRUE(arrow.IsActive());
+    EXPECT_NE(arrow.Pointer(), nullptr);
     EXPECT_LT(glm::distance(*PixelOf(Table().GetNode()), Vec2(DefaultSize) / 2.0F), 5);
     Play(1.1);
-    EXPECT_FALSE(arrow.IsActive());
+    EXPECT_EQ(arrow.Pointer(), nullptr);
 }
 
 TEST_F(TaskSystemTest, AHintStaysUntilThreeSecondsAfterTheLastTap) {
