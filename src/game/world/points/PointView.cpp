@@ -1,11 +1,19 @@
 #include "game/world/points/PointView.h"
 
+#include <algorithm>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 
 namespace qa {
 
 QA_COMPONENT(PointView);
+
+PointView* PointView::Find(const Node& node, MapPoints::Type type) {
+    const auto points = node.FindAllInChildren<PointView>(Inactive::Include);
+    const auto found = std::ranges::find(points, type, &PointView::Type);
+    return found != points.end() ? *found : nullptr;
+}
 
 void PointView::Describe(Fields& fields) {
     fields("kind", _type);
@@ -41,6 +49,11 @@ void PointView::SetAvailable(bool available) {
     if (IsAvailable() != was) {
         (was ? OnUnavailable : OnAvailable)();
     }
+}
+
+SharedBehaviour PointView::GetPointLogic() {
+    OnCharacterArrive();
+    return nullptr;
 }
 
 } // namespace qa

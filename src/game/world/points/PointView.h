@@ -5,6 +5,7 @@
 
 #include "engine/object/Event.h"
 #include "game/characters/CharacterType.h"
+#include "game/characters/behaviours/EntityBehaviourBase.h"
 #include "game/world/BaseView.h"
 #include "game/world/points/MapPoints.h"
 #include "game/world/rooms/RoomType.h"
@@ -14,6 +15,9 @@ namespace qa {
 /// A marked place of a level: somewhere to work, wait, put a thing down or point the camera.
 class PointView : public BaseView {
 public:
+    /// The first of that kind on or below the node, active or not; null when there is none.
+    static PointView* Find(const Node& node, MapPoints::Type type);
+
     void Describe(Fields& fields) override;
     void OnDestroyLevel() override;
 
@@ -30,17 +34,19 @@ public:
     virtual bool IsAvailable() const;
     /// Frees or takes it, with an event if that changes `IsAvailable`.
     virtual void SetAvailable(bool available);
-    // PENDING: `GetPointLogic`, which raises `OnCharacterArrive`, and the `CharacterLogic` that it hands out.
+    /// What a worker who arrives here is to do; null for nothing.
+    virtual SharedBehaviour GetPointLogic();
 
+    /// Also raised by a point that has new work to offer.
     Event<> OnAvailable;
     Event<> OnUnavailable;
     Event<> OnCharacterArrive;
 
 protected:
     MapPoints::Type _type = MapPoints::Type::None;
+    qa::RoomType _roomType = RoomType::None;
 
 private:
-    qa::RoomType _roomType = RoomType::None;
     std::vector<qa::CharacterType> _characterTypes;
     std::string _key;
     bool _isAvailable = true;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/world/points/PointView.h"
+
+namespace qa {
+
+class AppEventProvider;
+class LevelEventsFactory;
+class Text;
+
+/// The phone that rings to open the story.
+class TutorialPhoneView : public BaseView {
+public:
+    void StartAnimation();
+    void EndAnimation();
+
+private:
+    Inject<AppEventProvider> _eventProvider;
+};
+
+/// The board that shows how many calls wait for a hearse.
+class CallTableView : public PointView {
+public:
+    void Describe(Fields& fields) override;
+    void Init() override;
+
+    void UpdateTable();
+
+private:
+    Inject<LevelEventsFactory> _eventsFactory;
+    Link<Text> _text;
+};
+
+} // namespace qa
