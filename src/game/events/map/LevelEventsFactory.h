@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Event.h"
+#include "engine/object/Inject.h"
+#include "game/save/LevelRecords.h"
+
+namespace qa {
+
+class CorpsePointView;
+class GameBalanceConfigs;
+class GameFlags;
+class LevelSystem;
+class MapEventPointView;
+class RoomsFactory;
+class UIFactory;
+class VehicleFactory;
+
+/// Runs what happens in town: it starts the incidents and the bus, and keeps the points that wait for a hearse.
+class LevelEventsFactory : public Object {
+public:
+    using EventPoints = std::vector<Handle<MapEventPointView>>;
+
+    void Init();
+    void OnLoadedLevel();
+    void OnDestroyLevel();
+
+    /// Every map event point of the level, in the order of the scene.
+    const EventPoints& CorpsePoints() const { return _corpsePoints; }
+    /// The points that wait for a hearse, the longest waiting first.
+    const EventPoints& EventsQueue() const { return _eventsQueue; }
+
+    /// A point that waits already keeps its place.
+    void AddEventToQueue(MapEventPointView& point);
+    /// Takes a corpse of the first waiting point that no hearse is at, and that point with it. Null when there is none.
+    MapEventPointView* GetEventFromQueue();
+    /// The hearse has left the point.
+    void OnFreeEventPoint(MapEventPointView& point);
+    /// Queues the level's first point.
+    void AddTutorialEvent();
+    /// Lets somebody drop dead, unless too many wait already. During the tutorial only when forced. Null for nobody.
+    CorpsePointView* InitIncident(bool force);
+
+    /// The points that are or were for sale.
+    std::vector<MapEventPointView*> GetCorpsePoints() const;
+    /// How many corpses wait at them.
+    float GetCorpsesCount() const;
+    /// How many of them could be bought now.
+    int GetAvailablePoints() const;
+
+    std::vector<MapEventData> GetData() const;
+    /// The records are applied once the points have found their balance rows.
+    void LoadFromData(const std::vector<MapEventData>& data) { _data = data; }
+
+    // PENDING: `RunAdEvent`, `GetClickableTrash`, `InitTutorialCrashEvent` and `RunCollectionAddEvent`.
+
+    /// There may be work for a hearse.
+    Event<> OnEventCreated;
+    Event<> OnEventTaken;
+    Event<MapEventPointView&> OnCorpsePointBought;
+
+private:
+    void CheckIncident();
+    void ScheduleIncidentCheck();
+    bool IsQueued(const MapEventPointView& point) const;
+    bool AreTooManyWaiting() const;
+    CorpsePointView* PickIncidentSpot(bool atRandom) const;
+    void ApplyPendingData();
+    void OnPointBought(MapEventPointView& point) { OnCorpsePointBought(point); }
+    void UpdateBadge();
+
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameFlags> _flags;
+    Inject<LevelSystem> _levels;
+    Inject<RoomsFactory> _rooms;
+    Inject<UIFactory> _ui;
+    Inject<VehicleFactory> _vehicleFactory;
+
+    EventPoints _corpsePoints;
+    EventPoints _eventsQueue;
+    std::vector<MapEventData> _data;
+};
+
+} // namespace qa
