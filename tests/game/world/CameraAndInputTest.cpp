@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/input/Input.h"
 #include "game/data/GameSoundType.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/system/GameSettingsWindow.h"
 #include "game/world/WorldTest.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
@@ -78,6 +80,15 @@ TEST_F(CameraAndInputTest, APinchKeepsToTheLevelsSizes) {
         EXPECT_EQ(Size(), limit);
     }
     EXPECT_EQ(_tapSounds, 0);
+}
+
+TEST_F(CameraAndInputTest, NothingReachesTheWorldUnderAWindow) {
+    Resolve<WindowsSystem>().OpenWindow<GameSettingsWindow>();
+    Play(1);
+    Swipe({200, 300}, {10, 0}, 10);
+    Pinch(0.5F);
+    EXPECT_EQ(Where(), Vec3(0));
+    EXPECT_EQ(Size(), 5);
 }
 
 TEST_F(CameraAndInputTest, OnlyATapOnTheAllowedViewLiftsTheRestriction) {

@@ -26,6 +26,7 @@ void BuildingObjectView::Describe(Fields& fields) {
     fields.Required("points", _pointsContainer);
     fields("props", _props);
     fields.Required("fx", _fx);
+    fields("ui", _ui);
 }
 
 void BuildingObjectView::Validate() const {
@@ -60,7 +61,7 @@ void BuildingObjectView::Init(GameProgress& buildingProgress, Vec3 position, Vec
 
 void BuildingObjectView::Tick() {
     if (_ui != nullptr) {
-        // PENDING: updating the label.
+        _ui->UpdateUI(_buildingProgress);
     }
 }
 
@@ -80,7 +81,7 @@ std::vector<PointView*> BuildingObjectView::OwnPoints(MapPoints::Type kind) cons
 void BuildingObjectView::ShowLabel() {
     if (_ui != nullptr) {
         _ui->GetNode().SetParent(&_sceneData->WorldSpaceCanvas());
-        // PENDING: placing the label.
+        _ui->Init(GetNode().Position());
     }
 }
 

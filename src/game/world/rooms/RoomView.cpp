@@ -219,7 +219,10 @@ void RoomView::ReportUpgrade() const {
     }
     events.TriggerEvent(AppEventType::Tasks, GameEvents::BuyRoom, {type});
     if (_type == RoomType::Cryogenic && _flags->Has(GameFlag::TutorialRunning)) {
-        // PENDING: hiding the order hints.
+        if (ProgressBarButton* orders = _uiFactory->GetProgressBarButton()) {
+            orders->ForceTutorialHideReset();
+        }
+        _uiFactory->HideOrderNotification();
     }
     // PENDING: `CorpseFactory::StartOrderTimer` for cremation.
     const LevelView& level = *_levelSystem->CurrentLevel();

@@ -100,7 +100,8 @@ void RoomView::ShowPoofFx() {
 }
 
 void RoomView::ShowTextUpgrade() {
-    // PENDING: the floating text.
+    _uiFactory->SpawnTextFx(PrettyPrint::ToLocalized("ITEMS_UNLOCKED"),
+                            GetNode().Position() + AxisUp * UnlockedTextHeight, nullptr, UnlockedTextSize);
 }
 
 } // namespace qa

@@ -100,7 +100,7 @@ void VisualView::SetOpacity(float opacity) {
 void VisualView::ShowInAnimating() {
     Node& node = GetNode();
     if (node.IsActiveSelf()) {
-        // PENDING: the puff.
+        _uiFactory->SpawnPoofFx(node.Position());
         node.SetLocalScale({_defaultScale.x, 0, _defaultScale.z});
         TweenScale(node, Axis::Y, _defaultScale.y, SpringSeconds).Eased(Ease::OutElastic);
     }
