@@ -4,6 +4,7 @@
 
 #include "check-content/BalanceChecks.h"
 #include "check-content/DefinitionChecks.h"
+#include "check-content/HudChecks.h"
 #include "check-content/LevelChecks.h"
 #include "check-content/Mistakes.h"
 #include "check-content/ResourceChecks.h"
@@ -24,6 +25,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckBalance,
     &CheckResources,
     &CheckTasks,
+    &CheckHud,
 });
 
 /// Notes as a mistake each error that the game logs.

@@ -49,7 +49,7 @@ Sprite GameResources::GetSprite(std::string_view key) const {
 }
 
 Sprite GameResources::GetRoomIconSprite(std::string_view key) const {
-    return Find("RoomIcons/", key, _placeholder);
+    return Find("RoomIcons/", key, GetSprite(key));
 }
 
 Sprite GameResources::GetMapEventPointIconSprite(std::string_view key) const {

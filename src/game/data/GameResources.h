@@ -35,6 +35,7 @@ public:
         return GetSprite(EnumName(value));
     }
 
+    /// The general icon of that name where the list has none.
     Sprite GetRoomIconSprite(std::string_view key) const;
     Sprite GetMapEventPointIconSprite(std::string_view key) const;
     /// "<key>_Location_<id>" where the current location has one. Empty when missing, unless `returnQuestion`.

@@ -1,0 +1,201 @@
+#include "../core/CoreTest.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/SceneData.h"
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/events/TimelineSystem.h"
+#include "game/ui/framework/badges/BadgeNotification.h"
+#include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/hud/OrderCounts.h"
+#include "game/ui/framework/hud/ProgressBarButton.h"
+#include "game/ui/framework/hud/SafeArea.h"
+#include "game/ui/framework/hud/TimerUI.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/rooms/RoomView.h"
+#include "game/world/rooms/RoomsFactory.h"
+
+namespace qa {
+namespace {
+
+class HudTest : public CoreTest {
+protected:
+    static Node& Widget(std::string_view path) { return *Resolve<SceneData>().UI().Find(path); }
+    static std::string TextOf(std::string_view path) { return Widget(path).Get<Text>()->GetText(); }
+    static bool IsShown(std::string_view path) { return Widget(path).IsActive(); }
+    void ApplyRules() { _windows->SetGamePlayElementActive(GamePlayElement::None, true); }
+
+    Inject<UIFactory> _ui;
+    Inject<WindowsSystem> _windows;
+};
+
+TEST_F(HudTest, CountersFollowTheirValues) {
+    Begin();
+    _system->SetIncome(12.5F);
+    Param(GameParamType::Soft).SetValue(12500);
+    EXPECT_EQ(TextOf("Soft/Plate/Extra"), "+25/min");
+    EXPECT_EQ(TextOf("Soft/Plate/Value"), "12.5K");
+
+    Param(GameParamType::MaxWorkers).SetValue(3);
+    for (const auto& [busy, shown] : {std::pair(1.0F, "2/3"), {5.0F, "0/3"}, {-1.0F, "3/3"}}) {
+        Param(GameParamType::Workers).SetValue(busy);
+        EXPECT_EQ(TextOf("Workers/Plate/Value"), shown);
+    }
+}
+
+TEST_F(HudTest, ALockedButtonIsGreyedAndSaysSo) {
+    Begin();
+    const Image& icon = *Widget("CardsButton/Face/Front/Icon").Get<Image>();
+    const Image& padlock = *Widget("CardsButton/Face/Padlock").Get<Image>();
+    _flags->Remove(GameFlag::CharactersOpened);
+    ApplyRules();
+    EXPECT_NE(icon.GetColor(), Color());
+    EXPECT_TRUE(padlock.GetSprite());
+    Play(0.5);
+    Tap("CardsButton");
+    EXPECT_EQ(TextOf("Toast/Plate/Label"), "Keep playing to unlock this");
+
+    _flags->Set(GameFlag::CharactersOpened);
+    ApplyRules();
+    EXPECT_EQ(icon.GetColor(), Color());
+    EXPECT_FALSE(padlock.GetSprite());
+}
+
+TEST_F(HudTest, OffersComeAndGoByTheirRules) {
+    Begin();
+    EXPECT_FALSE(IsShown("RemoveAdsMainWindowButton"));
+    Resolve<TimelineSystem>().LoadData({{.Type = TimelineSystem::EventType::ShowStarterOffers}});
+    Play(1.5);
+    ApplyRules();
+    EXPECT_TRUE(IsShown("RemoveAdsMainWindowButton"));
+
+    for (const auto& [flag, button] : {std::pair(GameFlag::AllAdsRemoved, "RemoveAdsMainWindowButton"),
+                                       {GameFlag::GrowthFundAllRewardCollected, "GrowthFundButton"}}) {
+        _flags->Set(flag);
+        EXPECT_FALSE(IsShown(button));
+        ApplyRules();
+        EXPECT_FALSE(IsShown(button));
+    }
+}
+
+TEST_F(HudTest, TheTutorialKeepsTheButtonsAsItSetThem) {
+    Begin();
+    const auto visitSettings = [this] { RunScript("wait 0.5\ntap SettingsButton\nwait 0.6\ntap Close\nwait 0.6"); };
+    _windows->SetGamePlayElementActive(GamePlayElement::StoreButton, false);
+    _flags->Set(GameFlag::TutorialRunning);
+    visitSettings();
+    EXPECT_TRUE(IsShown("CardsButton"));
+    EXPECT_FALSE(IsShown("StoreButton"));
+    _flags->Remove(GameFlag::TutorialRunning);
+    visitSettings();
+    EXPECT_TRUE(IsShown("StoreButton"));
+}
+
+TEST_F(HudTest, FastForwardEndsWithItsButton) {
+    Begin();
+    const auto speed = [] { return Resolve<FrameClock>().TimeScale(); };
+    EXPECT_FALSE(IsShown("SpeedUpButton"));
+    _windows->SetGamePlayElementActive(GamePlayElement::SpeedUpButton, true);
+    Play(0.5);
+    for (const float expected : {5.0F, 1.0F, 5.0F}) {
+        Tap("SpeedUpButton");
+        EXPECT_EQ(speed(), expected);
+    }
+    _windows->SetGamePlayElementActive(GamePlayElement::SpeedUpButton, false);
+    EXPECT_EQ(speed(), 1);
+}
+
+TEST_F(HudTest, TheOrdersBarRunsOnceAndWorksAgainAfterAMove) {
+    Begin();
+    const Image& bar = *Widget("CorpseOrdersButton/Face/Front/Progress/Fill").Get<Image>();
+    for (int location = 0; location < 2; ++location) {
+        _ui->GetProgressBarButton()->StartProgress(_timers->CreateProgress(_owner, GameParamType::CycleDelay, 2));
+        Play(1);
+        EXPECT_TRUE(bar.GetNode().IsActive());
+        EXPECT_NEAR(bar.FillAmount(), 0.5F, 0.02F);
+        Play(1.5);
+        EXPECT_FALSE(bar.GetNode().IsActive());
+        EXPECT_EQ(bar.FillAmount(), 0);
+        MoveTo(Village);
+    }
+}
+
+TEST_F(HudTest, TheOrderTimerWaitsForItsRoom) {
+    Set("SkipTutorial", "false");
+    Begin();
+    GameProgress& timer = _timers->CreateProgress(_owner, GameParamType::CorpseOrderTimer, 66);
+    _ui->GetTimerUI(TimerType::Order)->Init(&timer);
+    RoomView& parking = *Resolve<RoomsFactory>().GetRoom(RoomType::FuneralVisitorParking);
+    timer.Change(1);
+    EXPECT_FALSE(IsShown("Countdown"));
+    parking.Unlock();
+    timer.Change(1);
+    EXPECT_TRUE(IsShown("Countdown"));
+    EXPECT_THAT(TextOf("Countdown/Label"), ::testing::EndsWith("01m 04s"));
+    timer.Change(64);
+    EXPECT_FALSE(IsShown("Countdown"));
+}
+
+TEST_F(HudTest, TheBoostBadgeShowsWhileNoBoostRuns) {
+    Begin();
+    EXPECT_TRUE(IsShown("VideoBoostButton/Face/Badge"));
+    EXPECT_EQ(TextOf("VideoBoostButton/Face/Badge/Count"), "!");
+    Resolve<BoostSystem>().RunAdBoost(AdPlacement::VideoBoost);
+    _ui->UpdateBadges(BadgeNotificationType::VideoBoost);
+    EXPECT_FALSE(IsShown("VideoBoostButton/Face/Badge"));
+    Resolve<BoostSystem>().Tick(Hour);
+    EXPECT_TRUE(IsShown("VideoBoostButton/Face/Badge"));
+}
+
+TEST_F(HudTest, TheMapBadgeCountsLocationsReachedButNotVisited) {
+    _editBalance = [](BalanceConfig& balance) {
+        balance.MapConfigs.clear();
+        for (const auto& [id, corpses] : {std::pair(1, 0), {2, 9}, {3, 10}, {100, 0}}) {
+            MapConfig& map = balance.MapConfigs.emplace_back();
+            map.Id = id;
+            map.Corpse = corpses;
+            map.IsEvent = id >= FirstEventLocationId;
+        }
+    };
+    Begin();
+    Param(GameParamType::Corpses).SetValue(10);
+    _ui->UpdateBadges(BadgeNotificationType::Maps);
+    EXPECT_TRUE(IsShown("MapButtons/Face/Badge"));
+    EXPECT_EQ(TextOf("MapButtons/Face/Badge/Count"), "1");
+    _flags->Remove(GameFlag::UIOpened);
+    _ui->UpdateBadges();
+    EXPECT_FALSE(IsShown("MapButtons/Face/Badge"));
+}
+
+TEST_F(HudTest, TheOrdersBadgeShowsATickACountOrNothing) {
+    Begin();
+    const auto look = [](const OrderCounts& orders) -> std::string {
+        Widget("OrdersBadge").Get<BadgeNotification>()->RedrawOrders(orders);
+        return (IsShown("OrdersBadge/Done") ? "tick" : "") +
+               (IsShown("OrdersBadge/New") ? TextOf("OrdersBadge/New/Count") : "");
+    };
+    EXPECT_EQ(look({.New = 2}), "2");
+    EXPECT_EQ(look({.New = 2, .Preparing = 1}), "");
+    EXPECT_EQ(look({.New = 2, .InProgress = 1}), "tick");
+    EXPECT_EQ(look({.Completed = 1}), "tick");
+}
+
+TEST_F(HudTest, TheButtonsStayAboveTheBanner) {
+    Begin();
+    Play(0.5);
+    const auto bottom = [] { return Widget("StoreButton").Position().y * Resolve<Screen>().Scale(); };
+    const float before = bottom();
+    SafeArea& area = *Widget("Panel").Get<SafeArea>();
+    area.SetHeightBanner(90);
+    area.ActivateBanner(true);
+    Step();
+    EXPECT_NEAR(bottom(), before + 90, 0.1F);
+    area.ActivateBanner(false);
+    Step();
+    EXPECT_NEAR(bottom(), before, 0.1F);
+}
+
+} // namespace
+} // namespace qa
