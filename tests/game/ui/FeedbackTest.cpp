@@ -1,6 +1,6 @@
-#include "../core/CoreTest.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/CoreTest.h"
 #include "game/core/SceneData.h"
 #include "game/data/GameResources.h"
 #include "game/ui/framework/feedback/Bubble.h"

@@ -1,9 +1,9 @@
-#include "../core/CoreTest.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/CoreTest.h"
 #include "game/core/SceneData.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/TimelineSystem.h"
@@ -22,7 +22,7 @@ namespace {
 
 class HudTest : public CoreTest {
 protected:
-    static Node& Widget(std::string_view path) { return *Resolve<SceneData>().UI().Find(path); }
+    static Node& Widget(std::string_view path) { return *Handle<Node>(Resolve<SceneData>().UI().Find(path)); }
     static std::string TextOf(std::string_view path) { return Widget(path).Get<Text>()->GetText(); }
     static bool IsShown(std::string_view path) { return Widget(path).IsActive(); }
     void ApplyRules() { _windows->SetGamePlayElementActive(GamePlayElement::None, true); }
