@@ -15,6 +15,7 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "game/characters/CharactersFactory.h"
 
 namespace qa {
 
@@ -51,12 +52,13 @@ bool Game::AcceptsKeys() const {
 }
 
 GameReport Game::Describe() const {
-    // PENDING: `tutorial` and `characters`.
+    // PENDING: `tutorial`.
     GameReport report;
     report.location = _game->MapId();
     if (const GameTask* task = _tasks->GetCurrentTask()) {
         report.task = task->ID();
     }
+    report.characters = static_cast<int>(Resolve<CharactersFactory>().Characters().size());
     for (const GameParam* param : _params->GetSavedParams<GameSystem>()) {
         report.values.emplace_back(EnumName(param->Type()), param->Value());
     }

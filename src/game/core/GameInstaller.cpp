@@ -85,7 +85,7 @@ void BindFactories(Container& services) {
     services.Bind<CharactersFactory>();
     services.Bind<GameParamFactory>();
     services.Bind<UIFactory>();
-    // PENDING: the factories of characters, vehicles, corpses and offers, with their pools.
+    // PENDING: the factories of vehicles, corpses and offers, with their pools.
 }
 
 void BindLoadingSteps(Container& services) {
@@ -154,7 +154,8 @@ void ConnectLevelEvents(LevelSystem& levels) {
     Connect(levels.OnLoadedLevel, &BoostSystem::UpdateBoostOwners);
     Connect(levels.OnLoadedLevel, &GameSystem::OnUpdateIncome);
     Connect(levels.OnLoadedLevel, &MapPointsFactory::OnLevelLoaded);
-    // PENDING: CharactersFactory, LevelEventsFactory, VehicleFactory
+    Connect(levels.OnLoadedLevel, &CharactersFactory::OnLevelLoaded);
+    // PENDING: LevelEventsFactory, VehicleFactory
     Connect(levels.OnLoadedLevel, &GameCamera::OnLevelLoaded);
 
     Connect(levels.OnDestroyLevel, &CharactersFactory::OnDestroyLevel);

@@ -9,6 +9,7 @@
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/WallClock.h"
+#include "game/characters/CharactersFactory.h"
 
 namespace qa {
 
@@ -69,7 +70,7 @@ void LevelData::CollectData() {
     // PENDING: clear `Progresses` above instead, and end it with `GetSavedParams<CorpseFactory>`.
     Rooms = CollectRooms();
     RoomItems = CollectRoomItems();
-    // PENDING: `Characters`: the savable characters of the cemetery in `CharactersFactory`.
+    Characters = Resolve<CharactersFactory>().GetData();
     // PENDING: `MapEvents` from `LevelEventsFactory::CorpsePoints` and `EventsQueue`, with `SavedBuildingSeconds` for
     // an active timer.
     // PENDING: `Corpses` (delivered, embalmed, then in graves), `CemeteryProgresses` (those with an owner) and
@@ -83,7 +84,7 @@ void LevelData::Load(const LoadSteps& step) const {
     step("LoadProgresses", [&] { RestoreTimers(Progresses); });
     step("LoadRoomsData", [&] { RestoreRooms(Rooms); });
     step("LoadRoomItemsData", [&] { RestoreRoomItems(RoomItems); });
-    // PENDING: step "LoadCharactersData": `CharactersFactory::LoadFromData(Characters)`.
+    step("LoadCharactersData", [&] { Resolve<CharactersFactory>().LoadFromData(Characters); });
     step("LoadTasksData", [&] { Resolve<TaskSystem>().LoadFromSave(LastTaskId, Tasks); });
     // PENDING: step "LoadEventLocationTasksData": `EventLocationTaskSystem::LoadFromSave(EventLocationTasks)`.
     // PENDING: step "LoadMapEventsData": `LevelEventsFactory::LoadFromData(MapEvents)`.

@@ -59,6 +59,7 @@ protected:
 
 private:
     void Revive();
+    void LeaveQueuePlace();
 };
 
 /// A share in a behaviour, whose memory lasts to the end of the frame in which the last share is dropped.

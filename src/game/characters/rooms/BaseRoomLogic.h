@@ -14,7 +14,6 @@ public:
     explicit BaseRoomLogic(RoomPointView* point);
 
     void RunNextStep() override { StartProgressCycle(); }
-    void End() override;
 
 protected:
     /// Forgets the worker, so that the point can hand the logic to the next.

@@ -26,8 +26,8 @@ private:
 
     void MoveToIdlePoint();
     void WaitInPoint();
-    void StopWaiting();
     void ArriveToCleaning();
+    void TakeCart();
     void TakeTool();
     void PutToolBack();
     void BreakCycle();

@@ -13,7 +13,7 @@ struct CharacterConfig {
     RoomType Room = RoomType::None;
     CharacterType Type = CharacterType::None;
     /// The id of a manager's card.
-    std::optional<int> Card;
+    std::optional<int> Card = std::nullopt;
     bool Savable = false;
     /// False for one that is placed in the level's template.
     bool IsPoolable = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +14,6 @@
 namespace qa {
 
 class Animator;
-class Boost;
 class BoostSystem;
 class CharacterItemView;
 class NavMeshAgent;
@@ -68,7 +66,7 @@ public:
     bool GoTo(Vec3 position, WalkPriority priority);
     /// Ends the current walk that much short of its destination.
     void SetStopDistance(float distance);
-    void SetTarget(PointView* point) { TargetPoint = point; }
+    void SetTarget(PointView* point);
     /// The room that it heads for, whose boosts set its speed.
     void SetTargetRoom(RoomView* room);
     RoomView* TargetRoom() const { return _targetRoom; }
@@ -161,19 +159,23 @@ private:
     void UpdateMovement(float deltaTime);
     void UpdateRotation(float deltaTime);
     void UpdateRunning();
-    float WalkSpeed() const;
+    float HurryFactorNow() const;
     void CheckObstacles();
     void CheckDoors();
-    void OnBoostChange(Boost& boost);
     void UpdateRoomSpeedBoost();
     void ForgetWalk();
 
     void WaitingUpdate() { WaitingFor(_currentEmotion); }
+    void ShowEmotion(EmotionType emotion);
+    void HoldBubble(Bubble& bubble, float seconds);
     void PlaceBubble();
+    void ReturnBubble();
+    void ForgetEmotion();
 
+    /// Never one on or below `outside`, since nothing can hang on itself.
     CharacterItemView* FindSocket(std::string_view key, bool stack, const Node* outside) const;
-    void EndTeleporting();
     void DropForeignItems();
+    void TakeBackMoneyFx();
 
     Inject<BoostSystem> _boosts;
     Inject<GameResources> _resources;
@@ -212,7 +214,6 @@ private:
     Handle<Bubble> _bubble;
 
     std::vector<Handle<CharacterItemView>> _takenItems;
-    std::deque<Handle<Node>> _teleportingItems;
 };
 
 } // namespace qa

@@ -9,6 +9,7 @@
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/views/SelectionCollider.h"
+#include "game/characters/view/CharacterView.h"
 
 namespace qa {
 
@@ -74,8 +75,9 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
             return true;
         case SelectionColliderType::Item:
             return TouchItem(ViewOf<RoomItemView>(collider));
+        case SelectionColliderType::Character:
+            return ViewOf<CharacterView>(collider).Touch();
         default:
-            // PENDING: `Character`: the result of `CharacterViewBase::Touch`.
             // PENDING: `ClickableEvent`: the sound `RewardReceive` for a `ClickableTrashView`; clearing
             // `_allowedToTouch`; the result of `ClickableEventView::Touch`. PENDING: `CollectionItem`:
             // `CollectionInfoWindow` for the grave's item; without one, `CollectionsWindow` once `LocationsOpened` is

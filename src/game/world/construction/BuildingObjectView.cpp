@@ -10,6 +10,9 @@
 #include "game/ui/framework/feedback/BuildingUIView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/PointView.h"
+#include "game/characters/view/CharacterView.h"
+#include "game/characters/CharacterItemView.h"
+#include "game/characters/staff/BuilderWorkerBehaviour.h"
 
 namespace qa {
 
@@ -54,9 +57,20 @@ void BuildingObjectView::Init(GameProgress& buildingProgress, Vec3 position, Vec
     } else {
         ShowProps(workPlaces);
     }
-    // PENDING: a builder placed at each own `Enter` point: `SpawnCustomCharacter` of a `BuilderWorkerBehaviour` with
-    // the point's first `CharacterItemView`, `workPlaces`, the surface's agent type and `isUpgrade`, kept in
-    // `_characters`.
+    SpawnBuilders(workPlaces, isUpgrade);
+}
+
+void BuildingObjectView::SpawnBuilders(const std::vector<PointView*>& workPlaces, bool isUpgrade) {
+    // The site's own ground knows nothing of a room's walls.
+    const AgentType ground = isUpgrade ? AgentType::Walker : _pointsContainer->Get<NavMeshSurface>()->Type();
+    const std::vector<PointView*> spots = workPlaces.empty() ? OwnPoints(MapPoints::Type::WorkPlace) : workPlaces;
+    for (const PointView* entry : OwnPoints(MapPoints::Type::Enter)) {
+        auto* tool = entry->GetNode().FindInChildren<CharacterItemView>(Inactive::Include);
+        CharacterView* builder =
+            _charactersFactory->SpawnCustomCharacter(MakeBehaviour<BuilderWorkerBehaviour>(tool, spots, ground, isUpgrade));
+        builder->ForceMoveTo(entry->GetNode().Position());
+        _characters.emplace_back(builder);
+    }
 }
 
 void BuildingObjectView::Tick() {
@@ -69,7 +83,12 @@ void BuildingObjectView::OnDestroyLevel() {
     if (_ui != nullptr) {
         _ui->GetNode().SetParent(&GetNode());
     }
-    // PENDING: `RemoveCharacterView` for each of `_characters`.
+    for (CharacterView* builder : _characters) {
+        if (builder != nullptr) {
+            _charactersFactory->RemoveCharacterView(*builder);
+        }
+    }
+    _characters.clear();
 }
 
 std::vector<PointView*> BuildingObjectView::OwnPoints(MapPoints::Type kind) const {

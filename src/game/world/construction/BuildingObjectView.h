@@ -13,6 +13,7 @@ namespace qa {
 
 class BuildingUIView;
 class CharactersFactory;
+class CharacterView;
 class GameProgress;
 class MapPointsFactory;
 class PointView;
@@ -32,6 +33,7 @@ public:
 
 private:
     std::vector<PointView*> OwnPoints(MapPoints::Type kind) const;
+    void SpawnBuilders(const std::vector<PointView*>& workPlaces, bool isUpgrade);
     void ShowLabel();
     void ShowProps(const std::vector<PointView*>& places);
     void OnCompleteBuilding();
@@ -45,6 +47,7 @@ private:
     Link<Node> _fx;
     Link<BuildingUIView> _ui;
     Handle<GameProgress> _buildingProgress;
+    std::vector<Handle<CharacterView>> _characters;
 };
 
 } // namespace qa

@@ -23,6 +23,12 @@ namespace qa {
 
 QA_COMPONENT(RoomItemView);
 
+namespace {
+
+constexpr int DiggersItemId = 1;
+
+} // namespace
+
 void RoomItemView::Describe(Fields& fields) {
     fields.Required("room", _roomType);
     fields.Required("item", _id);
@@ -59,10 +65,15 @@ void RoomItemView::AfterInit() {
     if (!_flags->Has(GameFlag::TutorialFinished)) {
         return;
     }
-    // PENDING: for the cemetery's item 1 beyond the first location, one grave digger unless there is one.
+    const auto staff = [this] { return _charactersFactory->GetCharactersCount(_roomType, CharacterType::Default); };
+    // A location that is reached later starts with a grave digger.
+    if (_roomType == RoomType::Cemetery && _id == DiggersItemId && _levelSystem->CurrentLevel()->Id() > FirstLocation.Id &&
+        staff() == 0) {
+        SpawnWorkers(1);
+    }
     if (IsBought() && RoomLevel() > 0 && _spawnCharacter) {
         _isNew = false;
-        // PENDING: `CharactersFactory::LoadFromData`, to bring the room's `Default` staff up to the row's `Seats`.
+        SpawnWorkers(_config->Seats - staff());
     }
 }
 
@@ -81,8 +92,15 @@ void RoomItemView::SetRoomParams(int level, int buildingTime, bool isNew) {
     }
     ShowsItem(false);
     UpdateParams();
-    // PENDING: when it and its room are bought and `_spawnCharacter` is set, `CharactersFactory::LoadFromData` with the
-    // row's `Seats` records of the room's `Default` staff.
+    if (IsBought() && RoomLevel() > 0 && _spawnCharacter) {
+        SpawnWorkers(_config->Seats);
+    }
+}
+
+void RoomItemView::SpawnWorkers(int count) {
+    for (int i = 0; i < count; ++i) {
+        _charactersFactory->SpawnDefaultCharacter(_roomType, CharacterType::Default);
+    }
 }
 
 int RoomItemView::StartLevel() const {
@@ -154,7 +172,7 @@ void RoomItemView::OnFlagSet(GameFlag flag) {
 void RoomItemView::UpdateAfterUpgrade(bool bringsStaff) {
     if (_level == 1 && RoomLevel() > 0 && !_game->GamePaused()) {
         if (bringsStaff && _spawnCharacter) {
-            // PENDING: `CharactersFactory::SpawnDefaultCharacter(_roomType, Default)`, the row's `Seats` times.
+            SpawnWorkers(_config->Seats);
         }
         PlayBuildAnimation();
     }

@@ -126,6 +126,7 @@ private:
     GameParamType Currency() const;
     int RoomLevel() const;
     void RoomUpgraded();
+    void SpawnWorkers(int count);
     void OnFlagSet(GameFlag flag);
     void UpdateAfterUpgrade(bool bringsStaff);
     void ReportUpgrade() const;

@@ -13,6 +13,7 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/OrderCounts.h"
+#include "game/characters/CharactersFactory.h"
 
 namespace qa {
 
@@ -75,6 +76,8 @@ int BadgeNotification::Count() const {
     switch (_type) {
         case BadgeNotificationType::VideoBoost:
             return CountIdleVideoBoosts();
+        case BadgeNotificationType::AngryCharacters:
+            return static_cast<int>(Resolve<CharactersFactory>().GetAngryCharacters().size());
         case BadgeNotificationType::CorpseOrders:
             return OrderCounts::Current().New;
         case BadgeNotificationType::Maps:
@@ -84,7 +87,6 @@ int BadgeNotification::Count() const {
         // PENDING: `DailyQuests`, with `DailyQuestOpened`: the daily quests that are completed and not finished.
         // PENDING: `Store`, with `TutorialFinished`: offer 7 and, with `CharactersOpened`, 1 to 3, if `IsAvailable`.
         // PENDING: `Cards`, with `CharactersOpened`: `CardsFactory::CanUpgradeCards`.
-        // PENDING: `AngryCharacters`: `CharactersFactory::GetAngryCharacters`.
         // PENDING: `CorpsePoint`, with `LocationsOpened`: `LevelEventsFactory::GetAvailablePoints`.
         // PENDING: `Improvements`, with `ResearchesOpened`: the research for which `ImprovementItem::CanBuy`.
         default:

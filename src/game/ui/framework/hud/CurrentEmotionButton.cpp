@@ -6,6 +6,9 @@
 #include "game/data/Random.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/camera/GameCamera.h"
+#include "game/characters/CharactersFactory.h"
+#include "game/characters/view/CharacterView.h"
+#include "engine/scene/Node.h"
 
 namespace qa {
 
@@ -24,7 +27,7 @@ void CurrentEmotionButton::Describe(Fields& fields) {
 
 void CurrentEmotionButton::Init() {
     MainWindowButton::Init();
-    // PENDING: `UpdateEmotion` on `CharacterViewBase::EmotionChanged`.
+    CharacterViewBase::EmotionChanged().AddOnce({this, &CurrentEmotionButton::UpdateEmotion});
     Deactivate();
 }
 
@@ -53,8 +56,11 @@ void CurrentEmotionButton::OnPressedButton() {
 }
 
 std::vector<Vec3> CurrentEmotionButton::AngryCharacterPositions() {
-    // PENDING: those of `CharactersFactory::GetAngryCharacters`.
-    return {};
+    std::vector<Vec3> positions;
+    for (const CharacterView* character : Resolve<CharactersFactory>().GetAngryCharacters()) {
+        positions.push_back(character->GetNode().Position());
+    }
+    return positions;
 }
 
 bool CurrentEmotionButton::IsTutorialOver() const {
