@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/object/Strings.h"
+#include "game/characters/CharactersFactory.h"
 #include "game/core/GameInstaller.h"
 #include "game/core/ProjectInstaller.h"
 #include "game/core/flags/GameFlags.h"
@@ -15,7 +16,6 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "game/characters/CharactersFactory.h"
 
 namespace qa {
 

@@ -40,7 +40,8 @@ std::vector<CharacterView*> Select(const std::vector<Handle<CharacterView>>& cha
 }
 
 auto WorksAs(RoomType room, CharacterType type) {
-    return [=](const CharacterView& character) { return character.Config.Room == room && character.Config.Type == type; };
+    return
+        [=](const CharacterView& character) { return character.Config.Room == room && character.Config.Type == type; };
 }
 
 } // namespace

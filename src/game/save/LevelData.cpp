@@ -1,5 +1,6 @@
 #include "game/save/LevelData.h"
 
+#include "game/characters/CharactersFactory.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
@@ -9,7 +10,6 @@
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/WallClock.h"
-#include "game/characters/CharactersFactory.h"
 
 namespace qa {
 

@@ -1,14 +1,11 @@
 #include "game/characters/rooms/CleanerLogic.h"
 
-#include <algorithm>
-
 #include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "game/characters/CharacterItemView.h"
 #include "game/characters/behaviours/Loitering.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/timers/GameProgressFactory.h"
-#include "game/events/LevelEventsFactory.h"
 #include "game/events/clickables/ClickableTrashView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/RoomPointView.h"
@@ -21,16 +18,15 @@ constexpr int TrashPerRound = 3;
 /// How far from the trash the cart is left.
 constexpr float CartDistance = 0.6F;
 
-PointView* CleaningPointOf(const ClickableTrashView& trash) {
-    const auto points = trash.GetNode().FindAllInChildren<PointView>();
-    const auto point = std::ranges::find(points, MapPoints::Type::RoomCycle, &PointView::Type);
-    return point != points.end() ? *point : nullptr;
+ClickableTrashView* FindTrash() {
+    // PENDING: `LevelEventsFactory::GetClickableTrash`.
+    return nullptr;
 }
 
 } // namespace
 
 void CleanerLogic::RunNextStep() {
-    SelectTrash(_levelEvents->GetClickableTrash());
+    SelectTrash(FindTrash());
     if (_selectedTrash == nullptr) {
         MoveToIdlePoint();
         return;
@@ -91,7 +87,8 @@ void CleanerLogic::WaitInPoint() {
 }
 
 void CleanerLogic::ArriveToCleaning() {
-    PointView* cleaningPoint = _selectedTrash != nullptr ? CleaningPointOf(*_selectedTrash) : nullptr;
+    PointView* cleaningPoint =
+        _selectedTrash != nullptr ? PointView::Find(_selectedTrash->GetNode(), MapPoints::Type::RoomCycle) : nullptr;
     if (cleaningPoint == nullptr) {
         BreakCycle();
         return;
@@ -144,7 +141,7 @@ void CleanerLogic::BreakCycle() {
     BaseRoomLogic::EndProgressCycle();
     TakeCart();
     PutToolBack();
-    if (++_trashCleaned < TrashPerRound && _levelEvents->GetClickableTrash() != nullptr) {
+    if (++_trashCleaned < TrashPerRound && FindTrash() != nullptr) {
         RunNextStep();
     } else {
         Character->GoTo(Point->GetNode(), {this, &CleanerLogic::End}, WalkPriority::Stroll);

@@ -123,7 +123,8 @@ CharacterItemView* CharacterViewBase::FindSocket(std::string_view key, bool stac
 // A corpse is pooled, and so goes back to its pool instead of being destroyed.
 void CharacterViewBase::DropForeignItems() {
     for (CharacterItemView* item : GetNode().FindAllInChildren<CharacterItemView>(Inactive::Include)) {
-        if (item->IsAlive() && std::find(_characterItems.begin(), _characterItems.end(), item) == _characterItems.end()) {
+        if (item->IsAlive() &&
+            std::find(_characterItems.begin(), _characterItems.end(), item) == _characterItems.end()) {
             item->GetNode().Destroy();
         }
     }

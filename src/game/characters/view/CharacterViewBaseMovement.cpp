@@ -153,7 +153,8 @@ void CharacterViewBase::CheckObstacles() {
     }
     const float speed = _navMeshAgent->Speed();
     const Ray ahead{GetNode().Position(), GetNode().Forward()};
-    const bool isHeldUp = _physics->Raycast(ahead, speed * LookAheadSeconds + LookAheadMargin, ObstacleLayer).has_value();
+    const bool isHeldUp =
+        _physics->Raycast(ahead, speed * LookAheadSeconds + LookAheadMargin, ObstacleLayer).has_value();
     _currentMoveSpeed = roomBoost * speed * HurryFactorNow() * (isHeldUp ? ObstacleFactor : 1);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/input/Input.h"
+#include "game/characters/view/CharacterView.h"
 #include "game/data/GameSoundType.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -9,7 +10,6 @@
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/views/SelectionCollider.h"
-#include "game/characters/view/CharacterView.h"
 
 namespace qa {
 

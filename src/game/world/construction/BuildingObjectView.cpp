@@ -4,15 +4,15 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "game/characters/CharacterItemView.h"
 #include "game/characters/CharactersFactory.h"
+#include "game/characters/staff/BuilderWorkerBehaviour.h"
+#include "game/characters/view/CharacterView.h"
 #include "game/core/SceneData.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/ui/framework/feedback/BuildingUIView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/PointView.h"
-#include "game/characters/view/CharacterView.h"
-#include "game/characters/CharacterItemView.h"
-#include "game/characters/staff/BuilderWorkerBehaviour.h"
 
 namespace qa {
 
@@ -66,8 +66,8 @@ void BuildingObjectView::SpawnBuilders(const std::vector<PointView*>& workPlaces
     const std::vector<PointView*> spots = workPlaces.empty() ? OwnPoints(MapPoints::Type::WorkPlace) : workPlaces;
     for (const PointView* entry : OwnPoints(MapPoints::Type::Enter)) {
         auto* tool = entry->GetNode().FindInChildren<CharacterItemView>(Inactive::Include);
-        CharacterView* builder =
-            _charactersFactory->SpawnCustomCharacter(MakeBehaviour<BuilderWorkerBehaviour>(tool, spots, ground, isUpgrade));
+        CharacterView* builder = _charactersFactory->SpawnCustomCharacter(
+            MakeBehaviour<BuilderWorkerBehaviour>(tool, spots, ground, isUpgrade));
         builder->ForceMoveTo(entry->GetNode().Position());
         _characters.emplace_back(builder);
     }

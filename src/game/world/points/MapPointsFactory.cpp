@@ -3,8 +3,10 @@
 #include "engine/scene/Node.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
+#include "game/data/Random.h"
 #include "game/world/LevelView.h"
 #include "game/world/points/PointView.h"
+#include "game/world/rooms/RoomView.h"
 
 namespace qa {
 
@@ -44,6 +46,35 @@ std::vector<PointView*> MapPointsFactory::GetAllPoints(MapPoints::Type type, Cha
         }
     }
     return points;
+}
+
+PointView* MapPointsFactory::GetPoint(MapPoints::Type type, CharacterType characterType, RoomType room, bool takeSeat) {
+    const std::vector<PointView*> points = GetAllPoints(type, characterType, room, true);
+    if (points.empty()) {
+        return nullptr;
+    }
+    points.front()->SetAvailable(!takeSeat);
+    return points.front();
+}
+
+PointView* MapPointsFactory::GetRandomPoint(MapPoints::Type type, RoomType room) const {
+    return Random::RandomValue(GetAllPoints(type, CharacterType::None, room, true));
+}
+
+void MapPointsFactory::FreePoint(PointView* point) {
+    if (point != nullptr) {
+        point->SetAvailable(true);
+    }
+}
+
+bool MapPointsFactory::IsFreeRoomPoint(const RoomView& room) {
+    return GetPoint(MapPoints::Type::WorkPlace, CharacterType::Default, room.Type(), false) != nullptr;
+}
+
+PointView* MapPointsFactory::GetRoomPoint(EntityBehaviourBase& character, RoomView& room, bool takeSeat) {
+    PointView* place = GetPoint(MapPoints::Type::WorkPlace, character.CharacterType(), room.Type(), takeSeat);
+    return place != nullptr ? place
+                            : GetPoint(MapPoints::Type::Queue, character.CharacterType(), room.Type(), takeSeat);
 }
 
 Node* MapPointsFactory::GetFocusPoint(RoomType roomType, bool tutorial) const {

@@ -10,9 +10,11 @@
 
 namespace qa {
 
+class EntityBehaviourBase;
 class LevelSystem;
 class Node;
 class PointView;
+class RoomView;
 
 /// The map points of the current level, in the order of the scene. As a room, `None` means any.
 // PENDING: taking and freeing points, the lookups of graves and storages, and the queues.
@@ -25,6 +27,12 @@ public:
 
     std::vector<PointView*> GetAllPoints(MapPoints::Type type, CharacterType characterType, RoomType room,
                                          bool availableOnly) const;
+    PointView* GetPoint(MapPoints::Type type, CharacterType characterType, RoomType room, bool takeSeat);
+    PointView* GetRandomPoint(MapPoints::Type type, RoomType room = RoomType::None) const;
+    static void FreePoint(PointView* point);
+    bool IsFreeRoomPoint(const RoomView& room);
+    PointView* GetRoomPoint(EntityBehaviourBase& character, RoomView& room, bool takeSeat);
+    void RemoveFromQueue(const EntityBehaviourBase& /*character*/) {}
     /// Where the camera looks to show a room; null when it has no such point.
     Node* GetFocusPoint(RoomType roomType, bool tutorial = false) const;
 

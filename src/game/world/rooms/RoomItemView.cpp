@@ -67,8 +67,8 @@ void RoomItemView::AfterInit() {
     }
     const auto staff = [this] { return _charactersFactory->GetCharactersCount(_roomType, CharacterType::Default); };
     // A location that is reached later starts with a grave digger.
-    if (_roomType == RoomType::Cemetery && _id == DiggersItemId && _levelSystem->CurrentLevel()->Id() > FirstLocation.Id &&
-        staff() == 0) {
+    if (_roomType == RoomType::Cemetery && _id == DiggersItemId &&
+        _levelSystem->CurrentLevel()->Id() > FirstLocation.Id && staff() == 0) {
         SpawnWorkers(1);
     }
     if (IsBought() && RoomLevel() > 0 && _spawnCharacter) {

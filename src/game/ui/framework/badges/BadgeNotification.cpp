@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/characters/CharactersFactory.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
@@ -13,7 +14,6 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/OrderCounts.h"
-#include "game/characters/CharactersFactory.h"
 
 namespace qa {
 

@@ -2,13 +2,13 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "game/characters/CharactersFactory.h"
+#include "game/characters/view/CharacterView.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/data/Random.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/camera/GameCamera.h"
-#include "game/characters/CharactersFactory.h"
-#include "game/characters/view/CharacterView.h"
-#include "engine/scene/Node.h"
 
 namespace qa {
 
