@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 
 #include "engine/content/ContentError.h"
+#include "engine/object/Log.h"
 #include "engine/object/Numbers.h"
 #include "engine/object/Strings.h"
 #include "platform/Device.h"
@@ -48,6 +49,7 @@ std::filesystem::path DefaultContentFolder() {
 
 CommandLine::CommandLine(const std::string& description) : _parser(std::make_unique<CLI::App>(description)) {
     _parser->set_version_flag("--version", std::string(Device::AppVersion()));
+    _parser->add_flag("--verbose", _verbose, "Prints the whole log, not only warnings and errors");
 }
 
 CommandLine::~CommandLine() = default;
@@ -80,6 +82,7 @@ void CommandLine::AddLaunchOptions(LaunchOptions& options) {
 int CommandLine::Run(int argc, char** argv, const std::function<int()>& program) {
     try {
         _parser->parse(argc, argv);
+        Log::SetPrintedLevel(_verbose ? Log::Level::Info : Log::Level::Warning);
         return program();
     } catch (const CLI::Success& helpOrVersion) {
         return _parser->exit(helpOrVersion);

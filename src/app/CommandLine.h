@@ -45,6 +45,7 @@ public:
 
 private:
     std::unique_ptr<CLI::App> _parser;
+    bool _verbose = false;
 };
 
 } // namespace qa

@@ -14,7 +14,7 @@ refuses() {
     shift
     timeout 60 "$@" 2>"$work/said" >/dev/null
     code=$?
-    said=$(grep -v '^info: ' "$work/said")
+    said=$(<"$work/said")
     if ((code == 0 || code > 2)) || [[ $said == *$'\n'* || ! $said =~ $pattern ]]; then
         printf '%s\n  should fail with "%s", but exited with %d and said:\n%s\n' "$*" "$pattern" $code "$said"
         status=1
@@ -38,4 +38,9 @@ refuses 'Flying' ./playtest --set Flying=true - </dev/null
 refuses '--now: "2025-02-30' ./playtest --now '2025-02-30 10:00:00' - </dev/null
 refuses 'Cannot read the script' ./playtest "$work/missing.play"
 refuses '^stdin:3: jump: ' ./playtest - <<<$'# A comment.\nwait 0.1\njump'
+
+if ! ./playtest --verbose - <<<'wait 0.1' 2>&1 | grep -q '^info: '; then
+    echo 'playtest --verbose should print the whole log'
+    status=1
+fi
 exit $status

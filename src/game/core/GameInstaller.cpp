@@ -53,6 +53,9 @@ namespace qa {
 
 namespace {
 
+/// A longer gap between two steps is time away.
+constexpr double LongestStepSeconds = 10;
+
 void BindSystems(Container& services) {
     services.Bind<InvokeSystem>();
     services.Bind<AppEventProvider>();
@@ -204,12 +207,25 @@ void GameInstaller::Tick() {
     _tweens->Update(deltaTime, FrameClock::UnscaledDeltaTime());
     if (_game->GamePaused()) {
         _loading->Tick();
-        return;
+    } else {
+        for (ITickableSystem* system : _tickSystems) {
+            system->Tick(deltaTime);
+        }
+        InvokeSystem::Tick(deltaTime);
     }
-    for (ITickableSystem* system : _tickSystems) {
-        system->Tick(deltaTime);
+    FollowWallClock();
+}
+
+void GameInstaller::FollowWallClock() {
+    const DateTime now = _connection->ServerTime();
+    // A computer that goes to sleep tells no window of it.
+    if (!_game->GamePaused() && (now - _calculation->AccountedUntil()).TotalSeconds() > LongestStepSeconds) {
+        OnApplicationPause(true);
+        OnApplicationPause(false);
     }
-    InvokeSystem::Tick(deltaTime);
+    if (!_game->GamePaused()) {
+        _calculation->MarkPlayedUntil(now);
+    }
 }
 
 void GameInstaller::OnApplicationPause(bool pause) {

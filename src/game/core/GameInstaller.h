@@ -8,6 +8,7 @@
 namespace qa {
 
 class AdSystem;
+class CalculationComponent;
 class ConnectionSystem;
 class Container;
 class Files;
@@ -32,10 +33,13 @@ public:
 
 private:
     void Initialize();
+    /// Notes how far the game has been played, and treats a leap of the clock as a stay in the background.
+    void FollowWallClock();
     void Pause();
     void Resume();
 
     Inject<AdSystem> _adSystem;
+    Inject<CalculationComponent> _calculation;
     Inject<ConnectionSystem> _connection;
     Inject<Files> _files;
     Inject<FrameClock> _clock;

@@ -46,6 +46,18 @@ Record BlankRecord() {
     return record;
 }
 
+/// The earliest date for a file that does not tell. What is wrong with it is reported when its location is entered.
+DateTime SaveTimeIn(FileText levelFile) {
+    LevelData level;
+    std::vector<std::string> mended;
+    try {
+        FromJson(TextOf(std::move(levelFile)), level, mended);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return DateTime::Parse(level.TimeStr).value_or(DateTime());
+}
+
 } // namespace
 
 void SaveSystem::Init() {
@@ -84,9 +96,7 @@ void SaveSystem::StartDestroyLevel() {
 }
 
 void SaveSystem::SaveAllData() {
-    if (_settings->IsShowDebugLogAnalytic) {
-        Log::Info("SaveAllData");
-    }
+    Log::Info("SaveAllData");
     _saveTime = _clock->Now();
     // The main record goes first: it notes the level on screen, after which the other two files are named.
     WriteFile(MainFile, _mainData, "SaveMainData");
@@ -110,6 +120,9 @@ void SaveSystem::LoadMainData() {
     }
     const LoadSteps steps("LoadMainData");
     ReadFile(MainFile, _mainData, steps, "main data");
+    if (GetCurrentLocation().Type == LevelType::LongTimeEvent) {
+        _eventQuitTime = SaveTimeIn(_files->Read(LevelFile(GetCurrentLocation())));
+    }
     _mainData.Load(steps);
 }
 

@@ -48,6 +48,8 @@ public:
     bool IsSave() const { return _isSave; }
     /// Of the last write or, after a level load, of the file that was loaded.
     DateTime SaveTime() const { return _saveTime; }
+    /// When the last run ended, if that was in an event location; otherwise the earliest date.
+    DateTime EventQuitTime() const { return _eventQuitTime; }
 
     /// Makes `level` the current location.
     void UpdateSaveLevel(LevelInfoData level) { _mainData.AddCurrentLevel(level); }
@@ -88,6 +90,7 @@ private:
     GameData _gameData;
     LevelData _levelData;
     DateTime _saveTime;
+    DateTime _eventQuitTime;
     float _saveTimer = 0;
     bool _isSave = false;
     bool _isNoSave = false;

@@ -112,6 +112,38 @@ TEST_F(OfflineTest, TimeInAnotherLocationIsNoAbsence) {
     EXPECT_NEAR(_boosts->GetBoostById(LongBoost)->LeftDuration(), 9 * Hour, 5);
 }
 
+TEST_F(OfflineTest, TimePlayedInAnEventLocationIsNoAbsenceAtTheNextLaunch) {
+    MoveTo(Fair);
+    Play(100);
+    Quit();
+    GetClock().Advance(Hour);
+    Begin();
+    EXPECT_NEAR(_timeline->AllTime(), Hour + 100, 3);
+}
+
+TEST_F(OfflineTest, ASleepingComputerIsAwayToo) {
+    GetClock().Advance(Hour);
+    Play(2);
+    EXPECT_EQ(_calculation->TakeOfflineValue(), 1800);
+
+    // Also when it falls asleep again before the game has resumed.
+    Away(0);
+    GetClock().Advance(Hour);
+    Play(2);
+    EXPECT_NEAR(_calculation->OfflineValue(), 1800, 1);
+    EXPECT_NEAR(_timeline->AllTime(), 2 * Hour, 5);
+}
+
+TEST_F(OfflineTest, ARunningBoostCountsInALocationWithoutASave) {
+    _system->OnUpdateIncome();
+    const float income = _system->Income();
+    _boosts->RunAdBoost(AdPlacement::VideoBoost);
+    MoveTo(Village);
+    GetFiles().Delete("level_main_1");
+    MoveTo(FirstLocation);
+    EXPECT_FLOAT_EQ(_system->Income(), 2 * income);
+}
+
 } // namespace
 
 } // namespace qa

@@ -43,17 +43,14 @@ void CalculationComponent::Start() {
     if (hasLoadedLevelSave || !_game->GameIsLoading()) {
         // A location has stood still since it was saved, while the player may have been busy in another one.
         const DateTime locationStopped = hasLoadedLevelSave ? _save->SaveTime() : _accountedUntil;
-        const DateTime playerLeft = _game->GameIsLoading() ? locationStopped : _accountedUntil;
+        const DateTime playerLeft =
+            _game->GameIsLoading() ? std::max(locationStopped, _save->EventQuitTime()) : _accountedUntil;
         if (now >= locationStopped) {
             ApplyTimeAway((now - locationStopped).TotalSeconds(), std::max((now - playerLeft).TotalSeconds(), 0.0));
         }
     }
     _accountedUntil = now;
     End();
-}
-
-void CalculationComponent::MarkPause() {
-    _accountedUntil = _connection->ServerTime();
 }
 
 float CalculationComponent::GetIncomeByTime(double time) const {

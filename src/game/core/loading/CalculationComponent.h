@@ -22,8 +22,11 @@ class TimelineSystem;
 class CalculationComponent : public BaseComponent, public IGameParam {
 public:
     void Start() override;
-    /// The game stops playing: the time away counts from now.
-    void MarkPause();
+
+    /// Up to this moment all time has been played or caught up with. The time of the last save cannot tell: a running
+    /// tutorial blocks saves.
+    DateTime AccountedUntil() const { return _accountedUntil; }
+    void MarkPlayedUntil(DateTime now) { _accountedUntil = now; }
 
     /// The soft currency that the location earns in that many seconds.
     float GetIncomeByTime(double time) const;
@@ -56,8 +59,6 @@ private:
     Inject<SaveSystem> _save;
     Inject<TimelineSystem> _timeline;
 
-    /// Up to this moment all time has been played or caught up with. The time of the last save cannot tell: a running
-    /// tutorial blocks saves.
     DateTime _accountedUntil;
     double _offlineTime = 0;
     float _offlineValue = 0;

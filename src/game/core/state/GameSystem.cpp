@@ -7,7 +7,6 @@
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/levels/LevelSystem.h"
-#include "game/core/loading/CalculationComponent.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
@@ -60,7 +59,6 @@ void GameSystem::PauseGame() {
     if (_state == GameState::Play) {
         _frameClock->SetTimeScale(0);
         _state = GameState::Pause;
-        _calculation->MarkPause();
     }
 }
 
@@ -140,6 +138,8 @@ void GameSystem::OnLoadedGame() {
 void GameSystem::SaveLevelLoaded() {
     Param(GameParamType::Level).SetValue(static_cast<float>(_levels->CurrentLevel()->Id()));
     Param(GameParamType::Workers).SetValue(0);
+    // The game file has brought the boosts back, and a new location has no file of its own to recount the income.
+    OnUpdateIncome();
 }
 
 void GameSystem::CountWorkers() {
