@@ -26,7 +26,7 @@ class CorpseFactory : public Object, public IGameProgress {
 public:
     CorpseFactory();
 
-    /// At start-up and after every move.
+    /// Makes the order timer, the first time.
     void Init();
     void OnDestroyLevel();
 

@@ -11,6 +11,7 @@
 namespace qa {
 
 class GameResources;
+class GameSystem;
 
 /// A client's order for a cremation or a freezing.
 class CorpseOrder : public Object {
@@ -46,6 +47,7 @@ public:
 
 private:
     Inject<GameResources> _resources;
+    Inject<GameSystem> _gameSystem;
     CorpseOrderData _data;
     Handle<GameProgress> _progress;
 };

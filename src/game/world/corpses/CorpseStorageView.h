@@ -56,6 +56,8 @@ public:
     void DropCorpse();
 
 private:
+    void PlayState(std::string_view state);
+
     Inject<MapPointsFactory> _points;
 };
 

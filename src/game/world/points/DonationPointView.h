@@ -9,6 +9,7 @@ class CalculationComponent;
 class CollectPopup;
 class GameBalanceConfigs;
 class GameSystem;
+struct SoundEvents;
 
 /// The parking meter, where the visitors' donations gather, up to a limit, until the player taps it.
 class DonationPointView : public ClickableEventView {
@@ -25,13 +26,14 @@ public:
 
 private:
     /// The timer whose value is the cash in the meter and whose target is its limit.
-    GameProgress* Cash() const;
+    GameProgress& Cash() const;
 
     Inject<AppEventProvider> _eventProvider;
     Inject<CalculationComponent> _calculation;
     Inject<CollectPopup> _collectPopup;
     Inject<GameBalanceConfigs> _balance;
     Inject<GameSystem> _gameSystem;
+    Inject<SoundEvents> _sounds;
     Link<PointView> _collectPopupPoint;
 };
 

@@ -40,7 +40,6 @@ private:
 class FarewellCoffinAnimation : public PointView {
 public:
     void Describe(Fields& fields) override;
-    void Init() override;
     bool IsAvailable() const override { return false; }
 
     void CloseCoffin();

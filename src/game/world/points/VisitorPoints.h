@@ -52,7 +52,9 @@ public:
 
 private:
     void OnItemUpgrade(RoomItemView& item) override;
-    void RoomUpgrade();
+    void CallAtFirstLevel();
+    /// Its place among the bays of its room; -1 when it is of another kind.
+    int BayIndex() const;
 
     Inject<MapPointsFactory> _points;
     int _currentCharacters = 0;

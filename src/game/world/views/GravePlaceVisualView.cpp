@@ -34,7 +34,7 @@ void GravePlaceVisualView::SetVisual(int level, bool value) {
 
 bool GravePlaceVisualView::FitsState() const {
     using State = GravePointView::State;
-    switch (_grave != nullptr ? _grave->GetState() : State::Wait) {
+    switch (_grave != nullptr ? _grave->CurrentState() : State::Wait) {
         case State::Wait:
             return _type == CemeteryItemType::Waiting;
         case State::ReadyToWork:

@@ -1,0 +1,82 @@
+#include "game/world/points/VisitorPoints.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/world/points/MapPointsFactory.h"
+#include "game/world/rooms/RoomItemView.h"
+#include "game/world/rooms/RoomView.h"
+
+namespace qa {
+
+namespace {
+
+constexpr float CallSeconds = 1;
+
+} // namespace
+
+QA_COMPONENT(VisitorIdlePointView);
+QA_COMPONENT(JustVisitorIdlePointView);
+QA_COMPONENT(ParkingPointView);
+QA_COMPONENT(VisitorParkingPointView);
+
+void VisitorIdlePointView::Init() {
+    // PENDING: `SpawnCustomCharacter` of a new `ParkingVisitorBehaviour` for this point.
+}
+
+void JustVisitorIdlePointView::Init() {
+    // PENDING: `SpawnCustomCharacter` of a new `JustVisitorBehaviour` for this point.
+}
+
+void ParkingPointView::Init() {
+    RoomPointView::Init();
+    // PENDING: the first `CarView` below it, or `VehicleFactory::SpawnVehicle`, made its child and `Init` with it.
+}
+
+void VisitorParkingPointView::Init() {
+    RoomPointView::Init();
+    if (Item() == nullptr) {
+        return;
+    }
+    // PENDING: its car, as for `ParkingPointView`, with a new `VisitorCarBehaviour` for `BayIndex()`.
+    const auto points = Item()->GetNode().FindAllInChildren<PointView>(Inactive::Include);
+    _needCharacters = static_cast<int>(std::ranges::count(points, MapPoints::Type::WorkPlace, &PointView::Type));
+    StartCycle();
+    Item()->Room()->UpgradedEvent += {this, &VisitorParkingPointView::CallAtFirstLevel};
+}
+
+int VisitorParkingPointView::BayIndex() const {
+    const std::vector<PointView*> bays = _points->GetAllPoints(MapPoints::Type::Parking, RoomType(), false);
+    const auto found = std::ranges::find(bays, this);
+    return found != bays.end() ? static_cast<int>(found - bays.begin()) : -1;
+}
+
+void VisitorParkingPointView::StartCycle() {
+    InvokeSystem::StartInvoke({this, &VisitorParkingPointView::CallVisitors}, CallSeconds);
+}
+
+void VisitorParkingPointView::CallVisitors() {
+    if (Item() != nullptr && Item()->IsBought() && Item()->Room()->Level() != 0) {
+        CallVisitorsEvent();
+    }
+}
+
+void VisitorParkingPointView::OnItemUpgrade(RoomItemView& /*item*/) {
+    CallAtFirstLevel();
+}
+
+void VisitorParkingPointView::CallAtFirstLevel() {
+    if (Item()->Level() == 1) {
+        CallVisitors();
+    }
+}
+
+void VisitorParkingPointView::AddCharacter() {
+    if (++_currentCharacters >= _needCharacters) {
+        _currentCharacters = 0;
+        AllVisitorsReturned();
+    }
+}
+
+} // namespace qa
