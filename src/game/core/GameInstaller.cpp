@@ -47,6 +47,7 @@
 #include "game/world/camera/InputSystem.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomsFactory.h"
+#include "game/world/corpses/CorpseFactory.h"
 #include "platform/Files.h"
 
 namespace qa {
@@ -86,9 +87,10 @@ void BindFactories(Container& services) {
     services.Bind<RoomsFactory>();
     services.Bind<MapPointsFactory>();
     services.Bind<CharactersFactory>();
+    services.Bind<CorpseFactory>();
     services.Bind<GameParamFactory>();
     services.Bind<UIFactory>();
-    // PENDING: the factories of vehicles, corpses and offers, with their pools.
+    // PENDING: the factories of vehicles and offers, with their pools.
 }
 
 void BindLoadingSteps(Container& services) {
@@ -162,6 +164,7 @@ void ConnectLevelEvents(LevelSystem& levels) {
     Connect(levels.OnLoadedLevel, &GameCamera::OnLevelLoaded);
 
     Connect(levels.OnDestroyLevel, &CharactersFactory::OnDestroyLevel);
+    Connect(levels.OnDestroyLevel, &CorpseFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &MapPointsFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &RoomsFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &TaskSystem::OnDestroyLevel);

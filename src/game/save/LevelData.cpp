@@ -9,11 +9,24 @@
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
+#include "game/world/corpses/CorpseFactory.h"
 #include "platform/WallClock.h"
 
 namespace qa {
 
 namespace {
+
+std::vector<GameProgressData> CollectTimers() {
+    const GameProgressFactory& timers = Resolve<GameProgressFactory>();
+    std::vector<GameProgressData> records;
+    if (const GameProgress* parking = timers.GetProgressGameSystem(GameParamType::ParkingClickableCash)) {
+        records.push_back(parking->GetData());
+    }
+    for (const GameProgress* timer : timers.GetSavedParams<CorpseFactory>()) {
+        records.push_back(timer->GetData());
+    }
+    return records;
+}
 
 std::vector<RoomData> CollectRooms() {
     std::vector<RoomData> records;
@@ -30,6 +43,22 @@ std::vector<RoomItemData> CollectRoomItems() {
             {item->RoomType(), item->Id(), item->Level(), item->GetBuildingProgressValue(), item->IsNew()});
     }
     return records;
+}
+
+void RestoreLevelTimers(const std::vector<GameProgressData>& records) {
+    RestoreTimers(records);
+    for (const GameProgressData& record : records) {
+        if (GameProgress* timer = Resolve<GameProgressFactory>().GetProgress<CorpseFactory>(record.Type)) {
+            timer->LoadFromData(record);
+        }
+    }
+}
+
+template <class Record>
+void RestoreInCorpseStore(const std::vector<Record>& records) {
+    for (const Record& record : records) {
+        Resolve<CorpseFactory>().LoadFromData(record);
+    }
 }
 
 void RestoreRooms(const std::vector<RoomData>& records) {
@@ -61,35 +90,33 @@ void LevelData::CollectData() {
         Tasks.push_back(task->GetData());
     }
     // PENDING: `EventLocationTasks` from `EventLocationTaskSystem`, each by `GameTask::GetData`.
-    std::erase_if(Progresses,
-                  [](const GameProgressData& data) { return data.Type != GameParamType::CorpseOrderTimer; });
-    if (const GameProgress* parking =
-            Resolve<GameProgressFactory>().GetProgressGameSystem(GameParamType::ParkingClickableCash)) {
-        Progresses.insert(Progresses.begin(), parking->GetData());
-    }
-    // PENDING: clear `Progresses` above instead, and end it with `GetSavedParams<CorpseFactory>`.
+    Progresses = CollectTimers();
     Rooms = CollectRooms();
     RoomItems = CollectRoomItems();
     Characters = Resolve<CharactersFactory>().GetData();
     // PENDING: `MapEvents` from `LevelEventsFactory::CorpsePoints` and `EventsQueue`, with `SavedBuildingSeconds` for
     // an active timer.
-    // PENDING: `Corpses` (delivered, embalmed, then in graves), `CemeteryProgresses` (those with an owner) and
-    // `CorpseOrders` (`InProgress` as `Preparing`) from `CorpseFactory`.
+    const CorpseFactory& corpses = Resolve<CorpseFactory>();
+    Corpses = corpses.GetCorpsesData();
+    CemeteryProgresses = corpses.GetCemeteryData();
+    CorpseOrders = corpses.GetOrdersData();
     // PENDING: `TutorialQueue` from `TutorialSystem`.
 }
 
 void LevelData::Load(const LoadSteps& step) const {
     step("LoadValues", [&] { RestoreValue(Soft); });
-    // PENDING: in this step, also each of `Progresses` onto `GetProgress<CorpseFactory>` of its type, if there is one.
-    step("LoadProgresses", [&] { RestoreTimers(Progresses); });
+    step("LoadProgresses", [&] { RestoreLevelTimers(Progresses); });
     step("LoadRoomsData", [&] { RestoreRooms(Rooms); });
     step("LoadRoomItemsData", [&] { RestoreRoomItems(RoomItems); });
     step("LoadCharactersData", [&] { Resolve<CharactersFactory>().LoadFromData(Characters); });
     step("LoadTasksData", [&] { Resolve<TaskSystem>().LoadFromSave(LastTaskId, Tasks); });
     // PENDING: step "LoadEventLocationTasksData": `EventLocationTaskSystem::LoadFromSave(EventLocationTasks)`.
     // PENDING: step "LoadMapEventsData": `LevelEventsFactory::LoadFromData(MapEvents)`.
-    // PENDING: step "LoadCorpsesData": `CorpseFactory::LoadFromData` for `CemeteryProgresses`, then each of `Corpses`.
-    // PENDING: step "LoadCorpseOrdersData": `CorpseFactory::LoadFromData` for each of `CorpseOrders`.
+    step("LoadCorpsesData", [&] {
+        Resolve<CorpseFactory>().LoadFromData(CemeteryProgresses);
+        RestoreInCorpseStore(Corpses);
+    });
+    step("LoadCorpseOrdersData", [&] { RestoreInCorpseStore(CorpseOrders); });
     // PENDING: step "LoadTutorialData": `TutorialSystem::LoadFromData(TutorialQueue)`.
 }
 

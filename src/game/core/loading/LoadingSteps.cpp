@@ -14,6 +14,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/corpses/CorpseFactory.h"
 
 namespace qa {
 
@@ -34,7 +35,8 @@ void InitGameSystems::Start() {
     Resolve<TaskSystem>().Init();
     // PENDING: InterstitialSystem, OffersFactory
     Resolve<TutorialSystem>().Init();
-    // PENDING: CorpseFactory, LevelEventsFactory, ImprovementsSystem, CollectionFactory
+    Resolve<CorpseFactory>().Init();
+    // PENDING: LevelEventsFactory, ImprovementsSystem, CollectionFactory
     Resolve<GameParamFactory>().Init();
     // PENDING: EventLocationSystem, EventLocationTaskSystem
     Resolve<CustomEventSystem>().Init();
@@ -122,7 +124,7 @@ void ResetGamedataComponent::Start() {
 }
 
 void InitCorpseFactory::Start() {
-    // PENDING: `CorpseFactory::Init`.
+    Resolve<CorpseFactory>().Init();
     End();
 }
 

@@ -12,12 +12,16 @@ class ProjectSettings;
 class TutorialSystem : public Object {
 public:
     void Init();
+
+    /// -1 when none is running.
+    int CurrentTutorialId() const { return _currentTutorialId; }
     // PENDING: starting the tutorial, or queueing it while another runs.
     void StartTutorial(int /*tutorialId*/, int /*stepId*/, bool /*ignoreSettings*/) {}
 
 private:
     Inject<GameFlags> _flags;
     Inject<ProjectSettings> _settings;
+    int _currentTutorialId = -1;
 };
 
 } // namespace qa

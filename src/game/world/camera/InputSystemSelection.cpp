@@ -7,6 +7,7 @@
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
+#include "game/world/points/ClickableEventView.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/views/SelectionCollider.h"
@@ -77,9 +78,12 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
             return TouchItem(ViewOf<RoomItemView>(collider));
         case SelectionColliderType::Character:
             return ViewOf<CharacterView>(collider).Touch();
+        case SelectionColliderType::ClickableEvent:
+            // PENDING: the sound `RewardReceive` for a `ClickableTrashView`.
+            _allowedToTouch = nullptr;
+            return ViewOf<ClickableEventView>(collider).Touch();
         default:
-            // PENDING: `ClickableEvent`: the sound `RewardReceive` for a `ClickableTrashView`; clearing
-            // `_allowedToTouch`; the result of `ClickableEventView::Touch`. PENDING: `CollectionItem`:
+            // PENDING: `CollectionItem`:
             // `CollectionInfoWindow` for the grave's item; without one, `CollectionsWindow` once `LocationsOpened` is
             // set, else false. PENDING: `WheelOfFortune`: `WheelOfFortuneWindow`, and clearing `_allowedToTouch`.
             return false;
@@ -87,7 +91,13 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
 }
 
 bool InputSystem::OnViewHold(const SelectionCollider& collider) {
-    // PENDING: `ClickableEvent`: the result of `ClickableEventView::Touch`, clearing `_allowedToTouch` when it is true.
+    if (collider.Type() == SelectionColliderType::ClickableEvent) {
+        const bool isUsed = ViewOf<ClickableEventView>(collider).Touch();
+        if (isUsed) {
+            _allowedToTouch = nullptr;
+        }
+        return isUsed;
+    }
     return collider.Type() != SelectionColliderType::Item || HoldItem(ViewOf<RoomItemView>(collider));
 }
 

@@ -9,7 +9,7 @@ namespace qa {
 class LevelEventsFactory;
 class TutorialSystem;
 
-/// A passenger's place beside a visitors' car.
+/// A work place that needs no item and has no logic of its own.
 class WorkPlacePointView : public PointView {};
 
 /// A desk with a phone in the hall.

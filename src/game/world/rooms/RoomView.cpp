@@ -21,6 +21,7 @@
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "game/world/views/SelectionCollider.h"
+#include "game/world/corpses/CorpseFactory.h"
 
 namespace qa {
 
@@ -224,7 +225,9 @@ void RoomView::ReportUpgrade() const {
         }
         _uiFactory->HideOrderNotification();
     }
-    // PENDING: `CorpseFactory::StartOrderTimer` for cremation.
+    if (_type == RoomType::Cremation) {
+        _corpseFactory->StartOrderTimer();
+    }
     const LevelView& level = *_levelSystem->CurrentLevel();
     events.TriggerEvent(AppEventType::Analytics, GameEvents::OpenRoom,
                         {level.Id(), level.LevelName(), type, "room " + EnumName(_type)});

@@ -14,6 +14,7 @@ namespace qa {
 
 class AppEventProvider;
 class CharactersFactory;
+class CorpseFactory;
 class GameFlags;
 class GameParamFactory;
 class GameProgress;
@@ -104,6 +105,7 @@ private:
 
     Inject<AppEventProvider> _eventProvider;
     Inject<CharactersFactory> _charactersFactory;
+    Inject<CorpseFactory> _corpseFactory;
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Inject<GameProgressFactory> _progresses;
