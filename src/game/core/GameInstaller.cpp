@@ -45,9 +45,9 @@
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
+#include "game/world/corpses/CorpseFactory.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomsFactory.h"
-#include "game/world/corpses/CorpseFactory.h"
 #include "platform/Files.h"
 
 namespace qa {

@@ -6,10 +6,10 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
+#include "game/world/corpses/CorpseFactory.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
-#include "game/world/corpses/CorpseFactory.h"
 #include "platform/WallClock.h"
 
 namespace qa {

@@ -92,11 +92,7 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
 
 bool InputSystem::OnViewHold(const SelectionCollider& collider) {
     if (collider.Type() == SelectionColliderType::ClickableEvent) {
-        const bool isUsed = ViewOf<ClickableEventView>(collider).Touch();
-        if (isUsed) {
-            _allowedToTouch = nullptr;
-        }
-        return isUsed;
+        return ViewOf<ClickableEventView>(collider).Touch();
     }
     return collider.Type() != SelectionColliderType::Item || HoldItem(ViewOf<RoomItemView>(collider));
 }

@@ -18,10 +18,10 @@
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/world/LevelView.h"
+#include "game/world/corpses/CorpseFactory.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "game/world/views/SelectionCollider.h"
-#include "game/world/corpses/CorpseFactory.h"
 
 namespace qa {
 
