@@ -25,6 +25,20 @@ inline constexpr Limits AmountLimits{0, 3.4028235e38};
 inline constexpr Limits SecondsLimits{0, 1e10};
 /// Things that are made one by one when the save is loaded.
 inline constexpr Limits RepeatLimits{0, 1000};
+/// People who each get a figure in the level.
+inline constexpr Limits StaffLimits{0, 50};
+
+constexpr Limits LimitsOf(GameParamType value) {
+    switch (value) {
+        case GameParamType::Soft:
+            return AmountLimits;
+        case GameParamType::Researchers:
+        case GameParamType::MaxResearchers:
+            return StaffLimits;
+        default:
+            return CountLimits;
+    }
+}
 
 // The main file.
 
@@ -36,7 +50,7 @@ void Keys(auto& key, GameSettingsData& data) {
 
 void Keys(auto& key, GameParamsData& data) {
     key("Type", data.Type);
-    key("Value", data.Value, data.Type == GameParamType::Soft ? AmountLimits : CountLimits);
+    key("Value", data.Value, LimitsOf(data.Type));
 }
 
 void Keys(auto& key, LevelInfoData& data) {

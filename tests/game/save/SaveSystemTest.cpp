@@ -196,6 +196,13 @@ TEST_F(SaveSystemTest, AbsurdNumbersAreReportedAndTheGamePlaysOn) {
     }
 }
 
+TEST_F(SaveSystemTest, AnAbsurdNumberOfResearchersIsNotSpawned) {
+    StartOnSamples("game_main", R"({"_params":[{"Type":38,"Value":1e9}]})");
+
+    EXPECT_THAT(_reports, ElementsAre(HasSubstr("out of range")));
+    EXPECT_LT(GetGame().Describe().characters, 200);
+}
+
 TEST_F(SaveSystemTest, UnknownAndImpossibleFlagsAreLeftOut) {
     StartOnSamples("main", ReplaceAll(MainSample, R"("_flags":[1,2])", R"("_flags":[999,7,2])"));
 
