@@ -3,6 +3,7 @@
 #include <array>
 
 #include "check-content/BalanceChecks.h"
+#include "check-content/CharacterChecks.h"
 #include "check-content/DefinitionChecks.h"
 #include "check-content/HudChecks.h"
 #include "check-content/LevelChecks.h"
@@ -24,6 +25,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckLevels,
     &CheckBalance,
     &CheckResources,
+    &CheckCharacter,
     &CheckTasks,
     &CheckHud,
 });

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "check-content/CharacterChecks.h"
 #include "check-content/Mistakes.h"
 #include "check-content/RoomChecks.h"
 #include "engine/content/ContentLibrary.h"
@@ -32,6 +33,7 @@ void CheckLevel(const std::string& id, Mistakes& mistakes) {
     }
     CheckCamera(*level, mistakes);
     CheckRooms(*level, mistakes);
+    CheckStaffPoints(*level, mistakes);
 }
 
 } // namespace

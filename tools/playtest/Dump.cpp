@@ -32,14 +32,9 @@ Json State(const Game& game) {
         buttons.push_back(
             {{"path", path}, {"x", RoundToInt(pixel.x)}, {"y", RoundToInt(pixel.y)}, {"enabled", enabled}});
     }
-    return {{"location", report.location},
-            {"tutorial", report.tutorial},
-            {"task", report.task},
-            {"windows", report.windows},
-            {"values", values},
-            {"flags", report.flags},
-            {"buttons", buttons},
-            {"texts", ShownTexts()}};
+    return {{"location", report.location},     {"tutorial", report.tutorial}, {"task", report.task},
+            {"characters", report.characters}, {"windows", report.windows},   {"values", values},
+            {"flags", report.flags},           {"buttons", buttons},          {"texts", ShownTexts()}};
 }
 
 bool NumberHolds(double actual, std::string_view relation, std::string_view expectedText) {

@@ -186,6 +186,8 @@ void CharactersFactory::SaveLevelLoaded() {
     if (GameParam* researchers = _params->GetParam<GameSystem>(GameParamType::MaxResearchers)) {
         researchers->UpdatedEvent.AddOnce({this, &CharactersFactory::SpawnResearchers});
     }
+    // A research room that a new location starts with was never upgraded.
+    SpawnResearchers();
 }
 
 void CharactersFactory::SpawnResearchers() {

@@ -5,8 +5,11 @@
 #include "game/characters/CharacterItemView.h"
 #include "game/characters/behaviours/Loitering.h"
 #include "game/characters/view/CharacterView.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
+#include "game/data/Random.h"
 #include "game/events/clickables/ClickableTrashView.h"
+#include "game/world/LevelView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/RoomPointView.h"
 
@@ -19,8 +22,9 @@ constexpr int TrashPerRound = 3;
 constexpr float CartDistance = 0.6F;
 
 ClickableTrashView* FindTrash() {
-    // PENDING: `LevelEventsFactory::GetClickableTrash`.
-    return nullptr;
+    // PENDING: `LevelEventsFactory::GetClickableTrash` instead of this search.
+    return Random::RandomValue(
+        Resolve<LevelSystem>().CurrentLevel()->GetNode().FindAllInChildren<ClickableTrashView>());
 }
 
 } // namespace
@@ -65,7 +69,8 @@ void CleanerLogic::StartProgressCycle() {
 }
 
 void CleanerLogic::EndProgressCycle() {
-    if (_selectedTrash != nullptr) {
+    // Another cleaner may have got there first.
+    if (_selectedTrash != nullptr && _selectedTrash->GetNode().IsActive()) {
         _selectedTrash->Clean(false);
     }
     BreakCycle();

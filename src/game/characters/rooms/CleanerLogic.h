@@ -6,7 +6,6 @@ namespace qa {
 
 class CharacterItemView;
 class ClickableTrashView;
-class LevelEventsFactory;
 class Node;
 class ParticleSystem;
 
@@ -33,7 +32,6 @@ private:
     void BreakCycle();
     void SelectTrash(ClickableTrashView* trash);
 
-    Inject<LevelEventsFactory> _levelEvents;
     int _trashCleaned = 0;
     Handle<ClickableTrashView> _selectedTrash;
     Handle<CharacterItemView> _trolley;
