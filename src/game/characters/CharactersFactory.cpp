@@ -20,6 +20,7 @@
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
+#include "game/characters/vehicles/BackgroundBehaviours.h"
 
 namespace qa {
 
@@ -56,7 +57,9 @@ void CharactersFactory::OnLevelLoaded() {
     if (RoomView* research = _rooms->GetRoom(RoomType::Research)) {
         research->UpgradedEvent += {this, &CharactersFactory::SpawnResearchers};
     }
-    // PENDING: the level's `BackgroundCharacters`, each with a `BackgroundCharacterBehaviour`.
+    for (int i = 0; i < _levelSystem->CurrentLevel()->BackgroundCharacters(); ++i) {
+        SpawnCustomCharacter(MakeBehaviour<BackgroundCharacterBehaviour>());
+    }
     const auto desks = _points->GetAllPoints(MapPoints::Type::WorkPlace, CharacterType::Default, RoomType::Hall, false);
     for (std::size_t i = 0; i < desks.size(); ++i) {
         SpawnCustomCharacter(MakeBehaviour<CallCenterLogic>());

@@ -49,6 +49,8 @@
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
+#include "game/events/map/LevelEventsFactory.h"
+#include "game/characters/vehicles/VehicleFactory.h"
 
 namespace qa {
 
@@ -90,7 +92,9 @@ void BindFactories(Container& services) {
     services.Bind<CorpseFactory>();
     services.Bind<GameParamFactory>();
     services.Bind<UIFactory>();
-    // PENDING: the factories of vehicles and offers, with their pools.
+    services.Bind<VehicleFactory>();
+    services.Bind<LevelEventsFactory>();
+    // PENDING: the factory of offers.
 }
 
 void BindLoadingSteps(Container& services) {
@@ -143,7 +147,7 @@ std::vector<ITickableSystem*> TickOrder() {
         &Resolve<GameProgressFactory>(),
         // PENDING: OffersFactory
         &Resolve<CharactersFactory>(),
-        // PENDING: VehicleFactory
+        &Resolve<VehicleFactory>(),
     };
 }
 
@@ -160,11 +164,14 @@ void ConnectLevelEvents(LevelSystem& levels) {
     Connect(levels.OnLoadedLevel, &GameSystem::OnUpdateIncome);
     Connect(levels.OnLoadedLevel, &MapPointsFactory::OnLevelLoaded);
     Connect(levels.OnLoadedLevel, &CharactersFactory::OnLevelLoaded);
-    // PENDING: LevelEventsFactory, VehicleFactory
+    Connect(levels.OnLoadedLevel, &LevelEventsFactory::OnLoadedLevel);
+    Connect(levels.OnLoadedLevel, &VehicleFactory::OnLoadedLevel);
     Connect(levels.OnLoadedLevel, &GameCamera::OnLevelLoaded);
 
     Connect(levels.OnDestroyLevel, &CharactersFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &CorpseFactory::OnDestroyLevel);
+    Connect(levels.OnDestroyLevel, &VehicleFactory::OnDestroyLevel);
+    Connect(levels.OnDestroyLevel, &LevelEventsFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &MapPointsFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &RoomsFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &TaskSystem::OnDestroyLevel);

@@ -11,6 +11,7 @@
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/WallClock.h"
+#include "game/events/map/LevelEventsFactory.h"
 
 namespace qa {
 
@@ -94,8 +95,7 @@ void LevelData::CollectData() {
     Rooms = CollectRooms();
     RoomItems = CollectRoomItems();
     Characters = Resolve<CharactersFactory>().GetData();
-    // PENDING: `MapEvents` from `LevelEventsFactory::CorpsePoints` and `EventsQueue`, with `SavedBuildingSeconds` for
-    // an active timer.
+    MapEvents = Resolve<LevelEventsFactory>().GetData();
     const CorpseFactory& corpses = Resolve<CorpseFactory>();
     Corpses = corpses.GetCorpsesData();
     CemeteryProgresses = corpses.GetCemeteryData();
@@ -111,7 +111,7 @@ void LevelData::Load(const LoadSteps& step) const {
     step("LoadCharactersData", [&] { Resolve<CharactersFactory>().LoadFromData(Characters); });
     step("LoadTasksData", [&] { Resolve<TaskSystem>().LoadFromSave(LastTaskId, Tasks); });
     // PENDING: step "LoadEventLocationTasksData": `EventLocationTaskSystem::LoadFromSave(EventLocationTasks)`.
-    // PENDING: step "LoadMapEventsData": `LevelEventsFactory::LoadFromData(MapEvents)`.
+    step("LoadMapEventsData", [&] { Resolve<LevelEventsFactory>().LoadFromData(MapEvents); });
     step("LoadCorpsesData", [&] {
         Resolve<CorpseFactory>().LoadFromData(CemeteryProgresses);
         RestoreInCorpseStore(Corpses);

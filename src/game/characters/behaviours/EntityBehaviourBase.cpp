@@ -5,6 +5,7 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/PointView.h"
+#include "game/characters/vehicles/CarView.h"
 
 namespace qa {
 
@@ -26,7 +27,13 @@ void EntityBehaviourBase::End() {
         Points->RemoveFromQueue(*this);
         Character->RemoveBehaviour(*this);
     }
-    // PENDING: with a `Car`, `Init` again if it is repeatable, else the car's `RemoveBehaviour`.
+    if (Car != nullptr) {
+        if (IsRepeatable) {
+            Init();
+        } else {
+            Car->RemoveBehaviour(*this);
+        }
+    }
 }
 
 void EntityBehaviourBase::AddOwner(CharacterView& character) {
@@ -34,7 +41,10 @@ void EntityBehaviourBase::AddOwner(CharacterView& character) {
     Character = &character;
 }
 
-// PENDING: `AddOwner` for a car: `Revive`, then set `Car`.
+void EntityBehaviourBase::AddOwner(CarView& car) {
+    Revive();
+    Car = &car;
+}
 
 void EntityBehaviourBase::Retire() {
     Destroy();

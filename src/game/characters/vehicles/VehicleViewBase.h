@@ -16,6 +16,7 @@ class VehicleViewBase : public BaseView {
 public:
     enum class CarState { Wait, OnEvent, MoveToExit };
 
+    void Describe(Fields& fields) override;
     void Validate() const override;
     void Reset() override;
     void OnDestroyLevel() override;
@@ -71,7 +72,11 @@ protected:
 private:
     void UpdateMovement(float deltaTime);
     void UpdateRotation(float deltaTime);
+    Quat Heading(Vec3 toCorner) const;
     void ShiftBody(float x, float seconds);
+
+    /// It reverses over the last stretch home, so that it stands ready to drive out.
+    bool _parksBackwards = false;
 
     Link<NavMeshAgent> _agent;
     Handle<PointView> _parkingPoint;

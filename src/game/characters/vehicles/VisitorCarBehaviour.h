@@ -6,6 +6,7 @@ namespace qa {
 
 class AppEventProvider;
 class GameFlags;
+class UIFactory;
 class VisitorParkingPointView;
 
 /// The car of one place in the visitors' car park: it comes when called, waits for its passengers and leaves.
@@ -29,6 +30,7 @@ private:
 
     Inject<AppEventProvider> _eventProvider;
     Inject<GameFlags> _flags;
+    Inject<UIFactory> _uiFactory;
 
     State _state = State::Wait;
     Handle<VisitorParkingPointView> _parkingPointView;

@@ -10,6 +10,7 @@
 #include "game/core/boosts/BoostSystem.h"
 #include "game/world/points/PointView.h"
 #include "game/world/rooms/RoomView.h"
+#include "game/characters/vehicles/DoorView.h"
 
 namespace qa {
 
@@ -22,6 +23,7 @@ constexpr float StopRunningDistance = 5;
 
 constexpr LayerMask ObstacleLayer = 1U << 11U;
 constexpr float ObstacleFactor = 0.6F;
+constexpr float DoorReach = 0.4F;
 constexpr float LookAheadSeconds = 0.5F;
 constexpr float LookAheadMargin = 0.1F;
 
@@ -159,7 +161,7 @@ void CharacterViewBase::CheckObstacles() {
 }
 
 void CharacterViewBase::CheckDoors() {
-    // PENDING: `DoorView::Open` on a door (layer 12) that a ray 0.4 long and 0.1 above the feet hits.
+    DoorView::OpenAhead(*_physics, GetNode(), DoorReach);
 }
 
 void CharacterViewBase::UpdateRoomSpeedBoost() {

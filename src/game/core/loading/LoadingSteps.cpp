@@ -15,6 +15,7 @@
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/corpses/CorpseFactory.h"
+#include "game/events/map/LevelEventsFactory.h"
 
 namespace qa {
 
@@ -36,7 +37,8 @@ void InitGameSystems::Start() {
     // PENDING: InterstitialSystem, OffersFactory
     Resolve<TutorialSystem>().Init();
     Resolve<CorpseFactory>().Init();
-    // PENDING: LevelEventsFactory, ImprovementsSystem, CollectionFactory
+    Resolve<LevelEventsFactory>().Init();
+    // PENDING: ImprovementsSystem, CollectionFactory
     Resolve<GameParamFactory>().Init();
     // PENDING: EventLocationSystem, EventLocationTaskSystem
     Resolve<CustomEventSystem>().Init();

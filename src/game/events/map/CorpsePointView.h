@@ -8,10 +8,12 @@ class AppEventProvider;
 class CharactersFactory;
 class CorpseFactory;
 class ParticleSystem;
+class UIFactory;
 
 /// A spot where a passer-by now and then drops dead, between its first two points. It is switched off in between.
 class CorpsePointView final : public MapEventPointView {
 public:
+    void Describe(Fields& fields) override;
     void Validate() const override;
     void Init() override;
     void OnCarArrived(CarView& car) override;
@@ -28,9 +30,11 @@ private:
     Inject<AppEventProvider> _eventProvider;
     Inject<CharactersFactory> _charactersFactory;
     Inject<CorpseFactory> _corpseFactory;
+    Inject<UIFactory> _uiFactory;
 
+    /// Plays over the body until it is fetched.
+    Link<ParticleSystem> _fx;
     Handle<CharacterView> _character;
-    Handle<ParticleSystem> _fx;
 };
 
 } // namespace qa

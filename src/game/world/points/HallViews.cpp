@@ -8,6 +8,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/events/map/LevelEventsFactory.h"
 
 namespace qa {
 
@@ -40,11 +41,12 @@ void CallTableView::Describe(Fields& fields) {
 }
 
 void CallTableView::Init() {
-    // PENDING: `UpdateTable` on `LevelEventsFactory::OnEventCreated` and `OnEventTaken`.
+    _eventsFactory->OnEventCreated += {this, &CallTableView::UpdateTable};
+    _eventsFactory->OnEventTaken += {this, &CallTableView::UpdateTable};
 }
 
 void CallTableView::UpdateTable() {
-    _text->SetText(std::to_string(0)); // PENDING: the length of `LevelEventsFactory::EventsQueue`.
+    _text->SetText(std::to_string(_eventsFactory->EventsQueue().size()));
 }
 
 } // namespace qa

@@ -7,12 +7,23 @@
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
+#include "game/characters/vehicles/VehicleFactory.h"
+#include "game/characters/vehicles/VisitorCarBehaviour.h"
 
 namespace qa {
 
 namespace {
 
 constexpr float CallSeconds = 1;
+
+/// The car below the point or else a new one, which is at home there from now on.
+CarView& AdoptCar(PointView& parking) {
+    auto* found = parking.GetNode().FindInChildren<CarView>(Inactive::Include);
+    CarView& car = found != nullptr ? *found : Resolve<VehicleFactory>().SpawnVehicle();
+    car.GetNode().SetParent(&parking.GetNode());
+    car.Init(parking);
+    return car;
+}
 
 } // namespace
 
@@ -31,7 +42,7 @@ void JustVisitorIdlePointView::Init() {
 
 void ParkingPointView::Init() {
     RoomPointView::Init();
-    // PENDING: the first `CarView` below it, or `VehicleFactory::SpawnVehicle`, made its child and `Init` with it.
+    AdoptCar(*this);
 }
 
 void VisitorParkingPointView::Init() {
@@ -39,7 +50,7 @@ void VisitorParkingPointView::Init() {
     if (Item() == nullptr) {
         return;
     }
-    // PENDING: its car, as for `ParkingPointView`, with a new `VisitorCarBehaviour` for `BayIndex()`.
+    AdoptCar(*this).AddBehaviour(MakeBehaviour<VisitorCarBehaviour>(BayIndex()));
     const auto points = Item()->GetNode().FindAllInChildren<PointView>(Inactive::Include);
     _needCharacters = static_cast<int>(std::ranges::count(points, MapPoints::Type::WorkPlace, &PointView::Type));
     StartCycle();

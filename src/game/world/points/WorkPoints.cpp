@@ -3,6 +3,8 @@
 #include "game/characters/rooms/CleanerLogic.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/world/rooms/RoomItemView.h"
+#include "game/characters/vehicles/FuneralDriverLogic.h"
+#include "game/events/map/LevelEventsFactory.h"
 
 namespace qa {
 
@@ -34,7 +36,8 @@ void EmbalmingTablePointView::Init() {
 
 void DriverWorkPointView::Init() {
     RoomPointView::Init();
-    // PENDING: `OnEventCalled` on `LevelEventsFactory::OnEventCreated`; a `FuneralDriverLogic` as its `CharacterLogic`.
+    _levelEvents->OnEventCreated += {this, &DriverWorkPointView::OnEventCalled};
+    CharacterLogic = MakeBehaviour<FuneralDriverLogic>(*this);
 }
 
 void CleanerPointView::Init() {

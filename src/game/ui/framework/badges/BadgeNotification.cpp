@@ -14,6 +14,7 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/OrderCounts.h"
+#include "game/events/map/LevelEventsFactory.h"
 
 namespace qa {
 
@@ -82,12 +83,13 @@ int BadgeNotification::Count() const {
             return OrderCounts::Current().New;
         case BadgeNotificationType::Maps:
             return _flags->Has(GameFlag::UIOpened) ? CountUnvisitedMaps() : 0;
+        case BadgeNotificationType::CorpsePoint:
+            return _flags->Has(GameFlag::LocationsOpened) ? Resolve<LevelEventsFactory>().GetAvailablePoints() : 0;
         case BadgeNotificationType::Task:
             return static_cast<int>(std::ranges::count_if(_tasks->Tasks(), &GameTask::IsCompleted));
         // PENDING: `DailyQuests`, with `DailyQuestOpened`: the daily quests that are completed and not finished.
         // PENDING: `Store`, with `TutorialFinished`: offer 7 and, with `CharactersOpened`, 1 to 3, if `IsAvailable`.
         // PENDING: `Cards`, with `CharactersOpened`: `CardsFactory::CanUpgradeCards`.
-        // PENDING: `CorpsePoint`, with `LocationsOpened`: `LevelEventsFactory::GetAvailablePoints`.
         // PENDING: `Improvements`, with `ResearchesOpened`: the research for which `ImprovementItem::CanBuy`.
         default:
             return 0;

@@ -1,0 +1,191 @@
+#include "game/events/map/LevelEventsFactory.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/characters/vehicles/VehicleFactory.h"
+#include "game/characters/vehicles/VisitorBusBehaviour.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgress.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/Random.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/events/map/CorpsePointView.h"
+#include "game/ui/framework/feedback/UIFactory.h"
+#include "game/world/LevelView.h"
+#include "game/world/points/MapPointsFactory.h"
+#include "game/world/rooms/RoomItemView.h"
+#include "game/world/rooms/RoomsFactory.h"
+
+namespace qa {
+
+namespace {
+
+constexpr int AnySkin = -1;
+constexpr int TutorialSkin = 0;
+
+bool IsGeneric(const MapEventPointView* point) {
+    return point->Id() == MapEventPointView::GenericId;
+}
+
+bool IsBoughtHearse(const RoomItemView* item) {
+    return item->Level() > 0 && item->Config().Name == "CAR";
+}
+
+} // namespace
+
+void LevelEventsFactory::Init() {
+    Resolve<GameParamFactory>().GetParam<GameSystem>(GameParamType::Soft)->UpdatedEvent +=
+        {this, &LevelEventsFactory::UpdateBadge};
+    Resolve<MapPointsFactory>().OnNeedChangeData += {this, &LevelEventsFactory::ApplyPendingData};
+    // PENDING: the graves cleaner and the crashes when `InitAfterLoadingComponent` ends; the ad events on
+    // `AdOffersOpened`.
+}
+
+void LevelEventsFactory::OnLoadedLevel() {
+    // PENDING: the ad events; the `ClickableEventView`s and the trash; the `CollectionCorpsePorter`.
+    const Node& level = _levels->CurrentLevel()->GetNode();
+    for (MapEventPointView* point : level.FindAllInChildren<MapEventPointView>(Inactive::Include)) {
+        _corpsePoints.emplace_back(point);
+        point->OnBought += {this, &LevelEventsFactory::OnPointBought};
+    }
+    _vehicleFactory->SpawnVehicle().AddBehaviour(MakeBehaviour<VisitorBusBehaviour>());
+    ScheduleIncidentCheck();
+}
+
+void LevelEventsFactory::OnDestroyLevel() {
+    _eventsQueue.clear();
+    _corpsePoints.clear();
+}
+
+// The queue.
+
+void LevelEventsFactory::AddEventToQueue(MapEventPointView& point) {
+    if (!IsQueued(point)) {
+        _eventsQueue.emplace_back(&point);
+    }
+    OnEventCreated();
+}
+
+MapEventPointView* LevelEventsFactory::GetEventFromQueue() {
+    const auto found = std::ranges::find_if(_eventsQueue, &MapEventPointView::IsAvailable);
+    if (found == _eventsQueue.end()) {
+        return nullptr;
+    }
+    MapEventPointView* point = *found;
+    _eventsQueue.erase(found);
+    if (GameProgress* capacity = point->Capacity()) {
+        capacity->Change(-1);
+        capacity->Play();
+    }
+    OnEventTaken();
+    point->SetAvailable(false);
+    return point;
+}
+
+void LevelEventsFactory::OnFreeEventPoint(MapEventPointView& point) {
+    point.SetAvailable(true);
+    if (!_eventsQueue.empty()) {
+        OnEventCreated();
+    }
+}
+
+void LevelEventsFactory::AddTutorialEvent() {
+    if (!_corpsePoints.empty()) {
+        AddEventToQueue(*_corpsePoints.front());
+    }
+}
+
+bool LevelEventsFactory::IsQueued(const MapEventPointView& point) const {
+    return std::find(_eventsQueue.begin(), _eventsQueue.end(), &point) != _eventsQueue.end();
+}
+
+// Incidents.
+
+CorpsePointView* LevelEventsFactory::InitIncident(bool force) {
+    const bool tutorialFinished = _flags->Has(GameFlag::TutorialFinished);
+    if (AreTooManyWaiting() || (!force && !tutorialFinished)) {
+        return nullptr;
+    }
+    CorpsePointView* spot = PickIncidentSpot(tutorialFinished);
+    if (spot == nullptr || IsQueued(*spot) || !spot->CanCreate()) {
+        return nullptr;
+    }
+    const float delay = spot->Create(tutorialFinished ? AnySkin : TutorialSkin);
+    InvokeSystem::StartInvoke({spot, [this, spot] { AddEventToQueue(*spot); }}, delay);
+    return spot;
+}
+
+void LevelEventsFactory::CheckIncident() {
+    InitIncident(false);
+    ScheduleIncidentCheck();
+}
+
+void LevelEventsFactory::ScheduleIncidentCheck() {
+    InvokeSystem::StartInvoke({this, &LevelEventsFactory::CheckIncident}, _balance->DefaultBalance().CorpseSpawnPeriod);
+}
+
+bool LevelEventsFactory::AreTooManyWaiting() const {
+    const auto waiting = std::ranges::count_if(_eventsQueue, IsGeneric);
+    const auto hearses = std::ranges::count_if(_rooms->GetRoomItems(RoomType::Garage), IsBoughtHearse);
+    return waiting - hearses >= _balance->DefaultBalance().CorpseCount;
+}
+
+CorpsePointView* LevelEventsFactory::PickIncidentSpot(bool atRandom) const {
+    std::vector<MapEventPointView*> spots;
+    std::ranges::copy_if(_corpsePoints, std::back_inserter(spots), IsGeneric);
+    if (spots.empty()) {
+        return nullptr;
+    }
+    return dynamic_cast<CorpsePointView*>(atRandom ? Random::RandomValue(spots) : spots.front());
+}
+
+// The points that are bought.
+
+std::vector<MapEventPointView*> LevelEventsFactory::GetCorpsePoints() const {
+    std::vector<MapEventPointView*> points;
+    std::ranges::copy_if(_corpsePoints, std::back_inserter(points), &MapEventPointView::Config);
+    return points;
+}
+
+float LevelEventsFactory::GetCorpsesCount() const {
+    float count = 0;
+    for (const MapEventPointView* point : GetCorpsePoints()) {
+        count += point->Capacity()->CurrentValue();
+    }
+    return count;
+}
+
+int LevelEventsFactory::GetAvailablePoints() const {
+    const auto isOnOffer = [](const MapEventPointView* point) { return !point->IsBought() && point->CanBuy(); };
+    return static_cast<int>(std::ranges::count_if(_corpsePoints, isOnOffer));
+}
+
+std::vector<MapEventData> LevelEventsFactory::GetData() const {
+    std::vector<MapEventData> records;
+    for (const MapEventPointView* point : GetCorpsePoints()) {
+        const GameProgress& timer = *point->Timer();
+        records.push_back({point->Id(), point->IsBought(),
+                           static_cast<int>(std::count(_eventsQueue.begin(), _eventsQueue.end(), point)),
+                           timer.IsActive() ? SavedBuildingSeconds(timer.CurrentValue()) : 0});
+    }
+    return records;
+}
+
+void LevelEventsFactory::ApplyPendingData() {
+    const std::vector<MapEventPointView*> points = GetCorpsePoints();
+    for (const MapEventData& record : std::exchange(_data, {})) {
+        if (const auto found = std::ranges::find(points, record.Id, &MapEventPointView::Id); found != points.end()) {
+            (*found)->LoadFromSave(record);
+        }
+    }
+}
+
+void LevelEventsFactory::UpdateBadge() {
+    _ui->UpdateBadges(BadgeNotificationType::CorpsePoint);
+}
+
+} // namespace qa
