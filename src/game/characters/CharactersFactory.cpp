@@ -7,6 +7,7 @@
 #include "game/characters/staff/CardCharacterBehaviour.h"
 #include "game/characters/staff/ResearcherBehaviour.h"
 #include "game/characters/staff/WorkerBehaviour.h"
+#include "game/characters/vehicles/BackgroundBehaviours.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
@@ -20,7 +21,6 @@
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
-#include "game/characters/vehicles/BackgroundBehaviours.h"
 
 namespace qa {
 

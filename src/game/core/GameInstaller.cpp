@@ -9,6 +9,7 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Templates.h"
 #include "game/characters/CharactersFactory.h"
+#include "game/characters/vehicles/VehicleFactory.h"
 #include "game/core/SceneData.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
@@ -32,6 +33,7 @@
 #include "game/data/MathSystem.h"
 #include "game/data/SoundSystem.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
@@ -49,8 +51,6 @@
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
-#include "game/events/map/LevelEventsFactory.h"
-#include "game/characters/vehicles/VehicleFactory.h"
 
 namespace qa {
 
@@ -141,8 +141,14 @@ void BindScene(Container& services) {
 
 std::vector<ITickableSystem*> TickOrder() {
     return {
-        &Resolve<GameSystem>(), &Resolve<GameCamera>(), &Resolve<InputSystem>(), &Resolve<CheatsSystem>(),
-        &Resolve<SaveSystem>(), &Resolve<TimelineSystem>(), &Resolve<BoostSystem>(), &Resolve<WindowsSystem>(),
+        &Resolve<GameSystem>(),
+        &Resolve<GameCamera>(),
+        &Resolve<InputSystem>(),
+        &Resolve<CheatsSystem>(),
+        &Resolve<SaveSystem>(),
+        &Resolve<TimelineSystem>(),
+        &Resolve<BoostSystem>(),
+        &Resolve<WindowsSystem>(),
         // PENDING: EventLocationSystem, TimeOffersFactory, InterstitialSystem
         &Resolve<GameProgressFactory>(),
         // PENDING: OffersFactory

@@ -3,6 +3,7 @@
 #include "game/characters/CharactersFactory.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
+#include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
@@ -11,7 +12,6 @@
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/WallClock.h"
-#include "game/events/map/LevelEventsFactory.h"
 
 namespace qa {
 

@@ -1,11 +1,11 @@
 #include "game/characters/behaviours/EntityBehaviourBase.h"
 
 #include "engine/scene/Node.h"
+#include "game/characters/vehicles/CarView.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/PointView.h"
-#include "game/characters/vehicles/CarView.h"
 
 namespace qa {
 

@@ -6,11 +6,11 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Physics.h"
+#include "game/characters/vehicles/DoorView.h"
 #include "game/characters/view/CharacterViewBase.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/world/points/PointView.h"
 #include "game/world/rooms/RoomView.h"
-#include "game/characters/vehicles/DoorView.h"
 
 namespace qa {
 

@@ -9,13 +9,13 @@
 #include "game/core/timers/PlayTimeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/corpses/CorpseFactory.h"
-#include "game/events/map/LevelEventsFactory.h"
 
 namespace qa {
 

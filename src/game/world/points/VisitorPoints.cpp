@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "game/characters/vehicles/VehicleFactory.h"
+#include "game/characters/vehicles/VisitorCarBehaviour.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
-#include "game/characters/vehicles/VehicleFactory.h"
-#include "game/characters/vehicles/VisitorCarBehaviour.h"
 
 namespace qa {
 

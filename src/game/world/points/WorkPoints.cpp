@@ -1,10 +1,10 @@
 #include "game/world/points/WorkPoints.h"
 
 #include "game/characters/rooms/CleanerLogic.h"
-#include "game/meta/tutorial/TutorialSystem.h"
-#include "game/world/rooms/RoomItemView.h"
 #include "game/characters/vehicles/FuneralDriverLogic.h"
 #include "game/events/map/LevelEventsFactory.h"
+#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/world/rooms/RoomItemView.h"
 
 namespace qa {
 

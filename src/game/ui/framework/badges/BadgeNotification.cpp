@@ -11,10 +11,10 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/OrderCounts.h"
-#include "game/events/map/LevelEventsFactory.h"
 
 namespace qa {
 
