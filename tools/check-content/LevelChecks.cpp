@@ -4,6 +4,7 @@
 
 #include "check-content/CharacterChecks.h"
 #include "check-content/Mistakes.h"
+#include "check-content/PointChecks.h"
 #include "check-content/RoomChecks.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Templates.h"
@@ -33,6 +34,8 @@ void CheckLevel(const std::string& id, Mistakes& mistakes) {
     }
     CheckCamera(*level, mistakes);
     CheckRooms(*level, mistakes);
+    CheckPoints(*level, mistakes);
+    CheckWalks(*level, mistakes);
     CheckStaffPoints(*level, mistakes);
 }
 

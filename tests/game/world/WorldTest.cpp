@@ -33,7 +33,9 @@ constexpr std::string_view Level = R"xml(<content>
   </node>
 </content>)xml";
 
-void AddRoom(BalanceConfig& balance, RoomType type, int startLevel) {
+} // namespace
+
+void WorldTest::AddRoom(BalanceConfig& balance, RoomType type, int startLevel) {
     RoomConfig& room = balance.Rooms.emplace_back();
     room.Region = 94;
     room.RoomType = type;
@@ -44,7 +46,7 @@ void AddRoom(BalanceConfig& balance, RoomType type, int startLevel) {
     room.TimerLevel1 = room.TimerLevel2 = room.TimerLevel3 = 20;
 }
 
-RoomItemConfig& AddItem(BalanceConfig& balance, RoomType type, int id, int startLevel) {
+RoomItemConfig& WorldTest::AddItem(BalanceConfig& balance, RoomType type, int id, int startLevel) {
     RoomItemConfig& item = balance.Items.emplace_back();
     item.Region = 94;
     item.RoomType = type;
@@ -59,10 +61,7 @@ RoomItemConfig& AddItem(BalanceConfig& balance, RoomType type, int id, int start
     return item;
 }
 
-} // namespace
-
 void WorldTest::SetUp() {
-    Set("SkipTutorial", "true");
     _editBalance = [](BalanceConfig& balance) {
         Resolve<ContentLibrary>().AddText(Level, "yard.xml");
         AddRoom(balance, RoomType::Hall, 1);
@@ -75,6 +74,11 @@ void WorldTest::SetUp() {
         AddItem(balance, RoomType::Farewell, 1, 1).Income = 30;
         AddItem(balance, RoomType::Cemetery, 3, 0).Income = 30;
     };
+    EnterYard();
+}
+
+void WorldTest::EnterYard() {
+    Set("SkipTutorial", "true");
     Begin();
     MoveTo(Yard);
     Play(1);

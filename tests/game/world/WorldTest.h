@@ -19,6 +19,10 @@ protected:
     static constexpr float Money = 100000;
 
     void SetUp() override;
+    /// For a fixture that lays out a yard of its own.
+    static void AddRoom(BalanceConfig& balance, RoomType type, int startLevel);
+    static RoomItemConfig& AddItem(BalanceConfig& balance, RoomType type, int id, int startLevel);
+    void EnterYard();
     /// Ends the game with no chance to save, and loads it again.
     void KillAndLoad();
 
