@@ -6,6 +6,7 @@
 #include "check-content/Mistakes.h"
 #include "check-content/PointChecks.h"
 #include "check-content/RoomChecks.h"
+#include "check-content/TrafficChecks.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Templates.h"
 #include "game/core/levels/LevelSystem.h"
@@ -36,6 +37,7 @@ void CheckLevel(const std::string& id, Mistakes& mistakes) {
     CheckRooms(*level, mistakes);
     CheckPoints(*level, mistakes);
     CheckWalks(*level, mistakes);
+    CheckTraffic(*level, mistakes);
     CheckStaffPoints(*level, mistakes);
 }
 

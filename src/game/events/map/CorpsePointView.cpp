@@ -78,7 +78,7 @@ void CorpsePointView::End() {
 }
 
 void CorpsePointView::Die() {
-    _character->Animate("heart attack", 0, false);
+    _character->Animate(DeathState, 0, false);
     InvokeSystem::StartInvoke({this, &CorpsePointView::AnnounceDeath}, DyingSeconds);
 }
 

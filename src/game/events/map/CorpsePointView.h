@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/events/map/MapEventPointView.h"
 
 namespace qa {
@@ -13,6 +15,8 @@ class UIFactory;
 /// A spot where a passer-by now and then drops dead, between its first two points. It is switched off in between.
 class CorpsePointView final : public MapEventPointView {
 public:
+    static constexpr std::string_view DeathState = "heart attack";
+
     void Describe(Fields& fields) override;
     void Validate() const override;
     void Init() override;

@@ -40,6 +40,13 @@ void DriverWorkPointView::Init() {
     CharacterLogic = MakeBehaviour<FuneralDriverLogic>(*this);
 }
 
+void DriverWorkPointView::OnEventCalled() {
+    // Announcing a place that is taken would turn its hearse grey, as if it had no driver.
+    if (IsAvailable()) {
+        OnAvailable();
+    }
+}
+
 void CleanerPointView::Init() {
     RoomPointView::Init();
     CharacterLogic = MakeBehaviour<CleanerLogic>(this);

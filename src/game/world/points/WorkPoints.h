@@ -34,7 +34,7 @@ public:
 
 private:
     /// Wakes a driver who waits for work.
-    void OnEventCalled() { OnAvailable(); }
+    void OnEventCalled();
 
     Inject<LevelEventsFactory> _levelEvents;
 };

@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "engine/navigation/Navigation.h"
+#include "game/characters/vehicles/BackgroundBehaviours.h"
+#include "game/characters/vehicles/DoorView.h"
+#include "game/events/TownTest.h"
+#include "game/events/map/CorpsePointView.h"
+#include "game/world/corpses/CorpseFactory.h"
+#include "game/world/corpses/CorpseView.h"
+#include "game/world/points/MapPointsFactory.h"
+#include "game/world/points/VisitorPoints.h"
+
+namespace qa {
+namespace {
+
+class VehiclesTest : public TownTest {
+protected:
+    void SetUp() override {
+        Begin();
+        _corpses->DeliveredCorpseAdded += {&_owner, [this] { ++_delivered; }};
+    }
+
+    static PointView& Point(std::string_view path) { return *At(path).Get<PointView>(); }
+    CarView& Hearse() const { return *_vehicles->GetCar(RoomType::Garage, 1); }
+
+    CorpsePointView& Die(std::string_view spotName) {
+        auto& spot = *At(spotName).Get<CorpsePointView>();
+        Play(spot.Create(-1));
+        _events->AddEventToQueue(spot);
+        return spot;
+    }
+
+    static std::vector<CarView*> PassingCars() {
+        auto cars = Resolve<Scene>().Root().FindAllInChildren<CarView>();
+        std::erase_if(cars, [](const CarView* car) {
+            return dynamic_cast<BackgroundCarBehaviour*>(car->CurrentBehaviour()) == nullptr;
+        });
+        return cars;
+    }
+
+    Inject<CorpseFactory> _corpses;
+    int _delivered = 0;
+};
+
+TEST_F(VehiclesTest, ACarOpensTheDoorOnItsWayAndArrivesOnce) {
+    MoveTo(Heath);
+    const DoorView& gate = *At("Gate").Get<DoorView>();
+    CarView& car = _vehicles->SpawnVehicle();
+    car.Init(Point("Near"));
+    car.SpeedBoost = 2;
+    int arrivals = 0;
+    car.MoveToPoint(Point("Far"), {&_owner, [&] { ++arrivals; }});
+
+    double seconds = PlayUntil([&] { return gate.IsOpen(); });
+    EXPECT_LT(car.GetNode().Position().z, -1);
+    seconds += PlayUntil([&] { return !car.IsMoving(); });
+    EXPECT_NEAR(seconds, 11 / (2 * car.Speed()), 0.1);
+    Play(1);
+    EXPECT_FALSE(gate.IsOpen());
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(VehiclesTest, TheHearseFetchesFromEverySpotByRoad) {
+    const auto& navigation = Resolve<Navigation>();
+    const Vec3 home = Hearse().GetNode().Position();
+    for (const MapEventPointView* point : _events->CorpsePoints()) {
+        SCOPED_TRACE(point->GetNode().Name());
+        for (PointView* place :
+             Resolve<MapPointsFactory>().GetAllPoints(MapPoints::Type::CorpsePlace, RoomType::Garage, false)) {
+            place->SetAvailable(true);
+        }
+        const int before = _delivered;
+        CorpsePointView& spot = Die(point->GetNode().Name());
+
+        PlayUntil([&] { return spot.CanCreate(); });
+        const Vec3 body = Hearse().Body().Position();
+        EXPECT_LT(glm::distance(body, spot.GetNode().Position()), 0.9F) << "it stops on the corpse's side";
+        EXPECT_TRUE(navigation.CanReach(AgentType::Vehicle, home, body, 0.4F));
+        const Handle<CorpseView> corpse = Hearse().GetNode().FindInChildren<CorpseView>();
+        ASSERT_NE(corpse, nullptr);
+
+        PlayUntil([&] { return _delivered > before; });
+        EXPECT_LT(glm::distance(Hearse().GetNode().Position(), home), 0.01F);
+        EXPECT_EQ(corpse->GetNode().FindInParents<PointView>()->Type(), MapPoints::Type::CorpsePlace);
+        _corpses->GetCorpseFromDelivered();
+    }
+}
+
+TEST_F(VehiclesTest, TheDriverWaitsForAFreeGurney) {
+    const auto places = Resolve<MapPointsFactory>().GetAllPoints(MapPoints::Type::CorpsePlace, RoomType::Garage, true);
+    for (PointView* place : places) {
+        place->SetAvailable(false);
+    }
+    Die("Incident1");
+    Die("Incident2");
+    Play(40);
+    EXPECT_EQ(_delivered, 0);
+    EXPECT_EQ(_events->EventsQueue().size(), 1);
+
+    places.front()->SetAvailable(true);
+    PlayUntil([&] { return _delivered == 1 && _events->EventsQueue().empty(); });
+}
+
+TEST_F(VehiclesTest, PassingCarsBrakeAndNeverJam) {
+    Play(15);
+    const std::vector<CarView*> cars = PassingCars();
+    ASSERT_GT(cars.size(), 2);
+    std::vector<int> standing(cars.size());
+    bool braked = false;
+    for (int second = 0; second < 900; ++second) {
+        Play(1);
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            braked |= cars[i]->Speed() < cars[i]->CruisingSpeed();
+            standing[i] = cars[i]->Speed() > 0 ? 0 : standing[i] + 1;
+        }
+        ASSERT_LT(std::ranges::max(standing), 10);
+    }
+    EXPECT_TRUE(braked);
+}
+
+TEST_F(VehiclesTest, PassingCarsWaitForTheEndOfTheTutorialAndNeedRoads) {
+    _flags->Remove(GameFlag::TutorialFinished);
+    MoveTo(Heath);
+    MoveTo(FirstLocation);
+    Play(5);
+    EXPECT_TRUE(PassingCars().empty());
+    _flags->Set(GameFlag::TutorialFinished);
+    Play(4.5);
+    EXPECT_EQ(PassingCars().size(), 3);
+
+    MoveTo(Heath);
+    Play(5);
+    EXPECT_TRUE(PassingCars().empty());
+}
+
+TEST_F(VehiclesTest, ACarThatWasPooledWhileBrakingComesBackAtFullSpeed) {
+    for (int i = 0; i < 30; ++i) {
+        CarView& car = _vehicles->SpawnVehicle();
+        EXPECT_GT(car.Speed(), 0);
+        car.UpdateSpeed(0);
+        _vehicles->RemoveVehicle(car);
+    }
+}
+
+TEST_F(VehiclesTest, VisitorsCarsSetOutOneAfterAnotherAndPark) {
+    const auto bays = At("FuneralVisitorParking").FindAllInChildren<VisitorParkingPointView>(Inactive::Include);
+    ASSERT_EQ(bays.size(), 4);
+    At("FuneralVisitorParking/Built").SetActive(true);
+    for (VisitorParkingPointView* bay : bays) {
+        bay->CallVisitorsEvent();
+    }
+    const auto carOf = [](const PointView* bay) { return bay->GetNode().FindInChildren<CarView>(Inactive::Include); };
+    double seconds = 0;
+    for (const auto& [index, start] : {std::pair(0, 0), std::pair(1, 0), std::pair(2, 4), std::pair(3, 6)}) {
+        const CarView* car = carOf(bays[index]);
+        seconds += PlayUntil([car] { return car->GetNode().IsActive(); });
+        EXPECT_NEAR(seconds, start, 0.1);
+    }
+
+    int parked = 0;
+    for (VisitorParkingPointView* bay : bays) {
+        bay->CarArrivedEvent += {&_owner, [&] { ++parked; }};
+    }
+    PlayUntil([&] { return parked == 4; });
+    bays[0]->AllVisitorsReturned();
+    EXPECT_NEAR(PlayUntil([&] { return !carOf(bays[0])->GetNode().IsActive(); }), 2, 0.1);
+}
+
+} // namespace
+} // namespace qa
