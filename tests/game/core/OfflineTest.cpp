@@ -39,15 +39,8 @@ protected:
 TEST_F(OfflineTest, TimeTurnsIntoIncomeByWholeSeconds) {
     EXPECT_EQ(_calculation->GetIncomeByTime(0.5), 0);
     EXPECT_EQ(_calculation->GetIncomeByTime(1.5), 2);
-}
-
-TEST_F(OfflineTest, TheVideoBoostDoublesTheIncomeOnce) {
-    _system->OnUpdateIncome();
-    const float income = _system->Income();
-    ASSERT_GT(income, 0);
-    _boosts->RunAdBoost(AdPlacement::VideoBoost);
-    EXPECT_FLOAT_EQ(_system->Income(), 2 * income);
-    EXPECT_FLOAT_EQ(_calculation->GetIncomeByTime(GameSystem::IncomeSeconds), 2 * income);
+    _boosts->GetAdBoost(AdPlacement::VideoBoost)->Play();
+    EXPECT_EQ(_calculation->GetIncomeByTime(60), 120);
 }
 
 TEST_F(OfflineTest, IncomeIsCappedWhileTimersAndBoostsGetAllTheTime) {

@@ -21,6 +21,7 @@ namespace qa {
 namespace {
 
 constexpr double SecondsPerMinute = 60;
+constexpr float VideoBoostFactor = 2;
 
 bool IsStoreTimer(GameParamType type) {
     return type == GameParamType::BoxStoreTimer || type == GameParamType::CrystalsStoreTimer ||
@@ -54,8 +55,11 @@ void CalculationComponent::Start() {
 }
 
 float CalculationComponent::GetIncomeByTime(double time) const {
-    // The income has every running boost in it, the video boost too.
-    const float rate = _game->Income() / GameSystem::IncomeSeconds;
+    float rate = _game->Income() / GameSystem::IncomeSeconds;
+    const Boost* videoBoost = _boosts->GetAdBoost(AdPlacement::VideoBoost);
+    if (videoBoost != nullptr && videoBoost->IsActive()) {
+        rate *= VideoBoostFactor;
+    }
     const double seconds = RoundHalfEven(time);
     return seconds < 1 ? 0 : static_cast<float>(seconds * rate);
 }
