@@ -37,6 +37,7 @@ public:
         }
         CheckSortIds();
         CheckBuilding();
+        CheckWindowRows();
         Require(HasPoint(MapPoints::Type::CameraFocus, CharacterType::None), _room->Source(),
                 "needs a CameraFocus point");
         if (RoomView::IsUpgradable(_room->Type())) {
@@ -113,6 +114,19 @@ private:
         Require(
             StartLevelOf(*_row) > 0 || _room->GetNode().FindInChildren<RoomTabletView>(Inactive::Include) != nullptr,
             _room->Source(), "a room that is for sale needs rubble with a tablet");
+    }
+
+    void CheckWindowRows() const {
+        const BalanceConfig& balance = _balance->DefaultBalance();
+        const RoomType type = _room->Type();
+        const bool showsItems = !_items.empty() && type != RoomType::Cemetery;
+        Require(!(showsItems || _row->IncludeStatistic) ||
+                    std::ranges::count(balance.Cards, type, &CardConfig::RoomType) > 0,
+                _row->Source, "needs a manager in Cards.csv");
+        Require(showsItems || std::ranges::count(balance.UnguidedRooms, type, &UnguidedRooms::RoomType) > 0,
+                _row->Source, "has nothing to show in the room window, so it belongs in UnguidedRooms.csv");
+        const auto stars = std::ranges::count(balance.RoomRewards, type, &RoomRewardConfig::RoomType);
+        Require(stars == 0 || stars == 3, _row->Source, "has three rows in RoomRewards.csv, or none");
     }
 
     /// A room goes up when its experience equals its cap exactly.

@@ -38,7 +38,9 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -69,6 +71,7 @@ void BindSystems(Container& services) {
     services.Bind<GameFlags>();
     services.Bind<GameSettings>();
     services.Bind<AdSystem>();
+    services.Bind<HardSystem>();
     services.Bind<SharedButtonState>();
     services.Bind<WindowsSystem>();
     services.Bind<InputSystem>();
@@ -94,6 +97,7 @@ void BindFactories(Container& services) {
     services.Bind<UIFactory>();
     services.Bind<VehicleFactory>();
     services.Bind<LevelEventsFactory>();
+    services.Bind<CardsFactory>();
     // PENDING: the factory of offers.
 }
 

@@ -68,15 +68,15 @@ TEST_F(ButtonsTest, TheWorldCanTellThatAFingerIsOnAButton) {
 TEST_F(ButtonsTest, TheReduceStripOffersAnAdOrATicket) {
     auto& strip = Part<ProgressReduceButton>("Strip");
     strip.RedrawButtons("02m", 0, 3, 90, true, AdPlacement::RoomInfo);
-    EXPECT_EQ(Shown("Default"), "Skip 1.5 min.");
+    EXPECT_EQ(Shown("Default"), "Skip 1.5min.");
     EXPECT_EQ(Shown("Detail"), "[Hard]3");
     EXPECT_EQ(Shown("Time"), "[CycleDelay]02m");
 
     _params->AdParams() = {{AdPlacement::RoomInfo, 4}};
     const std::vector<std::tuple<int, AdPlacement, std::string>> cases = {
-        {5, AdPlacement::RoomInfo, "Skip 5 min.\nAds 4/5"},
-        {-1, AdPlacement::RoomInfo, "Skip 5 min.\nAds"},
-        {5, AdPlacement::None, "Skip 5 min."}};
+        {5, AdPlacement::RoomInfo, "Skip 5min.\nAds 4/5"},
+        {-1, AdPlacement::RoomInfo, "Skip 5min.\nAds"},
+        {5, AdPlacement::None, "Skip 5min."}};
     for (const auto& [limit, placement, text] : cases) {
         Resolve<GameBalanceConfigs>().EditBalance().MaxAdCount = limit;
         strip.RedrawButtons("02m", 2, 3, 300, true, placement);

@@ -18,6 +18,8 @@
 #include "game/ui/framework/windows/WindowTabView.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/TipsWindow.h"
+#include "game/world/rooms/RoomView.h"
+#include "game/world/rooms/RoomsFactory.h"
 #include "support/GameTest.h"
 
 namespace qa {
@@ -31,6 +33,9 @@ T& Window() {
 /// How to show the windows that need more than an `Open` without arguments, by class name.
 const std::map<std::string, std::function<void(BaseWindow&)>> Openings = {
     {"LoadingWindow", [](BaseWindow& window) { window.GetNode().SetActive(true); }},
+    {"NewBuildingWindow",
+     [](BaseWindow& window) { window.Open({Resolve<RoomsFactory>().GetRoom(RoomType::Farewell)}); }},
+    {"RoomInfoWindow", [](BaseWindow& window) { window.Open({Resolve<RoomsFactory>().GetRoom(RoomType::Embalming)}); }},
     {"TipsWindow",
      [](BaseWindow&) {
          Window<TipsWindow>().ShowText("A line.\\nAnd another.", {1200, 900});

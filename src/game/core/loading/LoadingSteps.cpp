@@ -12,6 +12,7 @@
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -31,7 +32,7 @@ void InitGameSystems::Start() {
     Resolve<SaveSystem>().Init();
     // PENDING: InAppSystem
     Resolve<GameSystem>().Init();
-    // PENDING: CardsFactory
+    Resolve<CardsFactory>().Init();
     Resolve<BoostSystem>().Init();
     Resolve<TaskSystem>().Init();
     // PENDING: InterstitialSystem, OffersFactory

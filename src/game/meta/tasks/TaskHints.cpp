@@ -9,6 +9,7 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
@@ -35,7 +36,7 @@ void CloseIfOpen(WindowsSystem& windows) {
 } // namespace
 
 void TaskHints::Show(const GameTask& task, int position) {
-    // PENDING: closing `RoomInfoWindow` too.
+    CloseIfOpen<RoomInfoWindow>(*_windows);
     CloseIfOpen<TaskListWindow>(*_windows);
     ShowPlace(task, position);
     InvokeSystem::StartInvoke({_arrow.Get(), &TutorialArrow::Hide}, ArrowSeconds);

@@ -5,6 +5,10 @@
 #include "game/data/GameSoundType.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/NewBuildingWindow.h"
+#include "game/ui/rooms/RoomInfoWindow.h"
+#include "game/ui/rooms/StatisticWindow.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
 #include "game/world/points/ClickableEventView.h"
@@ -106,15 +110,15 @@ void InputSystem::OpenRoom(RoomView& room) {
     if (type == RoomType::Cemetery) {
         // PENDING: opening `CemeteryWindow`.
     } else if (type == RoomType::Director) {
-        // PENDING: opening `StatisticWindow`.
+        _windows->OpenWindow<StatisticWindow>();
     } else if (!isAlwaysOpen && room.Level() == 0) {
-        // PENDING: opening `NewBuildingWindow` with {&room}.
+        _windows->OpenWindow<NewBuildingWindow>({&room});
     } else if (type == RoomType::Cremation || type == RoomType::Cryogenic) {
         // PENDING: opening `CorpseOrdersWindow`.
     } else if (type == RoomType::Research) {
         // PENDING: opening `ImprovementsWindow`.
     } else if (type != RoomType::Cleaner) {
-        // PENDING: opening `RoomInfoWindow` with {&room}.
+        _windows->OpenWindow<RoomInfoWindow>({&room});
     }
 }
 
@@ -140,7 +144,7 @@ bool InputSystem::OpenItem(RoomItemView& item) {
     if (item.Room()->Level() == 0) {
         return false;
     }
-    // PENDING: opening `RoomInfoWindow` with {item.Room(), &item}.
+    _windows->OpenWindow<RoomInfoWindow>({item.Room(), &item});
     _allowedToTouch = nullptr;
     return true;
 }

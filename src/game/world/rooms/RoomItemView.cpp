@@ -14,6 +14,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/save/LevelRecords.h"
+#include "game/ui/rooms/Shortages.h"
 #include "game/world/LevelView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
@@ -136,7 +137,7 @@ GameProgress* RoomItemView::StartBuilding() {
         return nullptr;
     }
     if (!_game->IsEnoughCurrency(GameParamType::Workers, 1)) {
-        // PENDING: opening `NotEnoughWorkersWindows`.
+        PromptForWorkers();
         return nullptr;
     }
     GameProgress& timer = CreateBuildingTimer();

@@ -17,6 +17,7 @@
 #include "game/save/LevelRecords.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
+#include "game/ui/rooms/Shortages.h"
 #include "game/world/LevelView.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/rooms/RoomItemView.h"
@@ -130,7 +131,7 @@ bool RoomView::StartUpgrade() {
         return false;
     }
     if (!_game->IsEnoughCurrency(GameParamType::Workers, 1)) {
-        // PENDING: opening `NotEnoughWorkersWindows`.
+        PromptForWorkers();
         return false;
     }
     RunBuildingTimer();

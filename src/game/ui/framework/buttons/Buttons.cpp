@@ -42,6 +42,13 @@ void ProgressButton::Describe(Fields& fields) {
     fields("hardBackColor", _hardBackColor);
 }
 
+void ProgressButton::SetCaptions(std::string_view caption, std::string_view detail, std::string_view tag) {
+    SetText(0, caption);
+    SetText(1, detail);
+    SetText(ProgressLabel, tag);
+    SetProgressShown(!tag.empty());
+}
+
 void ProgressButton::SetHardColor() {
     SetColors(Unchanged, _hardBackColor, _hardFrontColor);
 }

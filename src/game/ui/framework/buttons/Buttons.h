@@ -43,6 +43,8 @@ class ProgressButton : public BaseButton {
 public:
     void Describe(Fields& fields) override;
 
+    /// The third label and its ground show only with a `tag`.
+    void SetCaptions(std::string_view caption, std::string_view detail, std::string_view tag);
     void SetHardColor();
     void ShowProgressBack() { SetProgressShown(true); }
     void HideProgressBack() { SetProgressShown(false); }

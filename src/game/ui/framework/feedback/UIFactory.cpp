@@ -22,6 +22,7 @@
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/ui/framework/hud/TimerUI.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/RoomInfoItem.h"
 
 namespace qa {
 
@@ -55,7 +56,8 @@ UIFactory::UIFactory()
       _messagePool(PrefabOf<MessageUI>(), SmallPool, "Messages"),
       _resourceBubblePool(PrefabOf<ResourceBubbleUI>(), SmallPool, "ResourceBubbles"),
       _textPool(PrefabOf<TextFxView>(), LargePool, "Bubbles"),
-      _poofFxPool(PrefabOf<PoofFx>(), SmallPool, "FX") {}
+      _poofFxPool(PrefabOf<PoofFx>(), SmallPool, "FX"),
+      _roomItemPool(PrefabOf<RoomInfoItem>(), LargePool, "RoomInfoItems") {}
 
 void UIFactory::Init() {
     const Node& root = _sceneData->UI();
@@ -126,6 +128,17 @@ void UIFactory::RemoveMessage(MessageUI& message) {
     message.OnFinished.Clear();
     std::erase(_messages, &message);
     _messagePool.Return(message);
+}
+
+RoomInfoItem& UIFactory::RoomItemSpawn(Node& parent, RoomItemView* item) {
+    RoomInfoItem& row = _roomItemPool.Take();
+    row.SetConfig(parent, item);
+    return row;
+}
+
+void UIFactory::RemoveItem(RoomInfoItem& row) {
+    row.OnPressed.Clear();
+    _roomItemPool.Return(row);
 }
 
 } // namespace qa

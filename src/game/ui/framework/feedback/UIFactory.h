@@ -29,6 +29,8 @@ class PoofFx;
 class ProgressBarButton;
 class ProgressBarView;
 class ResourceBubbleUI;
+class RoomInfoItem;
+class RoomItemView;
 class SaveSystem;
 class SceneData;
 class TextFxView;
@@ -84,7 +86,11 @@ public:
     void SpawnPiggyBubble(Node& target, const Delegate<>& arrived);
     void RemoveAllResourceBubble();
 
-    // PENDING: `RoomItemSpawn` and `RemoveItem`, with a pool of 20 `RoomInfoItem` in the group "RoomInfoItems".
+    // In the room window.
+
+    /// A null `item` makes an empty slot.
+    RoomInfoItem& RoomItemSpawn(Node& parent, RoomItemView* item);
+    void RemoveItem(RoomInfoItem& row);
 
 private:
     void OnFlagSet(GameFlag flag);
@@ -114,6 +120,7 @@ private:
     NodePool<ResourceBubbleUI> _resourceBubblePool;
     NodePool<TextFxView> _textPool;
     NodePool<PoofFx> _poofFxPool;
+    NodePool<RoomInfoItem> _roomItemPool;
 
     // Oldest first.
     std::vector<Handle<MessageUI>> _messages;

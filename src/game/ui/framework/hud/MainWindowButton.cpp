@@ -9,6 +9,7 @@
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/StatisticWindow.h"
 #include "game/ui/system/GameSettingsWindow.h"
 #include "game/world/rooms/RoomsFactory.h"
 
@@ -85,8 +86,10 @@ bool MainWindowButton::OpenOwnWindow() {
         case GamePlayElement::SettingsButton:
             Windows->OpenWindow<GameSettingsWindow>();
             return true;
+        case GamePlayElement::StatisticButton:
+            Windows->OpenWindow<StatisticWindow>();
+            return true;
         // PENDING: each of these opens its window; until then it answers like a locked button.
-        case GamePlayElement::StatisticButton:             // `StatisticWindow`
         case GamePlayElement::CardsButton:                 // `CardsWindow`
         case GamePlayElement::VideoBoostButton:            // `VideoBoostWindow`
         case GamePlayElement::LocationsButton:             // `LocationsWindow`

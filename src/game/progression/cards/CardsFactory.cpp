@@ -1,0 +1,20 @@
+#include "game/progression/cards/CardsFactory.h"
+
+#include <algorithm>
+
+#include "game/data/balance/GameBalanceConfigs.h"
+
+namespace qa {
+
+void CardsFactory::Init() {
+    for (const CardConfig& row : _balance->DefaultBalance().Cards) {
+        _all.emplace_back().Init(row);
+    }
+}
+
+CardUI* CardsFactory::GetCardByRoomType(RoomType roomType) {
+    const auto found = std::ranges::find(_all, roomType, [](const CardUI& card) { return card.Config().RoomType; });
+    return found != _all.end() ? &*found : nullptr;
+}
+
+} // namespace qa

@@ -1,0 +1,43 @@
+#include "game/ui/rooms/TimerSpeedUp.h"
+
+#include "game/core/flags/GameFlags.h"
+#include "game/core/timers/GameProgress.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/text/PrettyPrint.h"
+#include "game/monetization/HardSystem.h"
+#include "game/monetization/ads/AdSystem.h"
+#include "game/ui/framework/buttons/ProgressReduceButton.h"
+#include "game/ui/framework/windows/BaseWindow.h"
+
+namespace qa {
+
+void TimerSpeedUp::Redraw(ProgressReduceButton& buttons, const GameProgress& timer, AdPlacement placement) const {
+    const float left = timer.LeftValue();
+    buttons.RedrawButtons(PrettyPrint::ToTimeStr(left), _ads->GetTickets(), _hard->GetPriceForTime(left),
+                          _balance->DefaultBalance().ReduceImprovementTime, !_flags->Has(GameFlag::AllAdsRemoved),
+                          placement);
+}
+
+void TimerSpeedUp::UpdateProgress(ProgressReduceButton& buttons, const GameProgress& timer) const {
+    buttons.UpdateProgress(PrettyPrint::ToTimeStr(timer.LeftValue()), _hard->GetPriceForTime(timer.LeftValue()));
+}
+
+bool TimerSpeedUp::FinishForHard(GameProgress& timer, SpendCurrencyPlace place, SpendCurrencyItem item) const {
+    const auto price = static_cast<float>(_hard->GetPriceForTime(timer.LeftValue()));
+    if (!_hard->IsEnough(price)) {
+        return false;
+    }
+    timer.Change(timer.LeftValue());
+    _hard->SpendHard(price, place, item);
+    BaseWindow::PlaySound(GameSoundType::Purchase);
+    return true;
+}
+
+void TimerSpeedUp::ReduceForAd(GameProgress& timer) const {
+    // The building may have been finished while the ad ran.
+    if (timer.IsActive()) {
+        timer.Change(_balance->DefaultBalance().ReduceImprovementTime);
+    }
+}
+
+} // namespace qa

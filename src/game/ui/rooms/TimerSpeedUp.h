@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/object/Inject.h"
+#include "game/core/state/CurrencyPlaces.h"
+#include "game/monetization/ads/AdPlacement.h"
+
+namespace qa {
+
+class AdSystem;
+class GameBalanceConfigs;
+class GameFlags;
+class GameProgress;
+class HardSystem;
+class ProgressReduceButton;
+
+/// A window's two ways to shorten a running timer: what they show, and what they do.
+class TimerSpeedUp {
+public:
+    void Redraw(ProgressReduceButton& buttons, const GameProgress& timer, AdPlacement placement) const;
+    /// Only the time and the price.
+    void UpdateProgress(ProgressReduceButton& buttons, const GameProgress& timer) const;
+
+    /// Completes the timer and charges for it. False when the player has too little hard currency.
+    bool FinishForHard(GameProgress& timer, SpendCurrencyPlace place, SpendCurrencyItem item) const;
+    void ReduceForAd(GameProgress& timer) const;
+
+private:
+    Inject<AdSystem> _ads;
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameFlags> _flags;
+    Inject<HardSystem> _hard;
+};
+
+} // namespace qa

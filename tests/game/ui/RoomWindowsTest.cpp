@@ -1,0 +1,158 @@
+#include "engine/ui/text/Text.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/monetization/HardSystem.h"
+#include "game/progression/cards/CardsFactory.h"
+#include "game/ui/framework/buttons/Buttons.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/NewBuildingWindow.h"
+#include "game/ui/rooms/RoomInfoWindow.h"
+#include "game/world/WorldTest.h"
+
+namespace qa {
+namespace {
+
+using enum GameParamType;
+using enum RoomType;
+
+class RoomWindowsTest : public WorldTest {
+protected:
+    static BalanceConfig& Balance() { return Resolve<GameBalanceConfigs>().EditBalance(); }
+    RoomConfig& RowOf(RoomType type) { return const_cast<RoomConfig&>(Room(type).Config()); }
+
+    template <class Window = RoomInfoWindow>
+    void Open(const Arguments& arguments) {
+        Resolve<WindowsSystem>().CloseAllWindows();
+        Play(1);
+        _window = Resolve<WindowsSystem>().OpenWindow<Window>(arguments);
+        Play(1);
+    }
+
+    void Tap(const std::string& path) { RunScript("tap " + path + "\nwait 0.5"); }
+    std::string TextOf(const std::string& path) { return _window->GetNode().Find(path)->Get<Text>()->PlainText(); }
+    bool IsEnabled(std::string_view path) { return _window->GetNode().Find(path)->Get<BaseButton>()->Interactable(); }
+    std::string Captions(const std::string& button) {
+        return TextOf(button + "/Face/Front/Labels/Label") + "|" + TextOf(button + "/Face/Front/Labels/Detail");
+    }
+
+    void RaiseHallItems(int first, int second, int third) {
+        Item(Hall, 1).SetRoomParams(first, 0, false);
+        Item(Hall, 2).SetRoomParams(second, 0, false);
+        Item(Hall, 3).SetRoomParams(third, 0, false);
+    }
+
+    BaseWindow* _window = nullptr;
+};
+
+TEST_F(RoomWindowsTest, TheButtonNamesWhatHoldsAnItemBack) {
+    Balance().ItemsCap = {{{}, Hall, 1, 1, 5}, {{}, Hall, 1, 2, 8}};
+    CardUI& card = *Resolve<CardsFactory>().GetCardByRoomType(Hall);
+    card.SetCardParams(0, 2, true);
+    Open({&Room(Hall)});
+    EXPECT_EQ(Captions("BuyItem"), "NEEDS|Manager level:3");
+    Tap("Slot4");
+    EXPECT_EQ(Captions("BuyItem"), "NEEDS|Level:2");
+
+    card.SetCardParams(0, 3, true);
+    Tap("Slot1");
+    Tap("BuyItem");
+    EXPECT_EQ(Captions("BuyItem"), "MAX|Level");
+    EXPECT_FALSE(IsEnabled("BuyItem"));
+}
+
+TEST_F(RoomWindowsTest, OnlyAStarReachedByAPurchasePaysAndOnlyOnce) {
+    Balance().RoomRewards = {{{}, Hall, Hard, 1, 0, 0}, {{}, Hall, Hard, 20, 0, 0}, {{}, Hall, Hard, 300, 0, 0}};
+    const float hard = Value(Hard);
+    RaiseHallItems(9, 10, 10);
+    Open({&Room(Hall)});
+    EXPECT_EQ(Value(Hard), hard);
+    Tap("BuyItem");
+    EXPECT_EQ(Value(Hard), hard + 300);
+
+    Room(Hall).SetRewardReceived(0);
+    Open({&Room(Hall)});
+    EXPECT_EQ(Value(Hard), hard + 300);
+}
+
+TEST_F(RoomWindowsTest, AnAdRaisesTheItemItWasOfferedForEvenAfterClosing) {
+    Item(Hall, 2).SetRoomParams(2, 0, false);
+    Param(Soft).SetValue(0);
+    Open({&Room(Hall), &Item(Hall, 2)});
+    static_cast<RoomInfoWindow*>(_window)->UpgradeButton().Callback();
+    _window->Close();
+    RunScript("wait-for TestAd/Controls/Footer/Collect\ntap Collect");
+    EXPECT_EQ(Item(Hall, 2).Level(), 2 + Balance().ReachItemLevelsForAd);
+}
+
+TEST_F(RoomWindowsTest, ALevelIsBoughtSpedUpAndApplied) {
+    RaiseHallItems(10, 10, 9);
+    Open({&Room(Hall)});
+    Tap("UpgradeTab");
+    EXPECT_EQ(Captions("BuyLevel"), "ITEMS RAISED|97%");
+    RaiseHallItems(10, 10, 10);
+    Tap("UpgradeTab");
+    Tap("BuyLevel");
+
+    Param(Hard).SetValue(0);
+    Tap("PayHard");
+    EXPECT_TRUE(_window->IsClosed());
+    Param(Hard).SetValue(5);
+    Open({&Room(Hall)});
+    Tap("PayHard");
+    EXPECT_EQ(Value(Hard), 4);
+    Tap("BuyLevel");
+    EXPECT_EQ(Room(Hall).Level(), 2);
+    EXPECT_TRUE(_window->IsClosed());
+}
+
+TEST_F(RoomWindowsTest, TheTimerOfARoomLeftByAnArrowDoesNotReachTheNextRoom) {
+    RowOf(Farewell).KeyLocalize = "FAREWELL";
+    Room(Farewell).Upgrade();
+    Room(Hall).StartUpgrade();
+    Open({&Room(Hall)});
+    Tap("NextRoom");
+    Tap("UpgradeTab");
+    Play(25);
+    EXPECT_EQ(TextOf("Header/Title"), "Farewell hall");
+    EXPECT_FALSE(IsEnabled("BuyLevel"));
+}
+
+TEST_F(RoomWindowsTest, AnAdThatEndsABuildingInTheTutorialClosesTheWindow) {
+    _flags->Remove(GameFlag::TutorialFinished);
+    Param(AdTickets).SetValue(1);
+    Open<NewBuildingWindow>({&Room(Farewell)});
+    Tap("Build");
+    Tap("WatchAd");
+    EXPECT_EQ(Room(Farewell).Level(), 1);
+    EXPECT_TRUE(_window->IsClosed());
+}
+
+TEST_F(RoomWindowsTest, ARoomWithNoBuildingTimeIsStillPaidFor) {
+    RowOf(Farewell).TimerLevel1 = 0;
+    Open<NewBuildingWindow>({&Room(Farewell)});
+    Tap("Build");
+    EXPECT_EQ(Room(Farewell).Level(), 1);
+    EXPECT_NEAR(Value(Soft), Money - 500, 50);
+}
+
+TEST_F(RoomWindowsTest, BurialsUnlockARoomWithoutBeingSpent) {
+    RowOf(Farewell).CorpsePrice = 50;
+    Param(Corpses).SetValue(37);
+    Open<NewBuildingWindow>({&Room(Farewell)});
+    EXPECT_EQ(Captions("Build"), "BURIALS|37/50");
+    EXPECT_FALSE(IsEnabled("Build"));
+
+    Param(Corpses).SetValue(50);
+    Open<NewBuildingWindow>({&Room(Farewell)});
+    Tap("Build");
+    EXPECT_EQ(Room(Farewell).Level(), 1);
+    EXPECT_EQ(Value(Corpses), 50);
+}
+
+TEST_F(RoomWindowsTest, SkippedTimeCostsWholeMinutesButNeverNothing) {
+    for (const auto& [seconds, price] : {std::pair(-5.0F, 1), {59, 1}, {119, 1}, {120, 2}}) {
+        EXPECT_EQ(Resolve<HardSystem>().GetPriceForTime(seconds), price) << seconds;
+    }
+}
+
+} // namespace
+} // namespace qa
