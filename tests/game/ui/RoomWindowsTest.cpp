@@ -12,7 +12,8 @@ namespace qa {
 namespace {
 
 using enum GameParamType;
-using enum RoomType;
+using RoomType::Farewell;
+using RoomType::Hall;
 
 class RoomWindowsTest : public WorldTest {
 protected:

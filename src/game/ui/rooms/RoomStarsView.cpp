@@ -85,6 +85,7 @@ RoomStarsView::RewardRows RoomStarsView::FindRewards(const RoomView& room) const
 void RoomStarsView::RedrawStars(int tier) {
     for (int star = 0; star < StarCount; ++star) {
         _stars[star]->SetColor(star < tier ? _activeStarColor : _inactiveStarColor);
+        _stars[star]->SetGreyscale(star >= tier);
     }
 }
 
