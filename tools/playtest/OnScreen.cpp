@@ -55,14 +55,17 @@ std::optional<Vec2> PixelOf(const Node& node) {
     return point && Rect{.max = screen.Size()}.Contains(*point) ? std::optional(screen.ToPixels(*point)) : std::nullopt;
 }
 
+bool CanBePressed(const Node& node) {
+    const auto* button = node.Get<Button>();
+    return (button == nullptr || (button->IsEnabled() && button->IsInteractable())) && IsWithinReach(node);
+}
+
 std::vector<ShownButton> ShownButtons() {
     std::vector<ShownButton> buttons;
     ForEachShown(Resolve<Scene>().Root(), [&buttons](const Node& node) {
         const std::optional<Vec2> pixel = node.Get<IPointerHandler>() != nullptr ? PixelOf(node) : std::nullopt;
         if (pixel) {
-            const auto* button = node.Get<Button>();
-            const bool interactable = button == nullptr || (button->IsEnabled() && button->IsInteractable());
-            buttons.push_back({node.Path(), *pixel, interactable && IsWithinReach(node)});
+            buttons.push_back({node.Path(), *pixel, CanBePressed(node)});
         }
     });
     return buttons;

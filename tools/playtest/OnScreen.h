@@ -23,6 +23,8 @@ struct ShownButton {
 Node* FindShown(std::string_view path);
 /// Where a widget's middle or a world node is on the screen. None when it is off it.
 std::optional<Vec2> PixelOf(const Node& node);
+/// The widget is interactable, on the screen, and nothing covers it.
+bool CanBePressed(const Node& node);
 /// The widgets on the screen that listen to the pointer, in the order of the tree.
 std::vector<ShownButton> ShownButtons();
 /// The labels on the screen, without their tags.

@@ -12,6 +12,7 @@
 #include "engine/object/Strings.h"
 #include "playtest/Dump.h"
 #include "playtest/SimulatedApp.h"
+#include "playtest/autoplay/Autoplay.h"
 
 namespace qa {
 
@@ -92,6 +93,7 @@ void ScriptRunner::RunStep(std::string_view line) {
         {"away", "SECONDS", 1, 1, &ScriptRunner::Away},
         {"restart", "[SECONDS]", 0, 1, &ScriptRunner::Restart},
         {"kill", "[SECONDS]", 0, 1, &ScriptRunner::Kill},
+        {"autoplay", "SECONDS", 1, 1, &ScriptRunner::RunAutoplay},
         {"monkey", "STEPS", 1, 1, &ScriptRunner::RunMonkey},
         {"expect", "NAME OP VALUE", 3, 3, &ScriptRunner::Check},
         {"dump", "nothing", 0, 0, &ScriptRunner::PrintDump},
@@ -149,6 +151,10 @@ void ScriptRunner::Restart(const Words& words) {
 
 void ScriptRunner::Kill(const Words& words) {
     _app->KillAndRestart(words.empty() ? 0 : Number(words[0]));
+}
+
+void ScriptRunner::RunAutoplay(const Words& words) {
+    *_output << Autoplay(*_app, Amount(words[0])) << std::endl;
 }
 
 void ScriptRunner::RunMonkey(const Words& words) {

@@ -16,7 +16,7 @@ class SimulatedApp;
 /// Plays scripts of one step a line, as docs/playtest.md describes them.
 class ScriptRunner {
 public:
-    /// `dump` and `stats` print to `output`.
+    /// `autoplay`, `dump` and `stats` print to `output`.
     ScriptRunner(SimulatedApp& app, std::ostream& output);
 
     /// The first step that fails throws "name:line: the step: what went wrong".
@@ -38,6 +38,7 @@ private:
     void Away(const Words& words);
     void Restart(const Words& words);
     void Kill(const Words& words);
+    void RunAutoplay(const Words& words);
     void RunMonkey(const Words& words);
     void Check(const Words& words);
     void PrintDump(const Words& words);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/characters/CharactersFactory.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/meta/tasks/GameTask.h"
@@ -16,6 +17,12 @@ namespace {
 bool HasRoomReached(RoomType type, int level) {
     const RoomView* room = Resolve<RoomsFactory>().GetRoom(type);
     return room != nullptr && room->Level() >= level;
+}
+
+bool IsCemeteryFullOf(CharacterType staff) {
+    const int hired = Resolve<CharactersFactory>().GetCharactersCount(RoomType::Cemetery, staff);
+    return Resolve<RoomsFactory>().GetParamCurrentValue(RoomType::Cemetery, GameParamType::Seats) <=
+           static_cast<float>(hired);
 }
 
 bool IsMet(const GameTask& task) {
@@ -39,9 +46,11 @@ bool IsMet(const GameTask& task) {
             return HasRoomReached(task.GetRoomId(), 1);
         case GameEvents::BuyGravePlaces:
             return Resolve<RoomsFactory>().GetLockedRoomItem(RoomType::Cemetery) == nullptr;
+        case GameEvents::BuyMortician:
+            return IsCemeteryFullOf(CharacterType::Default);
+        case GameEvents::BuyGardener:
+            return IsCemeteryFullOf(CharacterType::Gardener);
         default:
-            // PENDING: `BuyMortician` and `BuyGardener` are met when the cemetery's `Seats` are not above its count of
-            // `Default` or `Gardener` characters.
             return false;
     }
 }

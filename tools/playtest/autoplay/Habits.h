@@ -1,0 +1,17 @@
+#pragma once
+
+// What the player of `autoplay` does. A habit looks at the game, does one small thing if there is cause, and says
+// whether it did. It starts from whatever is on the screen and may leave any window open. A feature adds its habit
+// here, in a file of its own, and to the list in Autoplay.cpp.
+
+namespace qa {
+
+class Player;
+
+bool ClaimTask(Player& player);
+
+bool ApplyFinishedBuilding(Player& player);
+/// Makes the `NextPurchase` once there is cash for it.
+bool BuySomething(Player& player);
+
+} // namespace qa

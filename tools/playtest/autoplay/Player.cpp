@@ -1,0 +1,122 @@
+#include "playtest/autoplay/Player.h"
+
+#include <ranges>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/input/HitTest.h"
+#include "game/ui/framework/buttons/Buttons.h"
+#include "playtest/OnScreen.h"
+#include "playtest/SimulatedApp.h"
+
+namespace qa {
+
+namespace {
+
+constexpr double SecondsBetweenTaps = 0.25;
+constexpr double GlanceSeconds = 0.7;
+constexpr double PutOffSeconds = 60;
+constexpr int MostWindows = 8;
+constexpr int MostDrags = 12;
+/// Shares of the screen's width: the longest drag, and how near to the middle is near enough.
+constexpr float LongestDrag = 0.3F;
+constexpr float NearMiddle = 0.15F;
+
+} // namespace
+
+bool Player::Press(const Component* button) {
+    return button != nullptr && Press(&button->GetNode());
+}
+
+bool Player::Press(std::string_view path) {
+    return Press(FindShown(path));
+}
+
+bool Player::Press(const Node* node) {
+    if (node == nullptr || !node->IsActive() || !CanBePressed(*node)) {
+        return false;
+    }
+    _app->Tap(*PixelOf(*node));
+    _app->Play(SecondsBetweenTaps);
+    return true;
+}
+
+bool Player::ScrollToAndPress(const Component& button) {
+    const auto* list = button.GetNode().FindInParents<ScrollView>();
+    for (int drags = 0; list != nullptr && drags < MostDrags && !CanBePressed(button.GetNode()); ++drags) {
+        const std::optional<Vec2> middle = PixelOf(list->GetNode());
+        if (!middle) {
+            return false;
+        }
+        const Vec2 offset = Resolve<Screen>().ToPixels(*ScreenPointOf(button.GetNode())) - *middle;
+        DragBack(*middle, offset);
+    }
+    return Press(&button);
+}
+
+bool Player::TapInWorld(Vec3 point) {
+    const Vec2 middle = Vec2(_app->Options().size) / 2.0F;
+    const auto pixel = [point] { return Resolve<Screen>().ToPixels(Camera::Main()->WorldToScreenPoint(point)); };
+    for (int drags = 0; drags < MostDrags; ++drags) {
+        if (glm::distance(pixel(), middle) < NearMiddle * ScreenWidth()) {
+            _app->Tap(pixel());
+            Glance();
+            return true;
+        }
+        DragBack(middle, pixel() - middle);
+    }
+    return false;
+}
+
+void Player::CloseWindows() {
+    for (int closed = 0; closed < MostWindows && CloseFrontWindow(); ++closed) {
+        Glance();
+    }
+}
+
+bool Player::CloseFrontWindow() {
+    for (const BaseWindow* window : Resolve<WindowsSystem>().AllWindows() | std::views::reverse) {
+        if (window->IsOpened() && !window->IsHud() && Press(window->CloseButton())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Player::Glance() {
+    _app->Play(GlanceSeconds);
+}
+
+bool Player::PutOffUnless(bool succeeded, const Object& subject) {
+    if (!succeeded) {
+        ++_setbacks;
+        _putOffUntil[subject.InstanceId()] = Now() + PutOffSeconds;
+    }
+    return succeeded;
+}
+
+bool Player::HasPutOff(const Object& subject) const {
+    const auto until = _putOffUntil.find(subject.InstanceId());
+    return until != _putOffUntil.end() && Now() < until->second;
+}
+
+double Player::Now() {
+    return Resolve<FrameClock>().Time();
+}
+
+void Player::DragBack(Vec2 from, Vec2 offset) {
+    const float length = glm::length(offset);
+    if (length > 0) {
+        _app->Drag(from, from - offset * std::min(1.0F, LongestDrag * ScreenWidth() / length));
+    }
+    Glance();
+}
+
+float Player::ScreenWidth() const {
+    return static_cast<float>(_app->Options().size.x);
+}
+
+} // namespace qa

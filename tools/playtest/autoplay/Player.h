@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "game/ui/framework/windows/WindowsSystem.h"
+
+namespace qa {
+
+class Node;
+class SimulatedApp;
+
+/// The eyes and the finger of `autoplay`. Its habits may look into the game as they like, but change it only through
+/// this. Each gesture takes about as long as a person's, and gives false when it could not be made.
+class Player {
+public:
+    explicit Player(SimulatedApp& app) : _app(&app) {}
+
+    /// The window of that class while it is open and not on its way out.
+    template <class Window>
+    static Window* Sees() {
+        Window* window = Resolve<WindowsSystem>().GetWindow<Window>();
+        return window != nullptr && window->IsOpened() && !window->IsClosing() ? window : nullptr;
+    }
+
+    /// Taps a button that is shown, interactable and not covered.
+    bool Press(const Component* button);
+    bool Press(std::string_view path);
+    /// Scrolls the list that the button is in until it can be pressed.
+    bool ScrollToAndPress(const Component& button);
+    /// Pans the map until that point of it is in the middle of the screen, and taps it.
+    bool TapInWorld(Vec3 point);
+    /// Closes every window that has a way to be closed, known or not.
+    void CloseWindows();
+    /// Waits for a window to come or go.
+    void Glance();
+
+    /// What could not be done after all is left alone for a while, in favour of other things. Returns `succeeded`.
+    bool PutOffUnless(bool succeeded, const Object& subject);
+    int Setbacks() const { return _setbacks; }
+    bool HasPutOff(const Object& subject) const;
+
+    /// Seconds of play since the game was launched.
+    static double Now();
+
+private:
+    bool Press(const Node* node);
+    bool CloseFrontWindow();
+    /// Drags what lies `offset` away towards `from`, as far as one drag goes.
+    void DragBack(Vec2 from, Vec2 offset);
+    float ScreenWidth() const;
+
+    SimulatedApp* _app;
+    std::map<ObjectId, double> _putOffUntil;
+    int _setbacks = 0;
+};
+
+} // namespace qa
