@@ -43,7 +43,7 @@ public:
     std::string ToJson(const GameReport& report, const Player& player) const {
         return nlohmann::ordered_json{{"actions", _actions},
                                       {"setbacks", player.Setbacks()},
-{"first_action", RoundToInt(_firstAction)},
+                                      {"first_action", RoundToInt(_firstAction)},
                                       {"longest_wait", RoundToInt(LongestWait())},
                                       {"task", report.task},
                                       {"rooms", _milestones}}
