@@ -159,6 +159,8 @@ TEST_F(VehiclesTest, VisitorsCarsSetOutOneAfterAnotherAndPark) {
 
     int parked = 0;
     for (VisitorParkingPointView* bay : bays) {
+        // The passengers stay in their seats, so that the test says when a car leaves.
+        bay->CarArrivedEvent.Clear();
         bay->CarArrivedEvent += {&_owner, [&] { ++parked; }};
     }
     PlayUntil([&] { return parked == 4; });
