@@ -13,7 +13,6 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/CardsFactory.h"
-#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -40,8 +39,7 @@ void InitGameSystems::Start() {
     Resolve<TutorialSystem>().Init();
     Resolve<CorpseFactory>().Init();
     Resolve<LevelEventsFactory>().Init();
-    Resolve<ImprovementsSystem>().Init();
-    // PENDING: CollectionFactory
+    // PENDING: ImprovementsSystem, CollectionFactory
     Resolve<GameParamFactory>().Init();
     // PENDING: EventLocationSystem, EventLocationTaskSystem
     Resolve<CustomEventSystem>().Init();
@@ -122,7 +120,7 @@ void ResetGamedataComponent::Start() {
     }
     // PENDING: `CardsFactory::Clear`, `TaskSystem::RestartDailyQuests` and `ClearTimeOffersConditions`.
     _boosts->Clear();
-    Resolve<ImprovementsSystem>().Clear();
+    // PENDING: `ImprovementsSystem::Clear`.
     _timeline->Clear();
     _save->ClearData();
     EndAfterFrames(1);

@@ -116,7 +116,7 @@ void InputSystem::OpenRoom(RoomView& room) {
     } else if (type == RoomType::Cremation || type == RoomType::Cryogenic) {
         // PENDING: opening `CorpseOrdersWindow`.
     } else if (type == RoomType::Research) {
-        _windows->OpenWindow<ImprovementsWindow>();
+        // PENDING: opening `ImprovementsWindow`.
     } else if (type != RoomType::Cleaner) {
         _windows->OpenWindow<RoomInfoWindow>({&room});
     }
