@@ -30,6 +30,7 @@ void Animator::State::Describe(Fields& fields) {
     fields.Required("name", name);
     base.Describe(fields);
     fields("layer", layers);
+    fields("prop", prop);
 }
 
 void Animator::Switch::Describe(Fields& fields) {
@@ -148,9 +149,18 @@ bool Animator::Enter(std::string_view state) {
     const std::optional<std::size_t> index = FindState(state);
     if (!index) {
         Log::Error("{} has no animation state \"{}\"", GetNode().Path(), state);
+        return false;
     }
-    _current = index.value_or(_current);
-    return index.has_value();
+    ShowProp(false);
+    _current = *index;
+    ShowProp(true);
+    return true;
+}
+
+void Animator::ShowProp(bool shown) {
+    if (Node* prop = _states[_current].prop) {
+        prop->SetActive(shown);
+    }
 }
 
 void Animator::StartFade(float seconds) {

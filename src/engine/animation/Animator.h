@@ -4,6 +4,7 @@
 
 #include "engine/animation/Playback.h"
 #include "engine/animation/Rig.h"
+#include "engine/object/Handle.h"
 
 namespace qa {
 
@@ -49,6 +50,8 @@ private:
         ClipChoice base;
         /// Each takes over the channels that its clips have keys for.
         std::vector<ClipChoice> layers;
+        /// A node that is active only in this state: the tool of that work.
+        Link<Node> prop;
     };
 
     /// Enters one of its states whenever the value of a parameter, 0, 1, 2 or more, comes to choose another.
@@ -79,6 +82,7 @@ private:
     Rig BuildRig() const;
     std::optional<std::size_t> FindState(std::string_view name) const;
     bool Enter(std::string_view state);
+    void ShowProp(bool shown);
     void StartFade(float seconds);
     double StateSeconds() const { return _secondsAtMark + (Now() - _markTime) * _speed; }
     void SetStateSeconds(double seconds);

@@ -43,6 +43,17 @@ TEST_F(FigureTest, AWalkerCarriesWithBothHandsInFront) {
     EXPECT_GT(figure.Find("HandR")->Position().z, 0.08);
 }
 
+TEST_F(FigureTest, AToolIsInHandOnlyDuringItsWork) {
+    Node& figure = Load("<node use='Figure'/>");
+    const auto holds = [&](std::string_view tool) { return figure.Find(tool)->IsActiveSelf(); };
+    EXPECT_FALSE(holds("Hammer"));
+    figure.Get<Animator>()->Play("hammering");
+    EXPECT_TRUE(holds("Hammer"));
+    figure.Get<Animator>()->CrossFade("drinking", 0.1F);
+    EXPECT_FALSE(holds("Hammer"));
+    EXPECT_TRUE(holds("Cup"));
+}
+
 TEST_F(FigureTest, APuffIsShownWhereItsNodeIsAndOnlyForDrawing) {
     Node& puff = Load("<node use='Effects/Puff' pos='20 0 0'/>");
     const std::vector<MeshInstance>& instances = puff.Get<ParticleMeshes>()->Instances();
