@@ -1,5 +1,7 @@
 #include "check-content/LevelChecks.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "check-content/CharacterChecks.h"
@@ -10,7 +12,9 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/Templates.h"
 #include "game/core/levels/LevelSystem.h"
+#include "game/ui/rooms/CemeteryWindowItem.h"
 #include "game/world/LevelView.h"
+#include "game/world/rooms/RoomItemView.h"
 
 namespace qa {
 
@@ -22,6 +26,16 @@ void CheckCamera(const LevelView& level, Mistakes& mistakes) {
     const Vec3 start = level.DefaultPos();
     if (min.x >= max.x || min.z >= max.z || start.x < min.x || start.x > max.x || start.z < min.z || start.z > max.z) {
         mistakes.Add(level.Source(), "boundsMin and boundsMax must enclose an area with defaultPos in it");
+    }
+}
+
+/// A plot without a row in the cemetery's window could never be bought.
+void CheckPlotRows(const LevelView& level, Mistakes& mistakes) {
+    const Node& window = Resolve<Templates>().Prototype("Windows/Cemetery");
+    const auto rows = std::ssize(window.FindAllInChildren<CemeteryWindowItem>(Inactive::Include));
+    const auto items = level.GetNode().FindAllInChildren<RoomItemView>(Inactive::Include);
+    if (std::ranges::count_if(items, &RoomItemView::IsGravePlot) > rows) {
+        mistakes.Add(level.Source(), fmt::format("Windows/Cemetery has rows for only {} grave plots", rows));
     }
 }
 
@@ -38,6 +52,7 @@ void CheckLevel(const std::string& id, Mistakes& mistakes) {
     CheckPoints(*level, mistakes);
     CheckWalks(*level, mistakes);
     CheckTraffic(*level, mistakes);
+    CheckPlotRows(*level, mistakes);
     CheckStaffPoints(*level, mistakes);
 }
 

@@ -15,9 +15,13 @@
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialWindow.h"
 #include "game/ui/framework/LocalizedText.h"
+#include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowTabView.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/CemeteryWindow.h"
+#include "game/ui/rooms/CorpseOrdersWindow.h"
 #include "game/ui/system/TipsWindow.h"
+#include "game/world/corpses/CorpseFactory.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "support/GameTest.h"
@@ -122,6 +126,25 @@ TEST_P(EveryWindowTest, FitsTheScreenAndShowsNothingUnfinished) {
         window->Close();
         Play(SettleSeconds);
     }
+}
+
+TEST_P(EveryWindowTest, SoDoTheLaterPagesOfTheCemeteryAndTheOrders) {
+    const auto check = [this](BaseWindow& window) {
+        Show(window);
+        EXPECT_THAT(FlawsOf(window.GetNode()), ::testing::IsEmpty());
+    };
+    auto& cemetery = Window<CemeteryWindow>();
+    Show(cemetery);
+    cemetery.ItemsButton().SimulateClick();
+    check(cemetery);
+
+    auto& orders = Window<CorpseOrdersWindow>();
+    Resolve<CorpseFactory>().CreateNewTutorialOrders(RoomType::Cryogenic);
+    check(orders);
+    orders.GetRightArrowButton().SimulateClick();
+    check(orders);
+    RunScript("tap Accept");
+    check(orders);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryWindowTest,

@@ -11,6 +11,9 @@ class ProjectSettings;
 // PENDING: the tutorials themselves. So far it only opens what a skipped tutorial would have opened.
 class TutorialSystem : public Object {
 public:
+    static constexpr int CremationTutorialId = 103;
+    static constexpr int CryogenicTutorialId = 104;
+
     void Init();
 
     /// -1 when none is running.

@@ -6,6 +6,8 @@
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/CemeteryWindow.h"
+#include "game/ui/rooms/CorpseOrdersWindow.h"
 #include "game/ui/rooms/NewBuildingWindow.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/ui/rooms/StatisticWindow.h"
@@ -108,13 +110,13 @@ void InputSystem::OpenRoom(RoomView& room) {
         return;
     }
     if (type == RoomType::Cemetery) {
-        // PENDING: opening `CemeteryWindow`.
+        _windows->OpenWindow<CemeteryWindow>();
     } else if (type == RoomType::Director) {
         _windows->OpenWindow<StatisticWindow>();
     } else if (!isAlwaysOpen && room.Level() == 0) {
         _windows->OpenWindow<NewBuildingWindow>({&room});
     } else if (type == RoomType::Cremation || type == RoomType::Cryogenic) {
-        // PENDING: opening `CorpseOrdersWindow`.
+        _windows->OpenWindow<CorpseOrdersWindow>();
     } else if (type == RoomType::Research) {
         // PENDING: opening `ImprovementsWindow`.
     } else if (type != RoomType::Cleaner) {
@@ -153,7 +155,7 @@ bool InputSystem::OpenPlot(RoomItemView& plot) {
     if (plot.IsBought()) {
         return false;
     }
-    // PENDING: opening `CemeteryWindow` with {&plot}.
+    _windows->OpenWindow<CemeteryWindow>({&plot});
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/CorpseOrdersWindow.h"
 #include "game/ui/rooms/StatisticWindow.h"
 #include "game/ui/system/GameSettingsWindow.h"
 #include "game/world/rooms/RoomsFactory.h"
@@ -89,6 +90,11 @@ bool MainWindowButton::OpenOwnWindow() {
         case GamePlayElement::StatisticButton:
             Windows->OpenWindow<StatisticWindow>();
             return true;
+        case GamePlayElement::CorpseOrdersButton:
+            if (auto* window = Windows->OpenWindow<CorpseOrdersWindow>()) {
+                window->HintAtTokensClient();
+            }
+            return true;
         // PENDING: each of these opens its window; until then it answers like a locked button.
         case GamePlayElement::CardsButton:                 // `CardsWindow`
         case GamePlayElement::VideoBoostButton:            // `VideoBoostWindow`
@@ -107,9 +113,6 @@ bool MainWindowButton::OpenOwnWindow() {
         // PENDING: `StoreWindow`. At `TaskSystem::OpenBoxTaskId` it focuses `BoxGroup` a frame later and repaints at
         // once, and the arrow points at the ad button of that group's first offer, if it has one.
         case GamePlayElement::StoreButton:
-        // PENDING: `CorpseOrdersWindow`. At `TaskSystem::GetTokensTaskId`, unless tutorial 103 runs, the arrow points
-        // at its `GetAvatarItem`, if it has one.
-        case GamePlayElement::CorpseOrdersButton:
             return false;
         default:
             return true;

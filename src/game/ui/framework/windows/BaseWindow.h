@@ -77,6 +77,9 @@ public:
     Event<BaseWindow&> Closed;
 
 protected:
+    /// For a window with pages: the list, if any, that must be at its top before a swipe pulls the window down.
+    void SetScrollView(ScrollView* scrollView) { _swipe.SetScrollView(scrollView); }
+
     Inject<GameFlags> Flags;
     /// In the order of the scene.
     std::vector<Link<WindowTabView>> Tabs;
