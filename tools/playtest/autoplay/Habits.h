@@ -14,4 +14,9 @@ bool ApplyFinishedBuilding(Player& player);
 /// Makes the `NextPurchase` once there is cash for it.
 bool BuySomething(Player& player);
 
+/// Hires, trains or buys a grave plot.
+bool DevelopCemetery(Player& player);
+/// Accepts a client's order, or collects the pay for one.
+bool ServeOrders(Player& player);
+
 } // namespace qa
