@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Delegate.h"
 #include "game/characters/behaviours/EntityBehaviourBase.h"
 #include "game/world/rooms/RoomType.h"
 

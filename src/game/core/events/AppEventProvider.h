@@ -19,6 +19,9 @@ public:
         Channel(type)(gameEvent, list);
     }
 
+    /// After that much play, whatever has become of the sender, unless the level is left first.
+    void TriggerEventLater(AppEventType type, GameEvents gameEvent, float seconds);
+
     /// Sends `LogError` to analytics: something was wrong, and the game carries on.
     void ReportError(std::string_view className, std::string_view methodName, std::string_view message);
 

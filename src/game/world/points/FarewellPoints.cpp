@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/scene/Fields.h"
+#include "game/characters/work/FarewellRoomLogic.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
@@ -23,7 +24,7 @@ QA_COMPONENT(FarewellCoffinAnimation);
 
 void FarewellWorkPointView::Init() {
     RoomPointView::Init();
-    // PENDING: a `FarewellRoomLogic` for this point as its `CharacterLogic`.
+    CharacterLogic = MakeBehaviour<FarewellRoomLogic>(this);
 }
 
 void FarewellWorkPointView::AddCorpse(SharedCorpse corpse) {

@@ -106,14 +106,14 @@ void GravePointView::StartReset(bool ignoreStatistic) {
     }
     std::erase(_corpseFactory->CemeteryCorpses, std::exchange(_currentCorpse, nullptr));
     _state = State::Reset;
-    SetAvailable(true);
-
     if (Cycle == nullptr) {
         StartCycle();
         _corpseFactory->CemeteryProgresses.push_back(Cycle);
         UpdateProgressBars();
     }
     CycleDelayComplete.AddOnce({this, &GravePointView::OnResetComplete});
+    // Only now, or the gardeners who hear of it would find no time left and stroll on.
+    SetAvailable(true);
     CycleEnded();
     UpdateItem();
     ShowVisitorPoints(true);

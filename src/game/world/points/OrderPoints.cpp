@@ -1,12 +1,15 @@
 #include "game/world/points/OrderPoints.h"
 
+#include "game/characters/CharactersFactory.h"
+#include "game/characters/work/CorpseOrderRoomLogic.h"
+#include "game/characters/work/CorpseOrderVisitorBehaviour.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/world/rooms/RoomItemView.h"
 
 namespace qa {
 
 namespace {
 
-constexpr int CremationTutorialId = 103;
 constexpr float TutorialCremationSeconds = 3;
 
 } // namespace
@@ -20,12 +23,11 @@ void CorpseOrderWorkPointView::Init() {
 }
 
 bool CorpseOrderWorkPointView::IsAvailable() const {
-    return _isAvailableInTutorial || _tutorialSystem->CurrentTutorialId() != CremationTutorialId;
+    return _isAvailableInTutorial || _tutorialSystem->CurrentTutorialId() != TutorialSystem::CremationTutorialId;
 }
 
 SharedBehaviour CorpseOrderWorkPointView::GetPointLogic() {
-    // PENDING: a new `CorpseOrderRoomLogic` for this point and its item's room type; null without an item.
-    return CharacterLogic;
+    return Item() != nullptr ? MakeBehaviour<CorpseOrderRoomLogic>(this, Item()->RoomType()) : nullptr;
 }
 
 void CorpseOrderWorkPointView::AllowAccess() {
@@ -42,7 +44,7 @@ void CorpseOfferCyclePointView::OnCycleComplete() {
     CycleDelayComplete -= {this, &CorpseOfferCyclePointView::OnCycleComplete};
     _state = State::Full;
     OnAvailable();
-    // PENDING: `_orderVisitor` from `SpawnCustomCharacter` of a new `CorpseOrderVisitorBehaviour`.
+    _orderVisitor = _charactersFactory->SpawnCustomCharacter(MakeBehaviour<CorpseOrderVisitorBehaviour>());
 }
 
 CharacterView* CorpseOfferCyclePointView::Clear() {
@@ -51,8 +53,8 @@ CharacterView* CorpseOfferCyclePointView::Clear() {
 }
 
 float CorpseOfferCyclePointView::CycleSeconds() const {
-    return _tutorial->CurrentTutorialId() == CremationTutorialId ? TutorialCremationSeconds
-                                                                 : RoomPointView::CycleSeconds();
+    return _tutorial->CurrentTutorialId() == TutorialSystem::CremationTutorialId ? TutorialCremationSeconds
+                                                                                 : RoomPointView::CycleSeconds();
 }
 
 } // namespace qa

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "game/characters/CharactersFactory.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/vehicles/VisitorCarBehaviour.h"
+#include "game/characters/visitors/FarewellVisitors.h"
+#include "game/characters/visitors/Passengers.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
@@ -33,11 +36,11 @@ QA_COMPONENT(ParkingPointView);
 QA_COMPONENT(VisitorParkingPointView);
 
 void VisitorIdlePointView::Init() {
-    // PENDING: `SpawnCustomCharacter` of a new `ParkingVisitorBehaviour` for this point.
+    _charactersFactory->SpawnCustomCharacter(MakeBehaviour<ParkingVisitorBehaviour>(*this));
 }
 
 void JustVisitorIdlePointView::Init() {
-    // PENDING: `SpawnCustomCharacter` of a new `JustVisitorBehaviour` for this point.
+    _charactersFactory->SpawnCustomCharacter(MakeBehaviour<JustVisitorBehaviour>(*this));
 }
 
 void ParkingPointView::Init() {

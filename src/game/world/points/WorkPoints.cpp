@@ -1,7 +1,10 @@
 #include "game/world/points/WorkPoints.h"
 
+#include "game/characters/porters/CorpsePorterBehaviour.h"
 #include "game/characters/rooms/CleanerLogic.h"
 #include "game/characters/vehicles/FuneralDriverLogic.h"
+#include "game/characters/work/EmbalmingLogic.h"
+#include "game/characters/work/GraveLogics.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/world/rooms/RoomItemView.h"
@@ -26,12 +29,12 @@ QA_COMPONENT(CleanerPointView);
 QA_COMPONENT(CemeteryWorkPointView);
 
 SharedBehaviour CorpsePorterPointView::GetPointLogic() {
-    return nullptr; // PENDING: a new `CorpsePorterBehaviour` for this point.
+    return MakeBehaviour<CorpsePorterBehaviour>();
 }
 
 void EmbalmingTablePointView::Init() {
     RoomPointView::Init();
-    // PENDING: an `EmbalmingLogic` for this point as its `CharacterLogic`.
+    CharacterLogic = MakeBehaviour<EmbalmingLogic>(this);
 }
 
 void DriverWorkPointView::Init() {
@@ -53,8 +56,10 @@ void CleanerPointView::Init() {
 }
 
 SharedBehaviour CemeteryWorkPointView::GetPointLogic() {
-    // PENDING: a new `GardenerLogic` when `CharacterType()` is exactly `Gardener`, else a new `CemeteryWorkLogic`.
-    return CharacterLogic;
+    if (CharacterType() == CharacterType::Gardener) {
+        return MakeBehaviour<GardenerLogic>(this);
+    }
+    return MakeBehaviour<CemeteryWorkLogic>(this);
 }
 
 float CemeteryWorkPointView::CycleSeconds() const {
