@@ -3,6 +3,7 @@
 #include "engine/navigation/Navigation.h"
 #include "game/characters/vehicles/BackgroundBehaviours.h"
 #include "game/characters/vehicles/DoorView.h"
+#include "game/characters/vehicles/VisitorBusBehaviour.h"
 #include "game/events/TownTest.h"
 #include "game/events/map/CorpsePointView.h"
 #include "game/world/corpses/CorpseFactory.h"
@@ -166,6 +167,26 @@ TEST_F(VehiclesTest, VisitorsCarsSetOutOneAfterAnotherAndPark) {
     PlayUntil([&] { return parked == 4; });
     bays[0]->AllVisitorsReturned();
     EXPECT_NEAR(PlayUntil([&] { return !carOf(bays[0])->GetNode().IsActive(); }), 2, 0.1);
+}
+
+TEST_F(VehiclesTest, TheBusComesOnceItIsOpenedAndThenAgainAndAgain) {
+    int arrivals = 0;
+    Resolve<AppEventProvider>().Channel(AppEventType::Tutorial) +=
+        {&_owner,
+         [&](GameEvents event, const Arguments& /*list*/) { arrivals += event == GameEvents::VisitorBusArrived; }};
+    const CarView& bus = *_vehicles->GetCar<VisitorBusBehaviour>();
+    _flags->Remove(GameFlag::VisitorBusOpened);
+    Play(30);
+    EXPECT_FALSE(bus.GetNode().IsActive());
+
+    _flags->Set(GameFlag::TutorialRunning);
+    _flags->Set(GameFlag::VisitorBusOpened);
+    PlayUntil([&] { return !bus.IsMoving(); });
+    EXPECT_LT(glm::distance(bus.GetNode().Position(), At("BusStop").Position()), 0.1F);
+    EXPECT_NEAR(PlayUntil([&] { return arrivals == 1; }), 3 * 0.4, 0.1);
+
+    _flags->Remove(GameFlag::TutorialRunning);
+    PlayUntil([&] { return arrivals == 3; }, 150);
 }
 
 } // namespace

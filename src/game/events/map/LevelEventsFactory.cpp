@@ -52,7 +52,7 @@ void LevelEventsFactory::OnLoadedLevel() {
         _corpsePoints.emplace_back(point);
         point->OnBought += {this, &LevelEventsFactory::OnPointBought};
     }
-    // PENDING: the bus.
+    _vehicleFactory->SpawnVehicle().AddBehaviour(MakeBehaviour<VisitorBusBehaviour>());
     ScheduleIncidentCheck();
 }
 
