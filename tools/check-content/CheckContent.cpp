@@ -8,6 +8,7 @@
 #include "check-content/HudChecks.h"
 #include "check-content/LevelChecks.h"
 #include "check-content/Mistakes.h"
+#include "check-content/ProgressionChecks.h"
 #include "check-content/ResourceChecks.h"
 #include "check-content/TaskChecks.h"
 #include "engine/Engine.h"
@@ -27,6 +28,8 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckResources,
     &CheckCharacter,
     &CheckTasks,
+    &CheckResearch,
+    &CheckMaps,
     &CheckHud,
 });
 

@@ -8,6 +8,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/ProgressionRows.h"
+#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
 
@@ -82,8 +83,7 @@ void GameData::CollectData() {
     // PENDING: `TutorialConditions` and `TimerOffersConditions` from `TaskSystem::TutorialConditions` and
     // `TimerOfferConditions`: only the id and `Finished`, which is also true for a completed one.
     Boosts = CollectBoosts();
-    // PENDING: `Improvements` from `ImprovementsSystem::Items`; `Time` must be above 0 while a research timer exists,
-    // or the research that was paid for is lost.
+    Improvements = Resolve<ImprovementsSystem>().GetData();
     TimelineEvents = Resolve<TimelineSystem>().Data();
     CustomEvents = Resolve<CustomEventSystem>().Data();
 }
@@ -98,8 +98,7 @@ void GameData::Load(const LoadSteps& step, bool upgrade) const {
     // `TaskSystem::LoadDailyQuests`, `LoadTutorialConditions` and `LoadTimerOfferQuests`.
     // PENDING: step "LoadTimeOffers": `TimeOffersFactory::LoadData(TimeOffers)`.
     step("LoadBoostsData", [&] { LoadBoostsData(Boosts); });
-    // PENDING: step "LoadImprovementsData": for each of `Improvements`, `ImprovementItem::LoadFromData(Time, IsBought)`
-    // on `ImprovementsSystem::GetById`, if there is one.
+    step("LoadImprovementsData", [&] { Resolve<ImprovementsSystem>().LoadFromData(Improvements); });
     step("LoadTimelineEvents", [&] { Resolve<TimelineSystem>().LoadData(TimelineEvents); });
     step("LoadCustomEvents", [&] { Resolve<CustomEventSystem>().LoadFromData(CustomEvents); });
 }

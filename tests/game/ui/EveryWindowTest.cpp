@@ -14,6 +14,8 @@
 #include "engine/ui/text/Text.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialWindow.h"
+#include "game/progression/improvements/ImprovementItem.h"
+#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/ui/framework/LocalizedText.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowTabView.h"
@@ -36,6 +38,8 @@ T& Window() {
 
 /// How to show the windows that need more than an `Open` without arguments, by class name.
 const std::map<std::string, std::function<void(BaseWindow&)>> Openings = {
+    {"BuyImprovementWindow", [](BaseWindow& window) { window.Open({Resolve<ImprovementsSystem>().Items().back()}); }},
+    {"ConfirmChangeLocationWindow", [](BaseWindow& window) { window.Open({2}); }},
     {"LoadingWindow", [](BaseWindow& window) { window.GetNode().SetActive(true); }},
     {"NewBuildingWindow",
      [](BaseWindow& window) { window.Open({Resolve<RoomsFactory>().GetRoom(RoomType::Farewell)}); }},

@@ -13,6 +13,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/world/points/GravePointView.h"
 
@@ -50,6 +51,8 @@ void CalculationComponent::Start() {
             ApplyTimeAway((now - locationStopped).TotalSeconds(), std::max((now - playerLeft).TotalSeconds(), 0.0));
         }
     }
+    // Research that was just loaded has to go on also when no time away counts, as with a clock set back.
+    Resolve<ImprovementsSystem>().CalculateOffline();
     _accountedUntil = now;
     End();
 }
@@ -83,7 +86,7 @@ void CalculationComponent::ApplyTimeAway(double seconds, double absence) {
         }
     });
     _timeline->UpdateOfflineTime(absence);
-    // PENDING: `CalculateOffline` on each of `ImprovementsSystem::Items`.
+    Resolve<ImprovementsSystem>().CalculateOffline();
     for (Boost& boost : _boosts->Boosts()) {
         boost.Update(static_cast<float>(seconds));
     }

@@ -13,6 +13,7 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -39,7 +40,8 @@ void InitGameSystems::Start() {
     Resolve<TutorialSystem>().Init();
     Resolve<CorpseFactory>().Init();
     Resolve<LevelEventsFactory>().Init();
-    // PENDING: ImprovementsSystem, CollectionFactory
+    Resolve<ImprovementsSystem>().Init();
+    // PENDING: CollectionFactory
     Resolve<GameParamFactory>().Init();
     // PENDING: EventLocationSystem, EventLocationTaskSystem
     Resolve<CustomEventSystem>().Init();
@@ -120,7 +122,7 @@ void ResetGamedataComponent::Start() {
     }
     // PENDING: `CardsFactory::Clear`, `TaskSystem::RestartDailyQuests` and `ClearTimeOffersConditions`.
     _boosts->Clear();
-    // PENDING: `ImprovementsSystem::Clear`.
+    Resolve<ImprovementsSystem>().Clear();
     _timeline->Clear();
     _save->ClearData();
     EndAfterFrames(1);

@@ -4,6 +4,7 @@
 #include "game/characters/view/CharacterView.h"
 #include "game/data/GameSoundType.h"
 #include "game/meta/tutorial/TutorialArrow.h"
+#include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/CemeteryWindow.h"
@@ -118,7 +119,7 @@ void InputSystem::OpenRoom(RoomView& room) {
     } else if (type == RoomType::Cremation || type == RoomType::Cryogenic) {
         _windows->OpenWindow<CorpseOrdersWindow>();
     } else if (type == RoomType::Research) {
-        // PENDING: opening `ImprovementsWindow`.
+        _windows->OpenWindow<ImprovementsWindow>();
     } else if (type != RoomType::Cleaner) {
         _windows->OpenWindow<RoomInfoWindow>({&room});
     }

@@ -13,6 +13,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
+#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/OrderCounts.h"
 
@@ -81,6 +82,8 @@ int BadgeNotification::Count() const {
             return static_cast<int>(Resolve<CharactersFactory>().GetAngryCharacters().size());
         case BadgeNotificationType::CorpseOrders:
             return OrderCounts::Current().New;
+        case BadgeNotificationType::Improvements:
+            return _flags->Has(GameFlag::ResearchesOpened) ? Resolve<ImprovementsSystem>().CountAvailable() : 0;
         case BadgeNotificationType::Maps:
             return _flags->Has(GameFlag::UIOpened) ? CountUnvisitedMaps() : 0;
         case BadgeNotificationType::CorpsePoint:
@@ -90,7 +93,6 @@ int BadgeNotification::Count() const {
         // PENDING: `DailyQuests`, with `DailyQuestOpened`: the daily quests that are completed and not finished.
         // PENDING: `Store`, with `TutorialFinished`: offer 7 and, with `CharactersOpened`, 1 to 3, if `IsAvailable`.
         // PENDING: `Cards`, with `CharactersOpened`: `CardsFactory::CanUpgradeCards`.
-        // PENDING: `Improvements`, with `ResearchesOpened`: the research for which `ImprovementItem::CanBuy`.
         default:
             return 0;
     }

@@ -6,6 +6,9 @@
 #include "engine/scene/Fields.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/progression/improvements/ImprovementsWindow.h"
+#include "game/progression/maps/LocationsWindow.h"
+#include "game/progression/maps/MapsWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -95,13 +98,19 @@ bool MainWindowButton::OpenOwnWindow() {
                 window->HintAtTokensClient();
             }
             return true;
+        case GamePlayElement::ImprovementButton:
+            Windows->OpenWindow<ImprovementsWindow>();
+            return true;
+        case GamePlayElement::LocationsButton:
+            Windows->OpenWindow<LocationsWindow>();
+            return true;
+        case GamePlayElement::MapButtons:
+            Windows->OpenWindow<MapsWindow>();
+            return true;
         // PENDING: each of these opens its window; until then it answers like a locked button.
         case GamePlayElement::CardsButton:                 // `CardsWindow`
         case GamePlayElement::VideoBoostButton:            // `VideoBoostWindow`
-        case GamePlayElement::LocationsButton:             // `LocationsWindow`
-        case GamePlayElement::MapButtons:                  // `MapsWindow`
         case GamePlayElement::DailyQuests:                 // `DailyQuestWindow`
-        case GamePlayElement::ImprovementButton:           // `ImprovementsWindow`
         case GamePlayElement::DailyRewardsButton:          // `DailyRewardsWindow`
         case GamePlayElement::CollectionsButton:           // `CollectionsWindow`
         case GamePlayElement::WheelOfFortuneButton:        // `WheelOfFortuneWindow`

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qa {
+
+class Mistakes;
+
+/// Each research has its tile, texts and icon, and can be reached.
+void CheckResearch(Mistakes& mistakes);
+/// The entries of the maps window, and room in the locations window for every point that is for sale.
+void CheckMaps(Mistakes& mistakes);
+
+} // namespace qa
