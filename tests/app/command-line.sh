@@ -28,6 +28,7 @@ refuses 'not expected: --fly' ./quiet-acres --fly
 refuses '--size: "0x5"' ./quiet-acres --size 0x5
 refuses '--set: "Cheats"' ./quiet-acres --set Cheats
 refuses 'no display' ./quiet-acres
+refuses 'no display' env -u XDG_RUNTIME_DIR ./quiet-acres
 refuses 'OpenGL ES 3.0' env SDL_VIDEODRIVER=dummy ./quiet-acres
 refuses 'Cannot write to the data folder' ./quiet-acres --data-dir "$work/broken/scene.xml/saves"
 refuses 'Another copy' flock "$work/locked" ./quiet-acres --data-dir "$work/locked"

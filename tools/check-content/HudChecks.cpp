@@ -36,7 +36,9 @@ void CheckHud(Mistakes& mistakes) {
     const auto& scene = Resolve<SceneData>();
     RequireOverWindow<MainWindow>(scene, mistakes);
     RequireOverWindow<CurrencyWindow>(scene, mistakes);
-    for (const std::string_view token : {"HUD_INCOME", "PLAY_TO_UNLOCK", "BUILDING_ROOM"}) {
+    for (const std::string_view token :
+         {"HUD_INCOME", "PLAY_TO_UNLOCK", "BUILDING_ROOM", "LOADING", "ON", "OFF", "ENABLED", "DISABLED", "ADS",
+          "REDUCE", "MIN", "SPEEDUP", "NO_AD", "AD_LIMITED"}) {
         RequireToken(token, scene.Source(), mistakes);
     }
     const auto& resources = Resolve<GameResources>();

@@ -33,6 +33,14 @@ void StartVideo() {
     }
 }
 
+/// Outside a login session there is no Wayland, and its library complains on stderr if SDL tries it.
+void SkipAbsentWayland() {
+    const bool isLinux = std::string_view(SDL_GetPlatform()) == "Linux";
+    if (isLinux && SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+}
+
 /// With no display SDL falls back on a driver that shows nothing, where the game would run unseen.
 bool FellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -52,6 +60,7 @@ glm::ivec2 PortraitSizeForScreen() {
 
 std::unique_ptr<GlWindow> GlWindow::Open(const char* title, glm::ivec2 size) {
     std::unique_ptr<GlWindow> window(new GlWindow);
+    SkipAbsentWayland();
     StartVideo();
     if (FellBackOnNoDisplay()) {
         throw std::runtime_error("There is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)");

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game/core/CoreTest.h"
 #include "game/core/loading/CalculationComponent.h"
 #include "game/data/text/PrettyPrint.h"
@@ -164,8 +165,10 @@ TEST_F(AdsTest, TouchesOnAnAdDoNotReachTheMap) {
     Play(2);
     const Node& camera = Resolve<GameCamera>().GetNode();
     const Vec3 before = camera.Position();
+    const float size = camera.Get<Camera>()->Size();
     Request(AdPlacement::RoomInfo);
-    RunScript("wait 0.1\ndrag 30 300 300 600\ndrag 270 400 100 200");
+    RunScript("wait 0.1\ndrag 30 300 300 600\ndrag 270 400 100 200\npinch 2\nwait 1");
+    EXPECT_EQ(camera.Get<Camera>()->Size(), size);
     EXPECT_EQ(camera.Position(), before);
 
     RunScript("tap Skip\ndrag 270 400 100 200");

@@ -1,5 +1,6 @@
 #include "engine/ui/text/Text.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/ui/framework/buttons/Buttons.h"
@@ -103,6 +104,26 @@ TEST_F(RoomWindowsTest, ALevelIsBoughtSpedUpAndApplied) {
     Tap("BuyLevel");
     EXPECT_EQ(Room(Hall).Level(), 2);
     EXPECT_TRUE(_window->IsClosed());
+}
+
+TEST_F(RoomWindowsTest, TicketsShortenAnUpgradeUntilTheLimitIsReached) {
+    Balance().ReduceImprovementTime = 60;
+    RowOf(Hall).TimerLevel2 = 1000;
+    Room(Hall).StartUpgrade();
+    const GameProgress& timer = *Room(Hall).BuildingTimer();
+    std::vector<AvailableAdParam>& limits = Resolve<GameParamFactory>().AdParams();
+    std::ranges::find(limits, AdPlacement::RoomInfo, &AvailableAdParam::Placement)->Count = 1;
+    Param(AdTickets).SetValue(2);
+    Open({&Room(Hall)});
+
+    Tap("WatchAd");
+    EXPECT_EQ(Value(AdTickets), 1);
+    EXPECT_NEAR(timer.LeftValue(), 940, 5);
+
+    Tap("WatchAd");
+    EXPECT_THAT(RunScript("dump"), testing::HasSubstr(PrettyPrint::ToLocalized("AD_LIMITED")));
+    EXPECT_EQ(Value(AdTickets), 1);
+    EXPECT_NEAR(timer.LeftValue(), 940, 5);
 }
 
 TEST_F(RoomWindowsTest, TheTimerOfARoomLeftByAnArrowDoesNotReachTheNextRoom) {

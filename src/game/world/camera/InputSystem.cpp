@@ -2,6 +2,7 @@
 
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/input/Input.h"
+#include "game/monetization/ads/AdSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/TipsWindow.h"
@@ -21,7 +22,7 @@ void InputSystem::Tick(float deltaTime) {
     if (IgnoreSceneInteraction()) {
         return;
     }
-    if (_windows->IsWindowOpened()) {
+    if (_windows->IsWindowOpened() || _ads->AdIsShowing()) {
         HideTooltip();
         return;
     }

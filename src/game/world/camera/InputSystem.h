@@ -10,6 +10,7 @@
 
 namespace qa {
 
+class AdSystem;
 class BaseView;
 class FrameClock;
 class GameCamera;
@@ -84,6 +85,7 @@ private:
     bool OpenItem(RoomItemView& item);
     bool OpenPlot(RoomItemView& plot);
 
+    Inject<AdSystem> _ads;
     Inject<FrameClock> _clock;
     Inject<GameCamera> _camera;
     Inject<Input> _fingers;

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/input/Input.h"
+#include "game/monetization/ads/AdSystem.h"
 
 namespace qa {
 
@@ -27,7 +28,7 @@ void SwipeToClose::Reset() {
 bool SwipeToClose::CheckVerticalDrag(RectTransform& body, Vec2 openedPosition) {
     const float touchY = _input->PointerPosition().y;
     const float scrollY = ScrollY();
-    if (_input->PointerWentDown()) {
+    if (_input->PointerWentDown() && !_ads->AdIsShowing()) {
         _isDrag = true;
         _startTouchY = touchY;
         _startScrollY = scrollY;

@@ -6,6 +6,7 @@
 
 namespace qa {
 
+class AdSystem;
 class Input;
 class RectTransform;
 class ScrollView;
@@ -26,6 +27,7 @@ private:
     float ScrollY() const;
     void SetScrolling(bool scrolling);
 
+    Inject<AdSystem> _ads;
     Inject<Input> _input;
     Link<ScrollView> _scrollView;
     bool _isDrag = false;
