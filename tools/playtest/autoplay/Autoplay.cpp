@@ -21,6 +21,9 @@ namespace {
 constexpr auto Habits = std::to_array<bool (*)(Player&)>({
     &ClaimTask,
     &ApplyFinishedBuilding,
+    &MoveOn,
+    &UnlockTownPoint,
+    &StartResearch,
     &ServeOrders,
     &DevelopCemetery,
     &BuySomething,

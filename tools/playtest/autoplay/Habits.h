@@ -19,4 +19,10 @@ bool DevelopCemetery(Player& player);
 /// Accepts a client's order, or collects the pay for one.
 bool ServeOrders(Player& player);
 
+/// The cheapest that can be started.
+bool StartResearch(Player& player);
+bool UnlockTownPoint(Player& player);
+/// To the next main location, as soon as enough have been buried.
+bool MoveOn(Player& player);
+
 } // namespace qa

@@ -66,7 +66,7 @@ void LocationPointItem::Init() {
 void LocationPointItem::RedrawPoint(MapEventPointView& point) {
     _pointView = &point;
     // PENDING: a `CollectionUI` tile among the children, shown with `Init(*FindReward())` or else hidden, and cleared
-    // in `Clear`. Its place is "Info/Collection".
+    // in `Clear`. Its place is in the row "Info".
     point.CycleDelay()->UpdatedEvent.AddOnce({this, &LocationPointItem::OnUpdateCycle});
     point.Capacity()->UpdatedEvent.AddOnce({this, &LocationPointItem::OnUpdateCapacity});
     point.Timer()->UpdatedEvent.AddOnce({this, &LocationPointItem::OnUpdateBuildingProgress});
