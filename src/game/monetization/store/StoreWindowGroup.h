@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/object/Inject.h"
+#include "game/monetization/store/StoreGroupId.h"
+#include "game/ui/framework/BaseUIView.h"
+
+namespace qa {
+
+class BaseOffer;
+class SaveSystem;
+class Text;
+
+/// A titled shelf of the store, with the offers below it in the scene.
+class StoreWindowGroup : public BaseUIView {
+public:
+    void Describe(Fields& fields) override;
+
+    void UpdateLocalization();
+    void Redraw();
+    void Tick(float deltaTime);
+
+    const std::vector<Link<BaseOffer>>& Offers() const { return _offers; }
+    StoreGroupId GetStoreGroupId() const { return _groupId; }
+    /// How many offers it showed at the last `Redraw`.
+    int CountElementsInGroup() const { return _countElementsInGroup; }
+
+private:
+    void Awake() override;
+    int GetActiveElementsCount() const;
+
+    Inject<SaveSystem> _save;
+
+    Link<Text> _title;
+    Link<Text> _desc;
+    std::string _token;
+    std::string _tokenDesc;
+    StoreGroupId _groupId{};
+    /// The parent of cards that hide themselves. Without it, the offers that are `Active` count.
+    Link<Node> _contentGroup;
+    /// What it sells is of no use in a main location.
+    bool _eventOnly = false;
+
+    std::vector<Link<BaseOffer>> _offers;
+    int _countElementsInGroup = 0;
+};
+
+} // namespace qa
