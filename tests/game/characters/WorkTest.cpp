@@ -1,6 +1,7 @@
 #include "game/characters/FuneralHomeTest.h"
 #include "game/characters/porters/CorpsePorterTransport.h"
 #include "game/characters/vehicles/VehicleFactory.h"
+#include "game/characters/work/CorpseOrderVisitorBehaviour.h"
 #include "game/world/corpses/CorpseOrder.h"
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/FarewellPoints.h"
@@ -224,9 +225,14 @@ TEST_F(WorkTest, AnOrderIsWorkedAndHandedToItsClient) {
 
         AddCorpse(CorpseState::Embalmed);
         PlayUntil([&] { return order.State() == CorpseOrderState::InProgress; });
-        const auto staff = _characters->Characters().size();
         PlayUntil([&] { return order.State() == CorpseOrderState::Completed; }, 300);
-        const Handle<CharacterView> client = _characters->Characters().at(staff);
+        // Passers-by may have come meanwhile, so the client is told by what it does.
+        const auto clients = std::ranges::find_if(_characters->Characters(), [](const CharacterView* character) {
+            return character != nullptr &&
+                   dynamic_cast<CorpseOrderVisitorBehaviour*>(character->CurrentBehaviour()) != nullptr;
+        });
+        ASSERT_NE(clients, _characters->Characters().end());
+        const Handle<CharacterView> client = *clients;
         _corpses->RemoveCorpseOrder(order); // The player need not wait for the hand-over.
 
         PlayUntil([&] { return CorpsesInSight() == 0; });
