@@ -171,7 +171,8 @@ TEST_F(RoomWindowsTest, BurialsUnlockARoomWithoutBeingSpent) {
 }
 
 TEST_F(RoomWindowsTest, SkippedTimeCostsWholeMinutesButNeverNothing) {
-    for (const auto& [seconds, price] : {std::pair(-5.0F, 1), {59, 1}, {119, 1}, {120, 2}}) {
+    Resolve<GameBalanceConfigs>().EditBalance().PriceHardPerMinute = 1;
+    for (const auto& [seconds, price] : {std::pair(-5.0F, 1), {0, 1}, {59, 1}, {60, 1}, {119, 1}, {120, 2}}) {
         EXPECT_EQ(Resolve<HardSystem>().GetPriceForTime(seconds), price) << seconds;
     }
 }

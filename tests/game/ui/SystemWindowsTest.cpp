@@ -77,6 +77,19 @@ TEST_F(SystemWindowsTest, EveryThirdPressOfTheHiddenButtonOpensTheCheats) {
     EXPECT_EQ(Value(GameParamType::Hard), hard);
 }
 
+TEST_F(SystemWindowsTest, TheBalancesVersionShowsAsBundleAndVersion) {
+    BeginWith("");
+    for (const auto& [written, bundle, version] :
+         {std::tuple("stable__1.4", "stable", "1.4"), {"stable", "stable", ""}, {"", "", ""}}) {
+        Resolve<GameBalanceConfigs>().EditBalance().BalanceVersion = written;
+        OpenSettings();
+        EXPECT_EQ(Part<Text>("Footer/Bundle").GetText(), bundle) << written;
+        EXPECT_EQ(Part<Text>("Footer/BalanceVersion").GetText(), version) << written;
+        _windows->CloseAllWindows();
+        Play(0.5);
+    }
+}
+
 TEST_F(SystemWindowsTest, RatingIsAskedForOnlyWhenTheBalanceSaysSo) {
     BeginWith("");
     Resolve<GameBalanceConfigs>().EditBalance().IsNeedShowRateGameWindow = false;

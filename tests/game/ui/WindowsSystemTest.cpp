@@ -1,7 +1,12 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/progression/improvements/BuyImprovementWindow.h"
+#include "game/progression/improvements/ImprovementItem.h"
+#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/ui/WindowsTest.h"
+#include "game/ui/framework/hud/CurrencyWindow.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowTabView.h"
 
@@ -21,11 +26,13 @@ struct Second : Probe {};
 struct Over : Probe {};
 struct Alone : Probe {};
 struct Local : Probe {};
+struct Faded : Probe {};
 QA_COMPONENT(First);
 QA_COMPONENT(Second);
 QA_COMPONENT(Over);
 QA_COMPONENT(Alone);
 QA_COMPONENT(Local);
+QA_COMPONENT(Faded);
 
 using ::testing::ElementsAre;
 
@@ -45,6 +52,8 @@ protected:
           </in></widget>
           <widget use="Kit/Window" name="Over"><Over addToOpenedStack="false" toOpenedOverStack="true"/></widget>
           <widget use="Kit/Window" name="Alone"><Alone addToOpenedStack="false"/></widget>
+          <widget name="Faded" size="400 400"><Faded addToOpenedStack="false" toOpenedOverStack="true"/>
+            <Image color="uiCream"/><AlphaGuiAnimation/></widget>
           <widget name="AtHome"><Local isShowInAllEventLocation="false" addToOpenedStack="false" toOpenedOverStack="true"/></widget>
           <widget name="AtTheFair"><Local isShowInAllMainLocation="false" isShowInAllEventLocation="false"
                                           isShowInConcreteLocation="192"/></widget>)");
@@ -92,6 +101,18 @@ TEST_F(WindowsSystemTest, AWindowScalesInAndOutAlsoInAPause) {
     EXPECT_TRUE(body.IsActive());
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(WindowsSystemTest, AFadeCutShortByAnOpeningNeverHidesTheWindow) {
+    Faded& window = Get<Faded>();
+    window.Open({});
+    Play(1);
+    window.Close();
+    Step(5);
+    window.Open({});
+    Play(1);
+    EXPECT_TRUE(window.IsOpened() && window.GetNode().IsActive());
+    EXPECT_FLOAT_EQ(Part<Image>("Faded").GetColor().a, 1);
 }
 
 TEST_F(WindowsSystemTest, StackedWindowsTakeTurnsAndTheHudReturnsAfterTheLast) {
@@ -150,6 +171,17 @@ TEST_F(WindowsSystemTest, ClosingAllForgetsTheQueueAndAllowsOpeningAtOnce) {
     EXPECT_TRUE(HudIsBack());
 }
 
+TEST_F(WindowsSystemTest, ClosingAllLeavesClosedSideWindowsClosed) {
+    ImprovementItem* research = Resolve<ImprovementsSystem>().Items().back();
+    auto& side = Get<BuyImprovementWindow>();
+    _windows->OpenWindow<BuyImprovementWindow>({research});
+    _windows->CloseAllWindows();
+    Play(1);
+    _windows->CloseAllWindows();
+    EXPECT_TRUE(side.IsClosed());
+    EXPECT_NE(_windows->OpenWindow<BuyImprovementWindow>({research}), nullptr);
+}
+
 TEST_F(WindowsSystemTest, AWindowTakesThePlaceOfTheShownOneOrStartsTheStack) {
     _windows->CloseAllAndAddStack<First>();
     EXPECT_TRUE(_windows->IsWindowOpened());
@@ -174,6 +206,20 @@ TEST_F(WindowsSystemTest, AMoveSwapsLocalWindowsAndEndsThePauseOfTheStack) {
     EXPECT_TRUE(Part<Local>("AtTheFair").IsOpened());
     EXPECT_TRUE(Get<Second>().IsOpened());
     EXPECT_NE(_windows->OpenWindow<Over>(), nullptr);
+}
+
+TEST_F(WindowsSystemTest, TheHudLeavesTheWorldToTouchesAfterAMove) {
+    MoveTo(Village);
+    Play(1);
+    EXPECT_TRUE(Get<CurrencyWindow>().IsOpened());
+    EXPECT_FALSE(_windows->IsWindowOpened());
+    // The HUD comes back under a dialog, which still covers the world and can still be swiped shut.
+    _windows->OpenWindow<First>();
+    _windows->OpenWindow<CurrencyWindow>();
+    EXPECT_TRUE(_windows->IsWindowOpened());
+    Play(1);
+    SwipeDown(1050, 300);
+    EXPECT_TRUE(HudIsBack());
 }
 
 TEST_F(WindowsSystemTest, ALongEnoughSwipeClosesUnlessAListScrollsOrTheTutorialRuns) {

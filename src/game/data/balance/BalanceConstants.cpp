@@ -73,6 +73,7 @@ void BalanceConstants::Describe(Fields& fields) {
     fields.Required("InterstitialFirstTime", InterstitialFirstTime);
     fields.Required("InterstitialSecondTime", InterstitialSecondTime);
     fields.Required("IsNeedShowRateGameWindow", IsNeedShowRateGameWindow);
+    fields("BalanceVersion", BalanceVersion);
     fields.Required("IsHaveAllTimeCash", IsHaveAllTimeCash);
     fields.Required("IsShowInter", IsShowInter);
     fields.Required("IsShowBanner", IsShowBanner);

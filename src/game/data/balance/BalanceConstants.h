@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/content/Element.h"
 #include "game/core/flags/GameFlag.h"
 
@@ -100,6 +102,8 @@ struct BalanceConstants {
     float NotEnoughCurrencyTime = 0;
     float NotEnoughCurrencyMinSoft = 0;
     int ReachItemLevelsForAd = 0;
+    /// "bundle__version", shown small in the settings; empty when the balance has no version of its own.
+    std::string BalanceVersion;
 
     /// The table as it was written, which knows the line of each.
     Element Source;

@@ -30,6 +30,8 @@ public:
     /// For tests, before the game's first step: systems keep pointers to rows from then on.
     BalanceConfig& EditBalance() { return *_inForce; }
     const std::vector<TableInfo>& Variants() const { return _tableInfos; }
+    /// The version text of the balance in force, "" when it has none.
+    const std::string& BalanceVersion() const { return _inForce->BalanceVersion; }
 
     void SetDefaultBalance();
     /// Returns the group chosen: `DefaultGroup` when there is no such variant.

@@ -1,9 +1,12 @@
 #include "game/ui/system/GameSettingsWindow.h"
 
+#include <utility>
+
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/GameSettings.h"
 #include "game/data/ProjectSettings.h"
+#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -19,6 +22,8 @@ QA_COMPONENT(GameSettingsWindow);
 namespace {
 
 constexpr int HiddenButtonPresses = 3;
+/// Between the bundle and the version in a balance's version text.
+constexpr std::string_view VersionSeparator = "__";
 
 /// Counts a press of a hidden button. True for the one that makes it act.
 bool CountPress(int& presses) {
@@ -43,6 +48,9 @@ void GameSettingsWindow::Describe(Fields& fields) {
     fields.Required("adDebuggerButton", _adDebuggerButton);
     fields.Required("cheatsButton", _cheatsButton);
     fields.Required("versionText", _versionText);
+    fields("bundleText", _bundleText);
+    fields("userIdText", _userIdText);
+    fields("balanceVersionText", _balanceVersionText);
 }
 
 void GameSettingsWindow::Init() {
@@ -99,6 +107,23 @@ void GameSettingsWindow::Redraw() {
     DrawSwitch(*_musicButton, !_settings->MuteMusic(), "ON", "OFF");
     DrawSwitch(*_soundButton, !_settings->MuteSound(), "ON", "OFF");
     DrawSwitch(*_notificationsButton, !_settings->DisablePushNotifications(), "ENABLED", "DISABLED");
+    ShowBalanceVersion();
+}
+
+void GameSettingsWindow::ShowBalanceVersion() {
+    std::string_view bundle = _balance->BalanceVersion();
+    std::string_view version;
+    if (const std::size_t split = bundle.find(VersionSeparator); split != std::string_view::npos) {
+        version = bundle.substr(split + VersionSeparator.size());
+        bundle = bundle.substr(0, split);
+    }
+    // A version without its separator is all bundle.
+    for (auto [label, text] :
+         {std::pair(_bundleText.Get(), bundle), {_userIdText.Get(), ""}, {_balanceVersionText.Get(), version}}) {
+        if (label != nullptr) {
+            label->SetText(text);
+        }
+    }
 }
 
 } // namespace qa

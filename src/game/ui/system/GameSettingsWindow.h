@@ -5,6 +5,7 @@
 namespace qa {
 
 class AdSystem;
+class GameBalanceConfigs;
 class GameSettings;
 class Links;
 class ProjectSettings;
@@ -26,8 +27,10 @@ private:
     void OnPressedAdDebugger();
     void OnPressedCheats();
     void Redraw();
+    void ShowBalanceVersion();
 
     Inject<AdSystem> _ads;
+    Inject<GameBalanceConfigs> _balance;
     Inject<GameSettings> _settings;
     Inject<Links> _links;
     Inject<ProjectSettings> _project;
@@ -41,6 +44,10 @@ private:
     Link<BaseButton> _adDebuggerButton;
     Link<BaseButton> _cheatsButton;
     Link<Text> _versionText;
+    // These three are cleared at each opening; the bundle and the balance's version come from `BalanceVersion`.
+    Link<Text> _bundleText;
+    Link<Text> _userIdText;
+    Link<Text> _balanceVersionText;
 
     int _adDebuggerPresses = 0;
     int _cheatsPresses = 0;
