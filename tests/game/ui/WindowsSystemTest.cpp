@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -9,6 +10,7 @@
 #include "game/ui/framework/hud/CurrencyWindow.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowTabView.h"
+#include "game/world/camera/GameCamera.h"
 
 namespace qa {
 namespace {
@@ -27,19 +29,24 @@ struct Over : Probe {};
 struct Alone : Probe {};
 struct Local : Probe {};
 struct Faded : Probe {};
+struct Cover : Probe {};
 QA_COMPONENT(First);
 QA_COMPONENT(Second);
 QA_COMPONENT(Over);
 QA_COMPONENT(Alone);
 QA_COMPONENT(Local);
 QA_COMPONENT(Faded);
+QA_COMPONENT(Cover);
 
 using ::testing::ElementsAre;
 
 class WindowsSystemTest : public WindowsTest {
 protected:
     void SetUp() override {
-        BeginWith(R"(
+        BeginWith(std::string(Widgets), _screen);
+    }
+
+    static constexpr std::string_view Widgets = R"(
           <widget use="Kit/Sheet" name="First" height="1200"><First isVerticalClosing="true"/><in path="Content">
             <widget use="Kit/ScrollList" name="List" size="0 600"><in path="Items"><widget size="0 2000"/></in></widget>
           </in></widget>
@@ -52,12 +59,14 @@ protected:
           </in></widget>
           <widget use="Kit/Window" name="Over"><Over addToOpenedStack="false" toOpenedOverStack="true"/></widget>
           <widget use="Kit/Window" name="Alone"><Alone addToOpenedStack="false"/></widget>
+          <widget use="Kit/Window" name="Cover"><Cover renderUiOnly="true"/></widget>
           <widget name="Faded" size="400 400"><Faded addToOpenedStack="false" toOpenedOverStack="true"/>
             <Image color="uiCream"/><AlphaGuiAnimation/></widget>
           <widget name="AtHome"><Local isShowInAllEventLocation="false" addToOpenedStack="false" toOpenedOverStack="true"/></widget>
           <widget name="AtTheFair"><Local isShowInAllMainLocation="false" isShowInAllEventLocation="false"
-                                          isShowInConcreteLocation="192"/></widget>)");
-    }
+                                          isShowInConcreteLocation="192"/></widget>)";
+
+    glm::ivec2 _screen{1240, 2204};
 
     template <class T>
     T& Get() {
@@ -139,6 +148,22 @@ TEST_F(WindowsSystemTest, StackedWindowsTakeTurnsAndTheHudReturnsAfterTheLast) {
     Tap(Vec2(20, 400));
     Play(0.3);
     EXPECT_TRUE(HudIsBack());
+}
+
+TEST_F(WindowsSystemTest, AWindowThatHidesTheWorldBringsItBackAsItCloses) {
+    const Camera& camera = Resolve<GameCamera>().SceneCam();
+    _windows->OpenWindow<Cover>();
+    EXPECT_FALSE(camera.IsEnabled());
+    Get<Cover>().Close();
+    Play(1);
+    EXPECT_TRUE(camera.IsEnabled());
+
+    // From the queue it leaves the world drawn.
+    _windows->OpenWindow<First>();
+    _windows->OpenWindow<Cover>();
+    Get<First>().Close();
+    Play(1);
+    EXPECT_TRUE(Get<Cover>().IsOpened() && camera.IsEnabled());
 }
 
 TEST_F(WindowsSystemTest, AnOverWindowLeavesTheOneBelowAsItWas) {
@@ -239,6 +264,21 @@ TEST_F(WindowsSystemTest, ALongEnoughSwipeClosesUnlessAListScrollsOrTheTutorialR
     Part<ScrollView>("First/Window/Content/List").StopMovement();
     Part<ScrollView>("First/Window/Content/List").Content().SetAnchoredPosition({0, 0});
     SwipeDown(1050, 101);
+    EXPECT_TRUE(Get<First>().IsClosed());
+}
+
+/// Half as many pixels as canvas units.
+class HalfScreenWindowsTest : public WindowsSystemTest {
+protected:
+    HalfScreenWindowsTest() { _screen = {620, 1102}; }
+};
+
+TEST_F(HalfScreenWindowsTest, ASwipeIsMeasuredInCanvasUnits) {
+    _windows->OpenWindow<First>();
+    Play(1);
+    SwipeDown(525, 45);
+    EXPECT_TRUE(Get<First>().IsOpened());
+    SwipeDown(525, 55);
     EXPECT_TRUE(Get<First>().IsClosed());
 }
 

@@ -6,15 +6,16 @@
 
 namespace qa {
 
-/// The real game with some widgets more among its windows, on a screen of one pixel to a canvas unit.
+/// The real game with some widgets more among its windows, on a screen of one pixel to a canvas unit unless told
+/// otherwise.
 class WindowsTest : public CoreTest {
 protected:
-    void BeginWith(const std::string& widgets) {
+    void BeginWith(const std::string& widgets, glm::ivec2 screen = {1240, 2204}) {
         std::filesystem::copy(ContentFolder(), _content.Path(), std::filesystem::copy_options::recursive);
         std::string windows = _content.Read("ui/windows.xml");
         _content.Write("ui/windows.xml", windows.insert(windows.rfind("</widget>"), widgets));
         Options().game.contentFolder = _content.Path();
-        Options().size = {1240, 2204};
+        Options().size = screen;
         Begin();
         _windows->CloseAllWindows();
         Play(1);
