@@ -10,6 +10,7 @@
 #include "game/ui/framework/feedback/ResourceBubbleUI.h"
 #include "game/ui/framework/feedback/TextFxView.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "support/TestFiles.h"
 
 namespace qa {
 namespace {
@@ -98,6 +99,31 @@ TEST_F(FeedbackTest, CancelledIconsNeverReportAnArrival) {
     _ui->SpawnPiggyBubble(target, count);
     Play(2);
     EXPECT_EQ(arrivals, 10);
+}
+
+/// The scene as authored, less the gems that fly.
+class NoGemsFeedbackTest : public CoreTest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(ContentFolder(), _content.Path(), std::filesystem::copy_options::recursive);
+        std::string scene = _content.Read("scene.xml");
+        const std::string gems = R"(<resourceBubble type="Hard" icon="Hard"/>)";
+        ASSERT_NE(scene.find(gems), std::string::npos);
+        _content.Write("scene.xml", scene.replace(scene.find(gems), gems.size(), ""));
+        Options().game.contentFolder = _content.Path();
+        Begin();
+    }
+
+    TempFolder _content;
+};
+
+TEST_F(NoGemsFeedbackTest, GemsWithNothingToFlyAreNotShown) {
+    int arrivals = 0;
+    Resolve<UIFactory>().SpawnPiggyBubble(Resolve<SceneData>().UI(), {&_owner, [&] { ++arrivals; }});
+    Resolve<UIFactory>().SpawnResourceBubble(GameParamType::Hard, 5);
+    Play(2);
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_THAT(Resolve<Scene>().Root().FindAllInChildren<ResourceBubbleUI>(), IsEmpty());
 }
 
 TEST_F(FeedbackTest, TextsAndPuffsGoInTimeOrWithTheLevel) {

@@ -42,9 +42,7 @@ using ::testing::ElementsAre;
 
 class WindowsSystemTest : public WindowsTest {
 protected:
-    void SetUp() override {
-        BeginWith(std::string(Widgets), _screen);
-    }
+    void SetUp() override { BeginWith(std::string(Widgets), _screen); }
 
     static constexpr std::string_view Widgets = R"(
           <widget use="Kit/Sheet" name="First" height="1200"><First isVerticalClosing="true"/><in path="Content">
