@@ -47,6 +47,12 @@ void CheckLevel(const std::string& id, Mistakes& mistakes) {
     if (LevelSystem::TemplateOf(level->Id()) != id) {
         throw ContentError(level->Source(), fmt::format("{} says that it is location {}", id, level->Id()));
     }
+    // The kind names the level's save files: a wrong one would have two locations share them.
+    const LevelType kind = level->Id() < FirstEventLocationId ? LevelType::Main : LevelType::LongTimeEvent;
+    if (level->Type() != kind) {
+        mistakes.Add(level->Source(), fmt::format("location {} is of the type {}: main locations are numbered below {}",
+                                                  level->Id(), EnumName(kind), FirstEventLocationId));
+    }
     CheckCamera(*level, mistakes);
     CheckRooms(*level, mistakes);
     CheckPoints(*level, mistakes);

@@ -8,6 +8,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/ProgressionRows.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
@@ -25,6 +26,10 @@ constexpr std::array<GameParamsData, 8> UpgradeGifts{{{GameParamType::Tokens, 50
                                                       {GameParamType::MaxWorkers, 2},
                                                       {GameParamType::MaxResearchers, 2},
                                                       {GameParamType::Corpses, 1500}}};
+
+/// The cards that the upgrade adds ten of each.
+constexpr std::array UpgradeCards{2, 3, 4, 5, 6, 7};
+constexpr int UpgradeCardAmount = 10;
 
 std::vector<GameParamsData> CollectParams() {
     std::vector<GameParamsData> params;
@@ -45,6 +50,14 @@ std::vector<GameProgressData> CollectProgresses() {
     return timers;
 }
 
+std::vector<CardData> CollectCards() {
+    std::vector<CardData> cards;
+    for (const CardUI& card : Resolve<CardsFactory>().Cards()) {
+        cards.push_back({card.Config().Id, card.Amount(), card.Level(), card.Assigned()});
+    }
+    return cards;
+}
+
 std::vector<BoostData> CollectBoosts() {
     std::vector<BoostData> boosts;
     for (const Boost& boost : Resolve<BoostSystem>().Boosts()) {
@@ -58,6 +71,20 @@ void LoadParams(const std::vector<GameParamsData>& params, bool upgrade) {
     if (upgrade) {
         for (const GameParamsData& gift : UpgradeGifts) {
             AddToValue(gift.Type, gift.Value);
+        }
+    }
+}
+
+void LoadCardsData(const std::vector<CardData>& cards, bool upgrade) {
+    auto& factory = Resolve<CardsFactory>();
+    for (const CardData& data : cards) {
+        if (CardUI* card = factory.GetCard(data.Id)) {
+            card->SetCardParams(data.Amount, data.Level, data.Assigned);
+        }
+    }
+    if (upgrade) {
+        for (const int id : UpgradeCards) {
+            factory.AddCard(id, UpgradeCardAmount);
         }
     }
 }
@@ -77,7 +104,7 @@ void GameData::CollectData() {
     Params = CollectParams();
     Progresses = CollectProgresses();
     // PENDING: `TimeOffers` from `TimeOffersFactory::Data`.
-    // PENDING: `Cards`: {Id, Amount, Level, Assigned} of each card of `CardsFactory`.
+    Cards = CollectCards();
     // PENDING: `DailyQuests` from `TaskSystem::DailyQuests`; `OverrideNeedCount` is the goal of a `CurrencySpend`
     // quest and 0 for the others.
     // PENDING: `TutorialConditions` and `TimerOffersConditions` from `TaskSystem::TutorialConditions` and
@@ -92,8 +119,7 @@ void GameData::Load(const LoadSteps& step, bool upgrade) const {
     step("LoadParams", [&] { LoadParams(Params, upgrade); });
     // PENDING: step "LoadDataFortune": `WheelOfFortuneWindow::LoadData(WheelOfFortune)`.
     step("LoadProgresses", [&] { RestoreTimers(Progresses); });
-    // PENDING: step "LoadCardsData": for each of `Cards`, `CardUI::SetCardParams` on `CardsFactory::GetCard`, if
-    // there is one; with `upgrade`, then `CardsFactory::AddCard(id, 10)` for the cards 2 to 7.
+    step("LoadCardsData", [&] { LoadCardsData(Cards, upgrade); });
     // PENDING: steps "LoadDailyQuests", "LoadTutorialConditions" and "LoadTimeOffersConditions":
     // `TaskSystem::LoadDailyQuests`, `LoadTutorialConditions` and `LoadTimerOfferQuests`.
     // PENDING: step "LoadTimeOffers": `TimeOffersFactory::LoadData(TimeOffers)`.

@@ -1,5 +1,6 @@
 #include "game/core/CoreTest.h"
 #include "game/data/Reward.h"
+#include "game/progression/cards/CardsFactory.h"
 
 namespace qa {
 
@@ -120,6 +121,8 @@ TEST_F(GameSystemTest, RewardsReachTheirValues) {
         EXPECT_EQ(Value(claim.value), claim.expected) << claim.reward;
     }
     EXPECT_FALSE(_flags->Has(GameFlag::WorkerIsBought));
+    _system->ClaimReward(Card, 2.9, GetCurrencyPlace::Quest, 4);
+    EXPECT_EQ(Resolve<CardsFactory>().GetCard(4)->Amount(), 2);
 
     _system->ClaimReward(Reward::ParseList("Tokens-7;MaxWorkers-1;NoAds"), GetCurrencyPlace::Quest);
     EXPECT_EQ(Value(Tokens), 0) << "the first entry stands for the box";

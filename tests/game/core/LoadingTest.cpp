@@ -3,6 +3,7 @@
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/save/SaveSystem.h"
 #include "support/ExpectedErrors.h"
 
@@ -44,6 +45,8 @@ TEST_F(LoadingTest, AMoveStartsTheNewLocationAfreshAndKeepsTheOldOne) {
     Begin();
     Param(Soft).SetValue(12345);
     Param(Hard).SetValue(7);
+    CardsFactory& cards = Resolve<CardsFactory>();
+    cards.AddCard(2, 3);
     InvokeSystem::StartInvoke({&_owner, [] { FAIL() << "a delayed call outlived its level"; }}, 0.1F);
     _loading->LoadNextLevel(Village);
     Away(5); // The resume chain is dropped.
@@ -52,6 +55,7 @@ TEST_F(LoadingTest, AMoveStartsTheNewLocationAfreshAndKeepsTheOldOne) {
     EXPECT_EQ(_system->MapId(), Village.Id);
     EXPECT_EQ(Value(Soft), Resolve<GameBalanceConfigs>().DefaultBalance().StartSoft);
     EXPECT_EQ(Value(Hard), 7);
+    EXPECT_EQ(cards.GetCard(2)->Amount(), 3) << "the cards of main locations come back from their game file";
     EXPECT_THAT(_analytics, testing::IsSupersetOf({"LevelStart [92, Village, 2]", "LevelChanged [1, 92, 92]",
                                                    "LevelFirstVisit [92, Village]"}));
     EXPECT_THAT(_tasks, Contains("LevelFirstVisit [92, Village]"));

@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 #include "check-content/CheckContent.h"
 #include "engine/audio/Audio.h"
+#include "engine/object/Strings.h"
 #include "game/data/GameResources.h"
 #include "game/data/GameSettings.h"
 #include "game/data/GameSoundType.h"
@@ -91,6 +92,9 @@ TEST(DataChecksTest, FindsWhatWouldStallTheGameOrCheatThePlayer) {
     folder.Write("balance/DailyRewards.csv", "Day,RewardText\n1,Hrad-5\n2,Box-1-4\n3,Card-1-9999\n4,Soft--5\n");
     folder.Append("balance/Boosts.csv", "9999,,,,Seats,2,0,0,0,true,,,Nowhere\n");
     folder.Append("localization.csv", "income,Again\n");
+    const std::string level = "levels/level-1/level.xml";
+    folder.Write(level, ReplaceAll(folder.Read(level), R"(levelName="Quiet Acres")",
+                                   R"(type="LongTimeEvent" levelName="Quiet Acres")"));
 
     const std::vector<std::string> mistakes = CheckContent(folder.Path());
     for (const auto& [where, what] :
@@ -104,7 +108,8 @@ TEST(DataChecksTest, FindsWhatWouldStallTheGameOrCheatThePlayer) {
                                                           {"Boosts.csv:", "IncludePrevDuration"},
                                                           {"Boosts.csv:", "'Nowhere'"},
                                                           {"Boosts.csv:", "BOOSTSEATS"},
-                                                          {"localization.csv:", "token INCOME"}}) {
+                                                          {"localization.csv:", "token INCOME"},
+                                                          {"level.xml:", "type Main"}}) {
         EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr(where), HasSubstr(what))));
     }
 }

@@ -10,6 +10,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/GameSettings.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/save/SaveSystem.h"
 #include "game/save/SavedValues.h"
 #include "platform/Preferences.h"
@@ -126,6 +127,7 @@ TEST_F(SaveSystemTest, LoadsAHandWrittenSaveAndLosesNoneOfIt) {
     EXPECT_EQ(Value(Corpses), 9);
     EXPECT_EQ(Resolve<GameSystem>().DailyRestartTime(), DateTime(2025, 6, 3, 4));
     EXPECT_EQ(Resolve<GameProgressFactory>().GetProgressGameSystem(BoxStoreTimer)->CurrentValue(), 0.1F);
+    EXPECT_EQ(Resolve<CardsFactory>().GetCard(2)->Level(), 1);
 
     Save().SaveAll();
     for (const char* kept : {R"("CountСorpse":41)", R"({"Placement":11,"Count":2})", R"("ShopId":"a\"b")"}) {
@@ -228,6 +230,7 @@ TEST_F(SaveSystemTest, OnlyAMainFileWithoutAVersionIsUpgradedAndOnlyOnce) {
         EXPECT_EQ(Value(Tokens), 500);
         EXPECT_EQ(Value(Corpses), 1500);
         EXPECT_EQ(Value(MaxWorkers), 3);
+        EXPECT_EQ(Resolve<CardsFactory>().GetCard(7)->Amount(), 10);
         EXPECT_TRUE(Resolve<GameFlags>().Has(GameFlag::CryogenicOpened));
         Start();
     }

@@ -13,6 +13,7 @@
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/hud/GamePlayElement.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -25,6 +26,9 @@ constexpr double Minute = 60;
 constexpr double Day = 24 * 60 * Minute;
 constexpr double ConfigCheckDelay = 10 * Minute;
 constexpr double FirstDailyRewardDelay = 2 * Minute;
+
+constexpr int FirstHardTutorialId = 15;
+constexpr int CharactersTutorialId = 100;
 
 // Which clock an entry waits on.
 constexpr bool OnPlayTime = true;
@@ -161,7 +165,7 @@ void TimelineSystem::Perform(EventType type) {
             RenewDailyReward();
             break;
         case EventType::OpenCharacters:
-            // PENDING: `TutorialSystem::StartTutorial(100, 1, false)`.
+            _tutorial->StartTutorial(CharactersTutorialId, 1, false);
             break;
         case EventType::TimerEvent:
             SendTimerToAnalytics();
@@ -172,7 +176,7 @@ void TimelineSystem::Perform(EventType type) {
             break;
         case EventType::RunFirstHardTutorial:
             _flags->Set(GameFlag::AdOffersOpened);
-            // PENDING: `TutorialSystem::StartTutorial(15, 1, false)`.
+            _tutorial->StartTutorial(FirstHardTutorialId, 1, false);
             break;
         case EventType::ResetAvailableAds:
             _params->ResetAvailableAds();

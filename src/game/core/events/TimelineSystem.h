@@ -17,6 +17,7 @@ class GameBalanceInitializeComponent;
 class GameFlags;
 class GameParamFactory;
 class ProjectSettings;
+class TutorialSystem;
 class WindowsSystem;
 
 /// The game's two long clocks, and the things that are due on them.
@@ -80,6 +81,7 @@ private:
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Inject<ProjectSettings> _settings;
+    Inject<TutorialSystem> _tutorial;
     Inject<WindowsSystem> _windows;
 
     double _playTime = 0;

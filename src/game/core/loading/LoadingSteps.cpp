@@ -120,7 +120,8 @@ void ResetGamedataComponent::Start() {
     for (const GameParamType type : {GameParamType::Tokens, GameParamType::AdTickets, GameParamType::Corpses}) {
         _params->GetParam<GameSystem>(type)->SetValue(0);
     }
-    // PENDING: `CardsFactory::Clear`, `TaskSystem::RestartDailyQuests` and `ClearTimeOffersConditions`.
+    Resolve<CardsFactory>().Clear();
+    // PENDING: `TaskSystem::RestartDailyQuests` and `ClearTimeOffersConditions`.
     _boosts->Clear();
     Resolve<ImprovementsSystem>().Clear();
     _timeline->Clear();

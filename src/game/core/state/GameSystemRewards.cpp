@@ -8,6 +8,7 @@
 #include "game/core/values/GameParam.h"
 #include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/save/SaveSystem.h"
 
 namespace qa {
@@ -68,7 +69,7 @@ void GameSystem::Grant(GameParamType type, double amount, GetCurrencyPlace place
             _boosts->RunIdBoost(id);
             break;
         case GameParamType::Card:
-            // PENDING: `CardsFactory::AddCard(id, ToInt(amount))`.
+            Resolve<CardsFactory>().AddCard(id, ToInt(amount));
             break;
         case GameParamType::Box:
             // PENDING: `CardsFactory::GetBoxItems` of tier `BoxTier(id)`, with `BoxMinAmountForOrder` to

@@ -15,6 +15,8 @@ class CardUI : public Object {
 public:
     void Init(const CardConfig& config) { _config = &config; }
     void SetCardParams(int amount, int level, bool assigned);
+    /// Duplicates won.
+    void IncreaseAmount(int amount) { _amount += amount; }
 
     const CardConfig& Config() const { return *_config; }
     /// Duplicates held towards the next level.

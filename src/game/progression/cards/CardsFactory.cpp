@@ -12,6 +12,23 @@ void CardsFactory::Init() {
     }
 }
 
+CardUI* CardsFactory::GetCard(int id) {
+    const auto found = std::ranges::find(_all, id, [](const CardUI& card) { return card.Config().Id; });
+    return found != _all.end() ? &*found : nullptr;
+}
+
+void CardsFactory::AddCard(int id, int amount) {
+    if (CardUI* card = GetCard(id)) {
+        card->IncreaseAmount(amount);
+    }
+}
+
+void CardsFactory::Clear() {
+    for (CardUI& card : _all) {
+        card.SetCardParams(0, 0, false);
+    }
+}
+
 CardUI* CardsFactory::GetCardByRoomType(RoomType roomType) {
     const auto found = std::ranges::find(_all, roomType, [](const CardUI& card) { return card.Config().RoomType; });
     return found != _all.end() ? &*found : nullptr;

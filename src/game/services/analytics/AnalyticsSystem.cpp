@@ -8,14 +8,22 @@ namespace qa {
 
 namespace {
 
+/// Events that pass once for each of their first argument: an offer's shop id, a number of graves.
+bool IsKeyed(GameEvents gameEvent) {
+    return gameEvent == GameEvents::ShowOffer || gameEvent == GameEvents::ClickOffer ||
+           gameEvent == GameEvents::PurchaseOffer || gameEvent == GameEvents::CemeteryFull;
+}
+
+bool IsMilestone(GameEvents gameEvent) {
+    return gameEvent >= GameEvents::Prog1 && gameEvent <= GameEvents::Prog30;
+}
+
 /// The record that keeps the event from being sent again; nothing for an event that always passes.
 std::optional<AnalyticEventData> RecordOf(GameEvents gameEvent, const Arguments& list) {
-    if (gameEvent >= GameEvents::Prog1 && gameEvent <= GameEvents::Prog30) {
+    if (IsMilestone(gameEvent)) {
         return AnalyticEventData{gameEvent, {}};
     }
-    const bool isKeyed = gameEvent == GameEvents::ShowOffer || gameEvent == GameEvents::ClickOffer ||
-                         gameEvent == GameEvents::PurchaseOffer || gameEvent == GameEvents::CemeteryFull;
-    if (isKeyed && !list.IsEmpty()) {
+    if (IsKeyed(gameEvent) && !list.IsEmpty()) {
         return AnalyticEventData{gameEvent, list.At(0)->ToString()};
     }
     return std::nullopt;
@@ -43,8 +51,12 @@ void AnalyticsSystem::SendEvent(GameEvents gameEvent, const Arguments& list) {
 }
 
 bool AnalyticsSystem::CanSend(GameEvents gameEvent, const Arguments& list) const {
-    const std::optional<AnalyticEventData> record = RecordOf(gameEvent, list);
-    return !record || std::ranges::find(_saveData, *record) == _saveData.end();
+    if (IsKeyed(gameEvent)) {
+        const std::optional<AnalyticEventData> record = RecordOf(gameEvent, list);
+        return !record || std::ranges::find(_saveData, *record) == _saveData.end();
+    }
+    // A record from a save may hold any event.
+    return std::ranges::find(_saveData, gameEvent, &AnalyticEventData::EventType) == _saveData.end();
 }
 
 std::optional<bool> AnalyticsSystem::getRemoteConfigParam(std::string_view /*param*/) const {

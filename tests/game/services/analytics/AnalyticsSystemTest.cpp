@@ -27,6 +27,7 @@ TEST(AnalyticsSystemTest, OneTimeEventsPassOnceADayButAFullCemeteryOnceForGood) 
     AnalyticsSystem analytics;
     analytics.AddWrapper(std::make_unique<Recorder>(sent));
     const auto sendAll = [&] {
+        analytics.SendEvent(GameEvents::Prog1);
         analytics.SendEvent(GameEvents::Prog5);
         analytics.SendEvent(GameEvents::ShowOffer, {"a"});
         analytics.SendEvent(GameEvents::ShowOffer, {"b"});
@@ -34,11 +35,12 @@ TEST(AnalyticsSystemTest, OneTimeEventsPassOnceADayButAFullCemeteryOnceForGood) 
         analytics.SendEvent(GameEvents::Launch);
         return std::exchange(sent, {});
     };
-    analytics.LoadFromData({{GameEvents::ShowOffer, "b"}});
+    // Only an offer's record is told apart by its shop id.
+    analytics.LoadFromData({{GameEvents::ShowOffer, "b"}, {GameEvents::Prog1, "b"}});
     EXPECT_THAT(sendAll(), ElementsAre("Prog5 []", "ShowOffer [a]", "CemeteryFull [8]", "Launch []"));
     EXPECT_THAT(sendAll(), ElementsAre("Launch []"));
     analytics.ResetSaveData();
-    EXPECT_THAT(sendAll(), ElementsAre("Prog5 []", "ShowOffer [a]", "ShowOffer [b]", "Launch []"));
+    EXPECT_THAT(sendAll(), ElementsAre("Prog1 []", "Prog5 []", "ShowOffer [a]", "ShowOffer [b]", "Launch []"));
     EXPECT_TRUE(analytics.CanSend(GameEvents::CemeteryFull, {9}));
 }
 
