@@ -122,6 +122,22 @@ TEST_F(WindowsSystemTest, AFadeCutShortByAnOpeningNeverHidesTheWindow) {
     EXPECT_FLOAT_EQ(Part<Image>("Faded").GetColor().a, 1);
 }
 
+TEST_F(WindowsSystemTest, OnlyADialogThatComesOrGoesSoundsSo) {
+    int sounds = 0;
+    Resolve<SoundEvents>().SoundEvent +=
+        {&_owner, [&](GameSoundType type) { sounds += type == GameSoundType::Window; }};
+    _windows->OpenWindow<First>();
+    Play(1);
+    Get<First>().Close();
+    Play(1);
+    EXPECT_TRUE(HudIsBack());
+    MoveTo(Village);
+    Play(1);
+    EXPECT_EQ(sounds, 2);
+    Get<First>().Close();
+    EXPECT_EQ(sounds, 2);
+}
+
 TEST_F(WindowsSystemTest, StackedWindowsTakeTurnsAndTheHudReturnsAfterTheLast) {
     int announced = 0;
     _windows->WindowOpenedEvent += {&_owner, [&] { ++announced; }};

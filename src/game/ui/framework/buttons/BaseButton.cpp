@@ -167,7 +167,9 @@ void BaseButton::SetText(int index, std::string_view text) {
 }
 
 BaseButton& BaseButton::SetSprite(Sprite sprite) {
-    _image->SetSprite(sprite);
+    if (_image) {
+        _image->SetSprite(sprite);
+    }
     return *this;
 }
 
