@@ -12,9 +12,9 @@ int main(int argc, char** argv) {
 
     qa::BudgetTable table;
     if (benchmark::GetBenchmarkFilter().empty()) {
-        // Memory goes first, before another benchmark has loaded the GL driver.
-        benchmark::RunSpecifiedBenchmarks(&table, "^Memory");
-        benchmark::RunSpecifiedBenchmarks(&table, "-^Memory");
+        // Play goes first, before another benchmark has loaded the GL driver; Memory before Steps, which crowds.
+        benchmark::RunSpecifiedBenchmarks(&table, "^(Memory|Steps)");
+        benchmark::RunSpecifiedBenchmarks(&table, "-^(Memory|Steps)");
     } else {
         benchmark::RunSpecifiedBenchmarks(&table);
     }
