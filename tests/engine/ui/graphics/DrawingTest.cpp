@@ -115,6 +115,27 @@ TEST_F(UiDrawingTest, TypingShowsCharactersWhereTheyWillStay) {
               std::ranges::find(_picture.pixels, White) - _picture.pixels.begin());
 }
 
+TEST_F(UiDrawingTest, AnOutlineRingsEveryLetterAndLiesUnderTheFaces) {
+    const std::string letters = "<widget size='1000 500'><Text text='II' size='400' ";
+    Show(letters + "/></widget>").Destroy();
+    const auto face = Count(White);
+    Show(letters + "outline='40' outlineColor='#ff0000'/></widget>");
+    EXPECT_EQ(Count(White), face);
+    EXPECT_GT(Count(Red), face / 2);
+
+    // Along the middle row, the letters' outlines meet between them and neither covers the other letter.
+    const int row = Resolve<Screen>().ToPixels(Resolve<Screen>().Size() / 2.0F).y;
+    std::string strip;
+    for (int x = 0; x < _picture.width; ++x) {
+        const Pixel pixel = _picture.At(x, row);
+        const char seen = pixel == White ? 'w' : pixel == Red ? 'r' : pixel == Black ? ' ' : '\0';
+        if (seen != '\0' && (strip.empty() || strip.back() != seen)) {
+            strip += seen;
+        }
+    }
+    EXPECT_EQ(strip, " rwrwr ");
+}
+
 TEST_F(UiDrawingTest, ALongListIsOneDrawCallOfWhatIsInView) {
     Show(R"(<widget size="600 400"><Clip/>
               <repeat count="200">
