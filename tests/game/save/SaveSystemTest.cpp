@@ -10,6 +10,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/GameSettings.h"
+#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/save/SaveSystem.h"
 #include "game/save/SavedValues.h"
@@ -97,6 +98,10 @@ protected:
 TEST_F(SaveSystemTest, ANewGameSavesAfterThreeSecondsAndComesBackTheSame) {
     Start();
     EXPECT_FALSE(Save().IsSave());
+    EXPECT_EQ(Save().GetCurrentLocation(), FirstLocation);
+    EXPECT_EQ(Value(Soft), Resolve<GameBalanceConfigs>().DefaultBalance().StartSoft);
+    EXPECT_EQ(Value(Hard), 0);
+    EXPECT_EQ(Value(MaxWorkers), 1);
     Resolve<GameSettings>().SetMuteSound(true);
     Resolve<GameFlags>().Set(GameFlag::AllAdsRemoved);
     Resolve<BoostSystem>().RunAdBoost(AdPlacement::VideoBoost);
@@ -107,6 +112,7 @@ TEST_F(SaveSystemTest, ANewGameSavesAfterThreeSecondsAndComesBackTheSame) {
     EXPECT_THAT(Text("main"), testing::StartsWith(R"({"_saveVersion":16,)"));
     EXPECT_THAT(Text("main"), HasSubstr(R"("_values":[{"Type":2,"Value":5}],)"));
     EXPECT_THAT(Text("game_main"), Not(HasSubstr(R"({"Type":1,"Value")")));
+    EXPECT_TRUE(GetFiles().Exists("level_main_1"));
 
     Kill();
     Start();

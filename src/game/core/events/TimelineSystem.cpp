@@ -14,6 +14,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/hud/GamePlayElement.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -29,6 +30,9 @@ constexpr double FirstDailyRewardDelay = 2 * Minute;
 
 constexpr int FirstHardTutorialId = 15;
 constexpr int CharactersTutorialId = 100;
+constexpr int CardUpgradeTutorialId = 116;
+/// The card whose upgrade the tutorial shows.
+constexpr int UpgradeTutorialCardId = 3;
 
 // Which clock an entry waits on.
 constexpr bool OnPlayTime = true;
@@ -171,8 +175,10 @@ void TimelineSystem::Perform(EventType type) {
             SendTimerToAnalytics();
             break;
         case EventType::UpgradeCharacter:
-            // PENDING: `TutorialSystem::StartTutorial(116, 1, false)` when `CardsFactory::GetCard(3)`
-            // `CouldBeUpgraded`.
+            if (const CardUI* card = Resolve<CardsFactory>().GetCard(UpgradeTutorialCardId);
+                card != nullptr && card->CouldBeUpgraded()) {
+                _tutorial->StartTutorial(CardUpgradeTutorialId, 1, false);
+            }
             break;
         case EventType::RunFirstHardTutorial:
             _flags->Set(GameFlag::AdOffersOpened);

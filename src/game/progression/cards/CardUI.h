@@ -7,16 +7,17 @@
 namespace qa {
 
 class BoostSystem;
+class GameBalanceConfigs;
 struct RoomConfig;
 
 /// The manager of one room.
-// PENDING: collecting, upgrading and assigning it, and its tile as a `BaseUIView`.
+// PENDING: upgrading and assigning it, and its tile as a `BaseUIView`.
 class CardUI : public Object {
 public:
     void Init(const CardConfig& config) { _config = &config; }
     void SetCardParams(int amount, int level, bool assigned);
-    /// Duplicates won.
-    void IncreaseAmount(int amount) { _amount += amount; }
+    /// Duplicates won. The first make the card the player's. Saving is the business of whoever grants them.
+    void IncreaseAmount(int amount);
 
     const CardConfig& Config() const { return *_config; }
     /// Duplicates held towards the next level.
@@ -28,11 +29,18 @@ public:
 
     /// The strength of its room's boost, `nextLevel` levels from now.
     float GetCardBonusValue(int nextLevel) const;
+    /// Duplicates needed for the next level.
+    int GetAmountUpgrade() const;
+    /// The tokens that an upgrade costs; `level` 0 stands for the card's own.
+    float GetPriceUpgrade(int level = 0) const;
+    /// Enough duplicates and tokens for the next level.
+    bool CouldBeUpgraded() const;
     /// Whether it lets a room at `roomLevel` go up one.
     bool IsCardReachedUpgradeLvl(int roomLevel, const RoomConfig& roomConfig) const;
 
 private:
     Inject<BoostSystem> _boosts;
+    Inject<GameBalanceConfigs> _balance;
 
     const CardConfig* _config = nullptr;
     int _amount = 0;
