@@ -4,7 +4,10 @@
 
 #include "check-content/Mistakes.h"
 #include "check-content/PointChecks.h"
+#include "engine/ui/input/Input.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/events/AppEventProvider.h"
+#include "game/world/camera/InputSystem.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/levels/LevelSystem.h"
@@ -193,6 +196,34 @@ TEST_F(PointsTest, TheMeterFillsToItsLimitAndPaysOnATap) {
     RunScript(fmt::format("tap {} {}", pixel.x, pixel.y));
     EXPECT_EQ(cash.CurrentValue(), 0);
     EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(PointsTest, AHoldOnTheMeterCollectsOnceAndLiftsTheRestrictionOnlyWhenItPays) {
+    auto& meter = dynamic_cast<DonationPointView&>(*_points->GetAnyPoint(Kind::PayParking));
+    int announced = 0;
+    Resolve<AppEventProvider>().Channel(AppEventType::Tutorial) += {
+        &_owner, [&](GameEvents event, const Arguments& /*arguments*/) {
+            announced += event == GameEvents::CollectDonates ? 1 : 0;
+        }};
+    const auto hold = [&] {
+        auto& fingers = Resolve<Input>();
+        const Vec2 pixel = PixelOf(meter.GetNode().Position() + Vec3(0, 0.3F, 0));
+        fingers.FingerDown(0, pixel);
+        Play(1);
+        fingers.FingerUp(0, pixel);
+        Step();
+    };
+    for (const bool pays : {false, true}) {
+        if (pays) {
+            meter.AddCash();
+        }
+        _input->SetAllowedToTouch(&meter);
+        const float before = Value(GameParamType::Soft);
+        hold();
+        EXPECT_EQ(_input->AllowedToTouch(), pays ? nullptr : &meter) << pays;
+        EXPECT_EQ(Value(GameParamType::Soft) > before, pays);
+    }
+    EXPECT_EQ(announced, 2) << "once for each press";
 }
 
 TEST_F(PointsTest, CheckContentFindsMissingAndUnreachablePoints) {

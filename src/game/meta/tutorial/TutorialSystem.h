@@ -18,7 +18,8 @@ public:
 
     /// -1 when none is running.
     int CurrentTutorialId() const { return _currentTutorialId; }
-    // PENDING: starting the tutorial, or queueing it while another runs.
+    // PENDING: starting the tutorial, or queueing it while another runs. At its end, `InputSystem::UnblockInput` and
+    // `InputSystem::SetAllowedToTouch(nullptr)`, so that no step's restriction outlives it.
     void StartTutorial(int /*tutorialId*/, int /*stepId*/, bool /*ignoreSettings*/) {}
 
 private:

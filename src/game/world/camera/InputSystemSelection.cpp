@@ -99,7 +99,12 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
 
 bool InputSystem::OnViewHold(const SelectionCollider& collider) {
     if (collider.Type() == SelectionColliderType::ClickableEvent) {
-        return ViewOf<ClickableEventView>(collider).Touch();
+        // The tutorial takes a long press for a tap, so a used one lifts its restriction as a tap would.
+        const bool accepted = ViewOf<ClickableEventView>(collider).Touch();
+        if (accepted) {
+            _allowedToTouch = nullptr;
+        }
+        return accepted;
     }
     return collider.Type() != SelectionColliderType::Item || HoldItem(ViewOf<RoomItemView>(collider));
 }
