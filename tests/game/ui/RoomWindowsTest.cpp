@@ -1,11 +1,15 @@
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/save/LevelRecords.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/NewBuildingWindow.h"
+#include "game/ui/framework/windows/WindowTabView.h"
+#include "game/ui/rooms/RoomInfoItem.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/world/WorldTest.h"
 
@@ -73,6 +77,46 @@ TEST_F(RoomWindowsTest, OnlyAStarReachedByAPurchasePaysAndOnlyOnce) {
     Room(Hall).SetRewardReceived(0);
     Open({&Room(Hall)});
     EXPECT_EQ(Value(Hard), hard + 300);
+}
+
+TEST_F(RoomWindowsTest, RowsFollowTheSortAndAnEmptySlotCannotBeChosen) {
+    _editBalance = [yard = _editBalance](BalanceConfig& balance) {
+        yard(balance);
+        for (RoomItemConfig& row : balance.Items) {
+            row.SortId = row.RoomType == Hall ? 5 - row.ItemId : row.SortId;
+        }
+        AddItem(balance, Hall, 9, 0).SortId = 9;
+    };
+    KillAndLoad();
+    Param(Soft).SetValue(Money);
+    Param(MaxWorkers).SetValue(1);
+    ASSERT_TRUE(Room(Hall).StartUpgrade());
+    Open({&Room(Hall)});
+    EXPECT_EQ(static_cast<RoomInfoWindow*>(_window)->SelectedTab(), WindowTabType::RoomUpgrade);
+    Tap("ItemsTab");
+    std::vector<int> shown;
+    for (const RoomInfoItem* row : _window->GetNode().FindAllInChildren<RoomInfoItem>()) {
+        shown.push_back(row->RoomItem() != nullptr ? row->RoomItem()->Id() : 0);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(4, 3, 2, 1, 0));
+    const std::string chosen = TextOf("Item/Words/Name");
+    Tap("EmptySlot");
+    EXPECT_EQ(TextOf("Item/Words/Name"), chosen);
+    EXPECT_TRUE(_window->GetNode().Find("EmptySlot/Face/Lock")->IsActive());
+}
+
+TEST_F(RoomWindowsTest, ALevelWithNothingToRaiseCountsAsFull) {
+    Room(Hall).SetRoomParams({.Level = 3});
+    Open({&Room(Hall)});
+    const auto fill = [this](const std::string& path) {
+        return _window->GetNode().Find(path)->Get<Image>()->FillAmount();
+    };
+    EXPECT_EQ(fill("RoomLevel/Ring"), 1);
+    EXPECT_EQ(fill("Stars/Bar/Fill"), 1);
+    RaiseHallItems(5, 0, 0);
+    Room(Hall).SetRoomParams({.Level = 1});
+    Open({&Room(Hall)});
+    EXPECT_FLOAT_EQ(fill("RoomLevel/Ring"), 5.0F / 30) << "the share, not the sum";
 }
 
 TEST_F(RoomWindowsTest, AnAdRaisesTheItemItWasOfferedForEvenAfterClosing) {
