@@ -6,13 +6,13 @@
 #include "check-content/PointChecks.h"
 #include "engine/ui/input/Input.h"
 #include "engine/ui/text/Text.h"
-#include "game/core/events/AppEventProvider.h"
-#include "game/world/camera/InputSystem.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/view/CharacterView.h"
+#include "game/core/events/AppEventProvider.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
 #include "game/world/LevelView.h"
+#include "game/world/camera/InputSystem.h"
 #include "game/world/points/DonationPointView.h"
 
 namespace qa {
@@ -201,10 +201,10 @@ TEST_F(PointsTest, TheMeterFillsToItsLimitAndPaysOnATap) {
 TEST_F(PointsTest, AHoldOnTheMeterCollectsOnceAndLiftsTheRestrictionOnlyWhenItPays) {
     auto& meter = dynamic_cast<DonationPointView&>(*_points->GetAnyPoint(Kind::PayParking));
     int announced = 0;
-    Resolve<AppEventProvider>().Channel(AppEventType::Tutorial) += {
-        &_owner, [&](GameEvents event, const Arguments& /*arguments*/) {
-            announced += event == GameEvents::CollectDonates ? 1 : 0;
-        }};
+    Resolve<AppEventProvider>().Channel(AppEventType::Tutorial) +=
+        {&_owner, [&](GameEvents event, const Arguments& /*arguments*/) {
+             announced += event == GameEvents::CollectDonates ? 1 : 0;
+         }};
     const auto hold = [&] {
         auto& fingers = Resolve<Input>();
         const Vec2 pixel = PixelOf(meter.GetNode().Position() + Vec3(0, 0.3F, 0));
