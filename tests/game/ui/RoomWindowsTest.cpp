@@ -200,6 +200,16 @@ TEST_F(RoomWindowsTest, ARoomWithNoBuildingTimeIsStillPaidFor) {
     EXPECT_NEAR(Value(Soft), Money - 500, 50);
 }
 
+TEST_F(RoomWindowsTest, ARoomThatCannotBeAffordedSaysSoWhenPressed) {
+    Param(Soft).SetValue(100);
+    Open<NewBuildingWindow>({&Room(Farewell)});
+    ASSERT_TRUE(IsEnabled("Build"));
+    Tap("Build");
+    EXPECT_THAT(RunScript("dump"), testing::HasSubstr(PrettyPrint::ToLocalized("SHORT_OF_SOFT")));
+    EXPECT_EQ(Room(Farewell).BuildingTimer(), nullptr);
+    EXPECT_EQ(Value(Soft), 100);
+}
+
 TEST_F(RoomWindowsTest, BurialsUnlockARoomWithoutBeingSpent) {
     RowOf(Farewell).CorpsePrice = 50;
     Param(Corpses).SetValue(37);

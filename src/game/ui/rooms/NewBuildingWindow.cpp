@@ -132,7 +132,9 @@ void NewBuildingWindow::RedrawBuyButton() {
         _button->SetInteractable(HasEnoughCorpses());
     } else if (!_buildingProgress && config.PriceLevel1 > 0) {
         ShowOnly(*_button);
-        _button->SetInteractable(_game->IsEnoughCurrency(GameParamType::Soft, config.PriceLevel1));
+        // Pressed without the money, it says where to find more.
+        _button->SetInteractable(true);
+        _button->SetColor(_game->IsEnoughCurrency(GameParamType::Soft, config.PriceLevel1));
     } else if (!_buildingProgress) {
         ShowNotice("ROOM_WILL_BE_AVAILABLE_SOON");
     }
