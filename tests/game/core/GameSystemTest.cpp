@@ -186,6 +186,14 @@ TEST_F(DailyRestartTest, TheDayRestartsOnceWheneverItsTimeHasPassed) {
     EXPECT_EQ(_system->DailyRestartTime(), DateTime(2026, 1, 4, 4));
 }
 
+TEST_F(DailyRestartTest, AClockSetBackDelaysTheRestartByADayAtMost) {
+    EXPECT_EQ(RestartsOnLaunchAt({2026, 1, 5, 12}), 1);
+    EXPECT_EQ(RestartsOnLaunchAt({2025, 12, 1, 12}), 0);
+    Absent(17 * Hour);
+    Play(1);
+    EXPECT_EQ(_restarts, 1);
+}
+
 TEST_F(DailyRestartTest, ANewGameBeforeFourWaitsForIt) {
     EXPECT_EQ(RestartsOnLaunchAt({2025, 6, 2, 3, 59, 50}), 0);
     Play(20);

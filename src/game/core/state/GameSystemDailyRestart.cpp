@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/state/ConnectionSystem.h"
 #include "game/core/state/GameSystem.h"
 
@@ -22,6 +24,8 @@ void GameSystem::SetCurrentDay() {
 
 void GameSystem::CheckLocalTimers() {
     const DateTime now = _connection->ServerTime();
+    // The next restart is never more than a day away, unless the clock was set back since it was fixed.
+    _dailyRestartTime = std::min(_dailyRestartTime, NextRestartAfter(now));
     if (now >= _dailyRestartTime) {
         _dailyRestartTime = NextRestartAfter(now);
         OnResetLocalTimers();
