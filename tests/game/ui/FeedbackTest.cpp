@@ -1,3 +1,5 @@
+#include "check-content/HudChecks.h"
+#include "check-content/Mistakes.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
@@ -124,6 +126,10 @@ TEST_F(NoGemsFeedbackTest, GemsWithNothingToFlyAreNotShown) {
     Play(2);
     EXPECT_EQ(arrivals, 0);
     EXPECT_THAT(Resolve<Scene>().Root().FindAllInChildren<ResourceBubbleUI>(), IsEmpty());
+
+    Mistakes mistakes;
+    CheckHud(mistakes);
+    EXPECT_THAT(mistakes.Lines(), ElementsAre(::testing::EndsWith("no resourceBubble flies to the counter Hard")));
 }
 
 TEST_F(FeedbackTest, TextsAndPuffsGoInTimeOrWithTheLevel) {
