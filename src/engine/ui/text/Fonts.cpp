@@ -2,7 +2,16 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/text/FontFile.h"
+
 namespace qa {
+
+namespace {
+
+/// Any size serves to learn whether a file can be read.
+constexpr int TriedPixelsPerEm = 16;
+
+} // namespace
 
 FontPaths FontPaths::Installed() {
     return {.black = QA_FONT_BLACK, .medium = QA_FONT_MEDIUM, .emoji = QA_FONT_EMOJI};
@@ -14,6 +23,8 @@ Fonts::Fonts(FontPaths paths) : _paths(std::move(paths)) {
         if (!std::filesystem::is_regular_file(*path, error)) {
             throw FontError(fmt::format("The font {} is missing: run scripts/setup to install it.", path->string()));
         }
+        // Or a broken file would be reported at every label, in every frame.
+        const FontFile tried(*path, TriedPixelsPerEm);
     }
 }
 

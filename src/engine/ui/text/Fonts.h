@@ -19,7 +19,8 @@ struct FontPaths {
 /// The game's typefaces, each opened on first use. They need no display.
 class Fonts {
 public:
-    /// Throws `FontError` when a file is missing, so that the game stops at once and not at its first label.
+    /// Throws `FontError` when a file is missing or cannot be read, so that the game stops at once and not at its first
+    /// label.
     explicit Fonts(FontPaths paths);
 
     Font& Get(FontFace face);

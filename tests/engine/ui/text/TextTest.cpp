@@ -101,15 +101,14 @@ TEST_F(TextTest, AFittedWidgetFollowsItsText) {
     }
 }
 
-TEST(FontsTest, AMissingOrBrokenFontIsNamedInOneLine) {
+TEST(FontsTest, AMissingOrBrokenFontStopsTheStartInOneLine) {
     const TempFolder folder;
     FontPaths paths = FontPaths::Installed();
     paths.medium = folder.Path() / "Medium.ttf";
     EXPECT_THAT([&] { Fonts{paths}; }, testing::ThrowsMessage<FontError>(HasSubstr("Medium.ttf is missing")));
 
     folder.Write("Medium.ttf", "not a font");
-    EXPECT_THAT([&] { Fonts(paths).Get(FontFace::Medium); },
-                testing::ThrowsMessage<FontError>(HasSubstr("Medium.ttf cannot be read")));
+    EXPECT_THAT([&] { Fonts{paths}; }, testing::ThrowsMessage<FontError>(HasSubstr("Medium.ttf cannot be read")));
 }
 
 } // namespace
