@@ -170,6 +170,19 @@ TEST_F(RoomWindowsTest, TicketsShortenAnUpgradeUntilTheLimitIsReached) {
     EXPECT_NEAR(timer.LeftValue(), 940, 5);
 }
 
+TEST_F(RoomWindowsTest, WithoutAdsEachUpgradeHasOneFreeSpeedUp) {
+    Balance().ReduceImprovementTime = 60;
+    RowOf(Hall).TimerLevel2 = 1000;
+    _flags->Set(GameFlag::AllAdsRemoved);
+    Room(Hall).StartUpgrade();
+    Open({&Room(Hall)});
+    Tap("WatchAd");
+    EXPECT_NEAR(Room(Hall).BuildingTimer()->LeftValue(), 940, 5);
+    EXPECT_FALSE(_window->GetNode().Find("WatchAd")->IsActive());
+    Open({&Room(Hall)});
+    EXPECT_FALSE(_window->GetNode().Find("WatchAd")->IsActive()) << "the timer remembers it";
+}
+
 TEST_F(RoomWindowsTest, TheTimerOfARoomLeftByAnArrowDoesNotReachTheNextRoom) {
     RowOf(Farewell).KeyLocalize = "FAREWELL";
     Room(Farewell).Upgrade();

@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/data/GameResources.h"
+#include "game/data/text/PrettyPrint.h"
 #include "game/save/LevelRecords.h"
 #include "game/world/WorldTest.h"
 #include "game/world/points/PointView.h"
@@ -125,6 +126,10 @@ TEST_F(RoomsTest, ARoomGoesUpOnlyWhenEveryItemOfItsLevelIsAtItsCap) {
     Play(0.2);
     EXPECT_NE(Looks(Item(Hall, 1)).GetMesh(), before);
     EXPECT_TRUE(Shows(Item(Hall, 4), "Plus"));
+    const std::string unlocked = PrettyPrint::ToLocalized("ITEMS_UNLOCKED");
+    EXPECT_THAT(RunScript("dump"), testing::Not(testing::HasSubstr(unlocked)));
+    Play(0.5);
+    EXPECT_THAT(RunScript("dump"), testing::HasSubstr(unlocked)) << "half a second after the puff";
 
     ASSERT_TRUE(hall.StartUpgrade());
     Play(21);
