@@ -1,10 +1,13 @@
 #include "engine/ui/input/Input.h"
 #include "game/characters/CharactersFactory.h"
+#include "game/core/state/GameSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/text/PrettyPrint.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/CemeteryWindow.h"
 #include "game/ui/rooms/NewBuildingWindow.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
+#include "game/ui/rooms/StatisticWindow.h"
 #include "game/world/WorldTest.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
@@ -91,6 +94,21 @@ TEST_F(FirstLocationTest, ARoomThatGoesUpBringsNoSecondCrewForItsFirstItems) {
 
     Item(Embalming, 5).Upgrade(false, false, 1);
     EXPECT_EQ(Crew(Embalming), 2) << "a table of the new level brings its own";
+}
+
+TEST_F(FirstLocationTest, TheStatisticsGiveTheIncomeAMinuteButTheCemeteryStaffsAsItIs) {
+    Begin(true);
+    Resolve<WindowsSystem>().OpenWindow<StatisticWindow>();
+    Play(1);
+    const auto rate = [](float amount) {
+        return fmt::format("+{}/{}", PrettyPrint::ToFormattedString(amount), PrettyPrint::ToLocalized("MIN"));
+    };
+    const float staff = Item(Cemetery, 1).GetParamLevelValue(GameParamType::Income, false) +
+                        Item(Cemetery, 2).GetParamLevelValue(GameParamType::Income, false);
+    ASSERT_GT(staff, 0);
+    const std::string shown = RunScript("dump");
+    EXPECT_THAT(shown, testing::HasSubstr(rate(2 * _system->Income())));
+    EXPECT_THAT(shown, testing::HasSubstr(rate(staff)));
 }
 
 } // namespace
