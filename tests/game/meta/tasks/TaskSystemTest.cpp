@@ -1,3 +1,7 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/data/GameResources.h"
+#include "game/meta/tasks/TaskCompletedUI.h"
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/meta/tasks/TasksTest.h"
 #include "game/meta/tutorial/TutorialArrow.h"
@@ -92,6 +96,21 @@ TEST_F(TaskSystemTest, WhatThePlayerHasAlreadyCompletesATaskAsItStarts) {
     TapAndWait("TaskButton");
     _chain->ClearTasks(true);
     EXPECT_EQ(Current().GetProgressText(), "4/9");
+}
+
+TEST_F(TaskSystemTest, TheToastShowsThePictureOfEachTask) {
+    BeginWith({Row(ReachItemLevel, Embalming, 1, 5), Row(BuyMortician, 0, 0, 1)});
+    const auto* toast = Resolve<Scene>().Root().FindInChildren<TaskCompletedUI>(Inactive::Include);
+    const auto picture = [&] { return toast->GetNode().Find("ItemIcon")->Get<Image>()->GetSprite(); };
+    const auto& resources = Resolve<GameResources>();
+    Table().Upgrade(true, false, 5);
+    EXPECT_EQ(picture(), resources.GetRoomIconSprite(Table().Config().Name));
+    Current().Finish();
+    _chain->ClearTasks(true);
+    Send(BuyMortician);
+    ASSERT_EQ(Current().ID(), 2);
+    ASSERT_TRUE(Current().IsCompleted());
+    EXPECT_EQ(picture(), resources.GetRoomIconSprite("BUYMORTICIAN"));
 }
 
 TEST_F(TaskSystemTest, FollowingPointsAtTheItemForTenSeconds) {
