@@ -14,6 +14,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/LevelRecords.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
@@ -198,17 +199,18 @@ void RoomView::SetOpenedFlags() {
     if (_type == RoomType::Research) {
         _flags->Set(GameFlag::ResearchesOpened);
     } else if (_type == RoomType::Cremation) {
-        OpenOrders(GameFlag::CremationOpened);
+        OpenOrders(GameFlag::CremationOpened, TutorialSystem::CremationTutorialId);
     } else if (_type == RoomType::Cryogenic) {
-        OpenOrders(GameFlag::CryogenicOpened);
+        OpenOrders(GameFlag::CryogenicOpened, TutorialSystem::CryogenicTutorialId);
     }
 }
 
-void RoomView::OpenOrders(GameFlag opened) {
+void RoomView::OpenOrders(GameFlag opened, int tutorialId) {
     _flags->Set(GameFlag::OrdersRoomBought);
-    // PENDING: unless `opened` is held, `TutorialSystem::StartTutorial(id, 1, false)`: 103 for cremation, 104 for
-    // cryogenics.
-    _flags->Set(opened);
+    if (!_flags->Has(opened)) {
+        _tutorial->StartTutorial(tutorialId, 1, false);
+        _flags->Set(opened);
+    }
 }
 
 void RoomView::ReportUpgrade() const {

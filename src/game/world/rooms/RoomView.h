@@ -25,6 +25,7 @@ class ParticleSystem;
 class PointView;
 class RoomsFactory;
 class RoomTabletView;
+class TutorialSystem;
 class UIFactory;
 class VisualView;
 class WindowsSystem;
@@ -96,7 +97,8 @@ private:
     void RunBuildingTimer();
     void OnCompleteBuyTimer();
     void SetOpenedFlags();
-    void OpenOrders(GameFlag opened);
+    /// The first time, with its tutorial.
+    void OpenOrders(GameFlag opened, int tutorialId);
     void ReportUpgrade() const;
 
     void FindPieces();
@@ -112,6 +114,7 @@ private:
     Inject<GameSystem> _game;
     Inject<LevelSystem> _levelSystem;
     Inject<RoomsFactory> _rooms;
+    Inject<TutorialSystem> _tutorial;
     Inject<UIFactory> _uiFactory;
     Inject<WindowsSystem> _windows;
 
