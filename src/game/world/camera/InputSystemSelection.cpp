@@ -3,6 +3,7 @@
 #include "engine/ui/input/Input.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/data/GameSoundType.h"
+#include "game/events/clickables/ClickableTrashView.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -86,7 +87,9 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
         case SelectionColliderType::Character:
             return ViewOf<CharacterView>(collider).Touch();
         case SelectionColliderType::ClickableEvent:
-            // PENDING: the sound `RewardReceive` for a `ClickableTrashView`.
+            if (dynamic_cast<ClickableTrashView*>(collider.View()) != nullptr) {
+                _sounds->SoundEvent(GameSoundType::RewardReceive);
+            }
             _allowedToTouch = nullptr;
             return ViewOf<ClickableEventView>(collider).Touch();
         default:
