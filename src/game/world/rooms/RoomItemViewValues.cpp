@@ -68,7 +68,9 @@ float RoomItemView::GetParamLevelValue(GameParamType type, bool nextLevel, int l
 }
 
 float RoomItemView::BoostValue(GameParamType type) const {
-    return RoomBoost(type) * _boosts->GetBoostValue(type);
+    const float boost = RoomBoost(type) * _boosts->GetBoostValue(type);
+    // A value with no boost at all is shown as it is.
+    return boost != 0 ? boost : 1;
 }
 
 float RoomItemView::GetIncome() const {
