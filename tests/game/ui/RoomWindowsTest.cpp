@@ -127,6 +127,12 @@ TEST_F(RoomWindowsTest, AnAdRaisesTheItemItWasOfferedForEvenAfterClosing) {
     _window->Close();
     RunScript("wait-for TestAd/Controls/Footer/Collect\ntap Collect");
     EXPECT_EQ(Item(Hall, 2).Level(), 2 + Balance().ReachItemLevelsForAd);
+
+    Open({&Room(Hall), &Item(Hall, 1)});
+    static_cast<RoomInfoWindow*>(_window)->UpgradeButton().Callback();
+    RunScript("wait-for TestAd/Controls/Footer/Collect\ntap Collect");
+    EXPECT_EQ(Item(Hall, 1).Level(), 10) << "one level short of its cap, an ad gives one";
+    EXPECT_EQ(Captions("BuyItem"), "MAX|Level");
 }
 
 TEST_F(RoomWindowsTest, ALevelIsBoughtSpedUpAndApplied) {
