@@ -4,6 +4,7 @@
 
 #include "check-content/BalanceChecks.h"
 #include "check-content/CharacterChecks.h"
+#include "check-content/CollectionChecks.h"
 #include "check-content/DefinitionChecks.h"
 #include "check-content/HudChecks.h"
 #include "check-content/LevelChecks.h"
@@ -30,6 +31,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckTasks,
     &CheckResearch,
     &CheckMaps,
+    &CheckCollections,
     &CheckHud,
 });
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "check-content/CharacterChecks.h"
+#include "check-content/CollectionChecks.h"
 #include "check-content/Mistakes.h"
 #include "check-content/PointChecks.h"
 #include "check-content/RoomChecks.h"
@@ -60,6 +61,7 @@ void CheckLevel(const std::string& id, Mistakes& mistakes) {
     CheckTraffic(*level, mistakes);
     CheckPlotRows(*level, mistakes);
     CheckStaffPoints(*level, mistakes);
+    CheckCollectionPlaces(*level, mistakes);
 }
 
 } // namespace

@@ -41,6 +41,7 @@
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
@@ -86,6 +87,7 @@ void BindSystems(Container& services) {
     services.Bind<CustomEventSystem>();
     services.Bind<BoostSystem>();
     services.Bind<ImprovementsSystem>();
+    services.Bind<CollectionFactory>();
     services.Bind<PlayTimeSystem>();
 }
 

@@ -53,7 +53,7 @@ Sprite GameResources::GetRoomIconSprite(std::string_view key) const {
 }
 
 Sprite GameResources::GetMapEventPointIconSprite(std::string_view key) const {
-    return Find("MapPoints/", key, _placeholder);
+    return FindForLocation("MapPoints/", key, _placeholder);
 }
 
 Sprite GameResources::GetAvatarSprite(std::string_view key, bool returnQuestion) const {

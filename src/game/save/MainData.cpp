@@ -10,6 +10,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/data/CollectionExtensions.h"
 #include "game/data/GameSettings.h"
+#include "game/progression/collections/CollectionFactory.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
 #include "game/world/LevelView.h"
@@ -47,6 +48,19 @@ void LoadValues(const MainData& data) {
     std::ranges::for_each(data.Values, RestoreValue);
     if (data.NeedsUpgrade()) {
         AddToValue(GameParamType::Hard, UpgradeHard);
+    }
+}
+
+void LoadCollectionData(const MainData& data) {
+    auto& collections = Resolve<CollectionFactory>();
+    collections.LoadFromData(data.Collection);
+    if (data.NeedsUpgrade()) {
+        // An old player had the first three items of the first two locations.
+        for (const int region : {1, 2}) {
+            for (const int id : {1, 2, 3}) {
+                collections.LoadFromData(id, region);
+            }
+        }
     }
 }
 
@@ -113,7 +127,7 @@ void MainData::CollectData() {
     // PENDING: `Offers`: {id, count, 0} of each of `OffersFactory::GetSavedOffers`.
     AnalyticEvents = Resolve<AnalyticsSystem>().SaveData();
     AvailableAd = Resolve<GameParamFactory>().GetData();
-    // PENDING: `Collection` from `CollectionFactory::GetData`.
+    Collection = Resolve<CollectionFactory>().GetData();
 }
 
 void MainData::Load(const LoadSteps& step) {
@@ -129,8 +143,7 @@ void MainData::Load(const LoadSteps& step) {
     step("LoadTimelineParams", [&] { Resolve<TimelineSystem>().LoadData(Playtime, Alltime); });
     step("LoadAnalytics", [&] { Resolve<AnalyticsSystem>().LoadFromData(AnalyticEvents); });
     step("LoadAdData", [&] { Resolve<GameParamFactory>().LoadFromData(AvailableAd); });
-    // PENDING: step "LoadCollectionData": `CollectionFactory::LoadFromData(Collection)`; with `NeedsUpgrade`, then
-    // `LoadFromData(id, region)` for the items 1 to 3 of region 1 and of region 2.
+    step("LoadCollectionData", [&] { LoadCollectionData(*this); });
 }
 
 } // namespace qa

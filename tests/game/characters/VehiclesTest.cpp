@@ -64,8 +64,14 @@ TEST_F(VehiclesTest, ACarOpensTheDoorOnItsWayAndArrivesOnce) {
 TEST_F(VehiclesTest, TheHearseFetchesFromEverySpotByRoad) {
     const auto& navigation = Resolve<Navigation>();
     const Vec3 home = Hearse().GetNode().Position();
-    for (const MapEventPointView* point : _events->CorpsePoints()) {
+    for (MapEventPointView* point : _events->CorpsePoints()) {
         SCOPED_TRACE(point->GetNode().Name());
+        if (dynamic_cast<CorpsePointView*>(point) == nullptr) {
+            // A place for sale only has to be reached.
+            const Vec3 kerb = point->CarTargetPoint().GetNode().Position();
+            EXPECT_TRUE(navigation.CanReach(AgentType::Vehicle, home, kerb, 0.6F));
+            continue;
+        }
         for (PointView* place :
              Resolve<MapPointsFactory>().GetAllPoints(MapPoints::Type::CorpsePlace, RoomType::Garage, false)) {
             place->SetAvailable(true);

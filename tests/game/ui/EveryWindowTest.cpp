@@ -12,8 +12,11 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/boosts/BoostSystem.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialWindow.h"
+#include "game/progression/collections/CollectionFactory.h"
+#include "game/progression/collections/CollectionItem.h"
 #include "game/progression/improvements/ImprovementItem.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/ui/framework/LocalizedText.h"
@@ -39,6 +42,15 @@ T& Window() {
 /// How to show the windows that need more than an `Open` without arguments, by class name.
 const std::map<std::string, std::function<void(BaseWindow&)>> Openings = {
     {"BuyImprovementWindow", [](BaseWindow& window) { window.Open({Resolve<ImprovementsSystem>().Items().back()}); }},
+    {"CollectionInfoWindow",
+     [](BaseWindow& window) {
+         // With another item's boost running, so that the window says why its own cannot start.
+         auto& collections = Resolve<CollectionFactory>();
+         collections.LoadFromData(1, 1);
+         collections.LoadFromData(2, 1);
+         Resolve<BoostSystem>().RunIdBoost(collections.GetItem(2, 1)->Config().ExtraBoostId);
+         window.Open({collections.GetItem(1, 1)});
+     }},
     {"ConfirmChangeLocationWindow", [](BaseWindow& window) { window.Open({2}); }},
     {"LoadingWindow", [](BaseWindow& window) { window.GetNode().SetActive(true); }},
     {"NewBuildingWindow",

@@ -13,6 +13,7 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -41,7 +42,7 @@ void InitGameSystems::Start() {
     Resolve<CorpseFactory>().Init();
     Resolve<LevelEventsFactory>().Init();
     Resolve<ImprovementsSystem>().Init();
-    // PENDING: CollectionFactory
+    Resolve<CollectionFactory>().Init();
     Resolve<GameParamFactory>().Init();
     // PENDING: EventLocationSystem, EventLocationTaskSystem
     Resolve<CustomEventSystem>().Init();

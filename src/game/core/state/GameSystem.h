@@ -18,6 +18,7 @@ class AppEventProvider;
 class Boost;
 class BoostSystem;
 class CalculationComponent;
+class CollectionFactory;
 class ConnectionSystem;
 class FrameClock;
 class GameBalanceConfigs;
@@ -32,6 +33,7 @@ class RoomsFactory;
 class SaveSystem;
 class SaveLevelLoaderComponent;
 class WindowsSystem;
+class IReward;
 struct Reward;
 
 /// The hub of the game's state: whether it plays, the currencies and counters, the income, the daily restart and the
@@ -104,8 +106,8 @@ public:
     void ClaimReward(const std::vector<Reward>& rewards, GetCurrencyPlace place);
     /// A box that names no tier is of the first.
     static int BoxTier(int id) { return id == 0 ? 1 : id; }
-    // PENDING: `IsCollectedReward(const IReward&, int region)`: a `CollectionCard` that
-    // `CollectionFactory::IsHaveItem`.
+    /// Whether it is a collection item that is owned already; a negative region is the current location.
+    bool IsCollectedReward(const IReward& reward, int region) const;
 
     /// These two throw for a boost or a card that has not exactly one row in the balance.
     std::string GetRewardText(GameParamType type, double amount, int id = 0, bool iconActive = true) const;
@@ -144,6 +146,7 @@ private:
     Inject<AppEventProvider> _eventProvider;
     Inject<BoostSystem> _boosts;
     Inject<CalculationComponent> _calculation;
+    Inject<CollectionFactory> _collectionFactory;
     Inject<ConnectionSystem> _connection;
     Inject<FrameClock> _frameClock;
     Inject<GameBalanceConfigs> _balance;

@@ -9,6 +9,7 @@
 #include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/progression/collections/CollectionFactory.h"
 #include "game/save/SaveSystem.h"
 
 namespace qa {
@@ -26,6 +27,11 @@ void GameSystem::ClaimReward(GameParamType type, double amount, GetCurrencyPlace
     if (isNeedSave) {
         _save->SaveAll();
     }
+}
+
+bool GameSystem::IsCollectedReward(const IReward& reward, int region) const {
+    return reward.TypeReward() == GameParamType::CollectionCard &&
+           _collectionFactory->IsHaveItem(reward.IdReward(), region);
 }
 
 void GameSystem::ClaimReward(const std::vector<Reward>& rewards, GetCurrencyPlace place) {
@@ -77,7 +83,7 @@ void GameSystem::Grant(GameParamType type, double amount, GetCurrencyPlace place
             // opening `CaseOpeningWindow` with the contents, then `ClaimReward` of each at the place `Store`.
             break;
         case GameParamType::CollectionCard:
-            // PENDING: `CollectionFactory::AddItem(id, CurrentLocation, "Task")`.
+            _collectionFactory->AddItem(id, CollectionFactory::CurrentRegion, "Task");
             break;
         case GameParamType::NoAds:
             _flags->Set(GameFlag::AllAdsRemoved);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/characters/vehicles/CarView.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/vehicles/VisitorBusBehaviour.h"
 #include "game/core/flags/GameFlags.h"
@@ -13,9 +14,13 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/balance/ProgressionRows.h"
 #include "game/events/map/CorpsePointView.h"
+#include "game/progression/collections/CollectionCarBehaviour.h"
+#include "game/progression/collections/CollectionCorpsePorter.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/LevelView.h"
+#include "game/world/camera/GameCamera.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomsFactory.h"
@@ -46,8 +51,9 @@ void LevelEventsFactory::Init() {
 }
 
 void LevelEventsFactory::OnLoadedLevel() {
-    // PENDING: the ad events; the `ClickableEventView`s and the trash; the `CollectionCorpsePorter`.
+    // PENDING: the ad events; the `ClickableEventView`s and the trash.
     const Node& level = _levels->CurrentLevel()->GetNode();
+    _collectionCorpsePorter = level.FindInChildren<CollectionCorpsePorter>(Inactive::Include);
     for (MapEventPointView* point : level.FindAllInChildren<MapEventPointView>(Inactive::Include)) {
         _corpsePoints.emplace_back(point);
         point->OnBought += {this, &LevelEventsFactory::OnPointBought};
@@ -57,6 +63,8 @@ void LevelEventsFactory::OnLoadedLevel() {
 }
 
 void LevelEventsFactory::OnDestroyLevel() {
+    _collectionCorpsePorter = nullptr;
+    _collectionCarBehaviour = nullptr;
     _eventsQueue.clear();
     _corpsePoints.clear();
 }
@@ -181,6 +189,40 @@ void LevelEventsFactory::ApplyPendingData() {
         if (const auto found = std::ranges::find(points, record.Id, &MapEventPointView::Id); found != points.end()) {
             (*found)->LoadFromSave(record);
         }
+    }
+}
+
+// The delivery of a collection item.
+
+void LevelEventsFactory::RunCollectionAddEvent(const CollectionItemConfig& config) {
+    if (_collectionCorpsePorter == nullptr) {
+        return;
+    }
+    CarView& car = _vehicleFactory->SpawnVehicle();
+    if (_collectionCarBehaviour != nullptr) {
+        _collectionCarBehaviour->OnCorpseDelivered.Clear();
+    }
+    const auto behaviour = MakeBehaviour<CollectionCarBehaviour>();
+    _collectionCarBehaviour = behaviour.get();
+    car.AddBehaviour(behaviour);
+    _collectionCorpsePorter->SetParams(config);
+
+    const auto point = std::ranges::find(_corpsePoints, config.PlaceId, &MapEventPointView::Id);
+    Node* followed = point != _corpsePoints.end() ? (*point)->CameraFollowTarget() : nullptr;
+    if (config.Place == CollectionPlace::BuyCorpsePoint && followed != nullptr) {
+        behaviour->SetParams(**point);
+    } else {
+        followed = &car.GetNode();
+    }
+    _camera->FollowObject(*followed, true);
+    behaviour->OnCorpseDelivered += {this, &LevelEventsFactory::OnCollectionCarArrived};
+    _collectionCorpsePorter->Complete += {behaviour.get(), &CollectionCarBehaviour::MoveAway};
+}
+
+void LevelEventsFactory::OnCollectionCarArrived() {
+    _collectionCorpsePorter->OnCarArrived();
+    if (_collectionCarBehaviour != nullptr && _collectionCarBehaviour->Car != nullptr) {
+        _camera->SetSubTarget(_collectionCarBehaviour->Car->GetNode(), _collectionCorpsePorter->GetNode());
     }
 }
 

@@ -8,7 +8,10 @@
 
 namespace qa {
 
+class CollectionCarBehaviour;
+class CollectionCorpsePorter;
 class CorpsePointView;
+class GameCamera;
 class GameBalanceConfigs;
 class GameFlags;
 class LevelSystem;
@@ -16,6 +19,7 @@ class MapEventPointView;
 class RoomsFactory;
 class UIFactory;
 class VehicleFactory;
+struct CollectionItemConfig;
 
 /// Runs what happens in town: it starts the incidents and the bus, and keeps the points that wait for a hearse.
 class LevelEventsFactory : public Object {
@@ -53,7 +57,10 @@ public:
     /// The records are applied once the points have found their balance rows.
     void LoadFromData(const std::vector<MapEventData>& data) { _data = data; }
 
-    // PENDING: `RunAdEvent`, `GetClickableTrash`, `InitTutorialCrashEvent` and `RunCollectionAddEvent`.
+    /// A catafalque brings the item, by way of its point in town, and the porters bury it. Nothing without porters.
+    void RunCollectionAddEvent(const CollectionItemConfig& config);
+
+    // PENDING: `RunAdEvent`, `GetClickableTrash` and `InitTutorialCrashEvent`.
 
     /// There may be work for a hearse.
     Event<> OnEventCreated;
@@ -69,8 +76,10 @@ private:
     void ApplyPendingData();
     void OnPointBought(MapEventPointView& point) { OnCorpsePointBought(point); }
     void UpdateBadge();
+    void OnCollectionCarArrived();
 
     Inject<GameBalanceConfigs> _balance;
+    Inject<GameCamera> _camera;
     Inject<GameFlags> _flags;
     Inject<LevelSystem> _levels;
     Inject<RoomsFactory> _rooms;
@@ -80,6 +89,8 @@ private:
     EventPoints _corpsePoints;
     EventPoints _eventsQueue;
     std::vector<MapEventData> _data;
+    Handle<CollectionCorpsePorter> _collectionCorpsePorter;
+    Handle<CollectionCarBehaviour> _collectionCarBehaviour;
 };
 
 } // namespace qa

@@ -1,5 +1,7 @@
 #include "game/events/map/MapEventPointView.h"
 
+#include <algorithm>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "game/characters/vehicles/CarView.h"
@@ -9,9 +11,13 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/balance/ProgressionRows.h"
 #include "game/events/map/LevelEventsFactory.h"
+#include "game/progression/collections/CollectionFactory.h"
 #include "game/world/LevelView.h"
 #include "game/world/camera/GameCamera.h"
+#include "game/world/points/CollectionGraveView.h"
+#include "game/world/points/MapPointsFactory.h"
 
 namespace qa {
 
@@ -100,9 +106,10 @@ void MapEventPointView::Buy() {
 
 void MapEventPointView::ReBuy() {
     RedrawVisuals();
-    // PENDING: the cycle stays paused when `CollectionFactory::GetItemByMapPoint` has an item whose
-    // `CollectionGraveView` is in this level.
-    StartCycle();
+    // When the item rests here already, the catafalque's visit starts the cycle.
+    if (!HasBuriedItem()) {
+        StartCycle();
+    }
     _game->UpdateCurrency(GameParamType::Workers);
     OnBought(*this);
 }
@@ -167,6 +174,19 @@ void MapEventPointView::RedrawVisuals() {
     Show(_buildContainer, _timer != nullptr && _timer->IsActive());
     Show(_trashContainer, !_isBought);
     Show(_assetsContainer, _isBought);
+}
+
+bool MapEventPointView::HasBuriedItem() const {
+    const CollectionItem* item = Resolve<CollectionFactory>().GetItemByMapPoint(_id);
+    if (item == nullptr) {
+        return false;
+    }
+    const std::vector<PointView*> graves = Resolve<MapPointsFactory>().GetAllPoints(
+        MapPoints::Type::CorpsePlace, CharacterType::CollectionService, RoomType::Cemetery, false);
+    return std::ranges::any_of(graves, [&](const PointView* point) {
+        const auto* grave = dynamic_cast<const CollectionGraveView*>(point);
+        return grave != nullptr && grave->Id() == item->Config().Id;
+    });
 }
 
 const MapEventPointConfig* MapEventPointView::FindConfig() const {

@@ -84,6 +84,7 @@ protected:
 
 private:
     const MapEventPointConfig* FindConfig() const;
+    bool HasBuriedItem() const;
     void AddCorpse();
 
     Inject<GameCamera> _camera;

@@ -48,11 +48,20 @@ public:
     void LoadFromData(const std::vector<CollectionItemData>& records);
     void LoadFromData(int id, int region);
 
+    /// The first owned item whose row passes.
+    template <std::predicate<const CollectionItemConfig&> Predicate>
+    CollectionItem* FindOwned(Predicate predicate) {
+        for (CollectionItem& item : _items) {
+            if (predicate(item.Config())) {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+
     Event<> CollectionUpdated;
 
 private:
-    template <std::predicate<const CollectionItemConfig&> Predicate>
-    CollectionItem* FindItem(Predicate predicate);
     int RegionOrCurrent(int region) const;
     bool ComesWithPoint(const CollectionItemConfig& row, int pointId) const;
     void OnCorpsePointBought(MapEventPointView& point);

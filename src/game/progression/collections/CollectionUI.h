@@ -10,6 +10,7 @@ namespace qa {
 
 class BaseButton;
 class Boost;
+class CollectionItem;
 class BoostSystem;
 class CollectionFactory;
 class GameResources;
@@ -34,9 +35,12 @@ public:
     BaseButton* Button() const;
 
 private:
+    /// Null while it is not owned.
+    const CollectionItem* Item() const;
     void Redraw();
     void DrawOwned();
     void DrawNotFound();
+    void OnBoostChanged(Boost& boost);
     void OnButtonPressed();
 
     Inject<BoostSystem> _boosts;

@@ -13,10 +13,13 @@
 #include "game/core/timers/GameProgress.h"
 #include "game/data/GameResources.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/text/Localization.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/events/map/MapEventPointView.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/progression/collections/CollectionFactory.h"
+#include "game/progression/collections/CollectionUI.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -28,6 +31,13 @@ QA_COMPONENT(LocationPointItem);
 namespace {
 
 constexpr int PriceLabel = 1;
+
+/// Each location may name its points; without its own name, a point has the one that all locations share.
+std::string TitleToken(const MapEventPointView& point) {
+    const std::string shared = fmt::format("LOCATION_POINT_{}", point.Id());
+    const std::string own = fmt::format("{}_LOCATION_{}", shared, point.Config()->Region);
+    return Resolve<Localization>().Has(own) ? own : shared;
+}
 
 } // namespace
 
@@ -61,17 +71,23 @@ void LocationPointItem::Init() {
     _skipButtons->GetAdWatchButton().SetCallback({this, &LocationPointItem::OnPressedAdSkipButton});
     _skipButtons->HardButton()->SetCallback({this, &LocationPointItem::OnPressedHardSkipButton});
     _fixedVersionButton->SetCallback({this, &LocationPointItem::OnPressedFixedVersionButton});
+    _collectionUI = GetNode().FindInChildren<CollectionUI>(Inactive::Include);
 }
 
 void LocationPointItem::RedrawPoint(MapEventPointView& point) {
     _pointView = &point;
-    // PENDING: a `CollectionUI` tile among the children, shown with `Init(*FindReward())` or else hidden, and cleared
-    // in `Clear`. Its place is in the row "Info".
+    if (_collectionUI != nullptr) {
+        const CollectionItemConfig* reward = FindReward();
+        _collectionUI->GetNode().SetActive(reward != nullptr);
+        if (reward != nullptr) {
+            _collectionUI->Init(*reward);
+        }
+    }
     point.CycleDelay()->UpdatedEvent.AddOnce({this, &LocationPointItem::OnUpdateCycle});
     point.Capacity()->UpdatedEvent.AddOnce({this, &LocationPointItem::OnUpdateCapacity});
     point.Timer()->UpdatedEvent.AddOnce({this, &LocationPointItem::OnUpdateBuildingProgress});
     point.Timer()->CompletedEvent.AddOnce({this, &LocationPointItem::Redraw});
-    _title->SetText(PrettyPrint::ToLocalized(fmt::format("LOCATION_POINT_{}", point.Id())));
+    _title->SetText(PrettyPrint::ToLocalized(TitleToken(point)));
     _pointImage->SetSprite(Resolve<GameResources>().GetMapEventPointIconSprite(fmt::format("location{}", point.Id())));
     Redraw();
 }
@@ -84,6 +100,9 @@ void LocationPointItem::Clear() {
     _pointView->Capacity()->UpdatedEvent -= {this, &LocationPointItem::OnUpdateCapacity};
     _pointView->Timer()->UpdatedEvent -= {this, &LocationPointItem::OnUpdateBuildingProgress};
     _pointView->Timer()->CompletedEvent -= {this, &LocationPointItem::Redraw};
+    if (_collectionUI != nullptr) {
+        _collectionUI->Clear();
+    }
 }
 
 BaseButton* LocationPointItem::GetTutorialButton() const {
@@ -99,8 +118,8 @@ const CollectionItemConfig* LocationPointItem::FindReward() const {
 }
 
 bool LocationPointItem::IsRewardMissing() const {
-    // PENDING: not when `CollectionFactory::IsHaveItem` with the `Id` and `Region` of the point's row.
-    return _pointView->IsBought();
+    const MapEventPointConfig& point = *_pointView->Config();
+    return _pointView->IsBought() && !Resolve<CollectionFactory>().IsHaveItem(point.Id, point.Region);
 }
 
 void LocationPointItem::Redraw() {

@@ -7,6 +7,7 @@ namespace qa {
 
 class AdSystem;
 class BaseButton;
+class CollectionUI;
 class GameBalanceConfigs;
 class HardSystem;
 class Image;
@@ -74,6 +75,8 @@ private:
     Link<BaseButton> _fixedVersionButton; ///< Buys it again, for a collection item that went missing.
 
     Handle<MapEventPointView> _pointView;
+    /// The item that comes with it, bought or not; null when the layout has no such tile.
+    Handle<CollectionUI> _collectionUI;
 };
 
 } // namespace qa

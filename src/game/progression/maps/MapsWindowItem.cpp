@@ -8,6 +8,7 @@
 #include "game/data/Prefabs.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/maps/ConfirmChangeLocationWindow.h"
 #include "game/progression/maps/MapsCollectionItem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -65,8 +66,7 @@ void MapsWindowItem::RedrawCollectionItems() {
         if (row.Region == _id && row.Id > 0) {
             MapsCollectionItem& icon = CollectionIcon(row.Id);
             icon.GetNode().SetActive(true);
-            // PENDING: it is owned when `CollectionFactory::IsHaveItem(row.Id, row.Region)`.
-            icon.Redraw(false, row);
+            icon.Redraw(Resolve<CollectionFactory>().IsHaveItem(row.Id, row.Region), row);
         }
     }
 }

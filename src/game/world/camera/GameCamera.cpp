@@ -156,6 +156,12 @@ void GameCamera::KillFollow() {
     _tweenFocus.reset();
 }
 
+void GameCamera::StopFollowing(const Node& target) {
+    if (_target == &target) {
+        _target = nullptr;
+    }
+}
+
 void GameCamera::TryBreakFocus() {
     if (_canBreakFollow) {
         KillFollow();

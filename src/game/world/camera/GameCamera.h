@@ -73,6 +73,8 @@ public:
     void SetSubTarget(const Node& lastTarget, Node& target);
     /// Ends the follow, the focus or the shake.
     void KillFollow();
+    /// Ends the follow if it is of `target`.
+    void StopFollowing(const Node& target);
     void TryBreakFocus();
     void AllowBreakTarget() { _canBreakFollow = true; }
 

@@ -12,6 +12,7 @@ namespace qa {
 
 class AdSystem;
 class BaseView;
+class CollectionGraveView;
 class FrameClock;
 class GameCamera;
 class Input;
@@ -84,6 +85,7 @@ private:
     bool HoldItem(RoomItemView& item);
     bool OpenItem(RoomItemView& item);
     bool OpenPlot(RoomItemView& plot);
+    bool TouchCollectionGrave(const CollectionGraveView& grave);
 
     Inject<AdSystem> _ads;
     Inject<FrameClock> _clock;

@@ -2,9 +2,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/input/Input.h"
 #include "game/characters/view/CharacterView.h"
+#include "game/core/flags/GameFlags.h"
 #include "game/data/GameSoundType.h"
 #include "game/events/clickables/ClickableTrashView.h"
 #include "game/meta/tutorial/TutorialArrow.h"
+#include "game/progression/collections/CollectionInfoWindow.h"
+#include "game/progression/collections/CollectionItem.h"
+#include "game/progression/collections/CollectionsWindow.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -16,6 +20,7 @@
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
 #include "game/world/points/ClickableEventView.h"
+#include "game/world/points/CollectionGraveView.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/views/SelectionCollider.h"
@@ -92,10 +97,10 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
             }
             _allowedToTouch = nullptr;
             return ViewOf<ClickableEventView>(collider).Touch();
+        case SelectionColliderType::CollectionItem:
+            return TouchCollectionGrave(ViewOf<CollectionGraveView>(collider));
         default:
-            // PENDING: `CollectionItem`:
-            // `CollectionInfoWindow` for the grave's item; without one, `CollectionsWindow` once `LocationsOpened` is
-            // set, else false. PENDING: `WheelOfFortune`: `WheelOfFortuneWindow`, and clearing `_allowedToTouch`.
+            // PENDING: `WheelOfFortune`: `WheelOfFortuneWindow`, and clearing `_allowedToTouch`.
             return false;
     }
 }
@@ -110,6 +115,19 @@ bool InputSystem::OnViewHold(const SelectionCollider& collider) {
         return accepted;
     }
     return collider.Type() != SelectionColliderType::Item || HoldItem(ViewOf<RoomItemView>(collider));
+}
+
+// A monument tells of its item or, while it stands empty, of all of them.
+bool InputSystem::TouchCollectionGrave(const CollectionGraveView& grave) {
+    if (CollectionItem* item = grave.GetCollectionItem()) {
+        _windows->OpenWindow<CollectionInfoWindow>({item});
+        return true;
+    }
+    if (Resolve<GameFlags>().Has(GameFlag::LocationsOpened)) {
+        _windows->OpenWindow<CollectionsWindow>();
+        return true;
+    }
+    return false;
 }
 
 void InputSystem::OpenRoom(RoomView& room) {

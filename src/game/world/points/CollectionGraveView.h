@@ -4,7 +4,12 @@
 
 namespace qa {
 
+class Boost;
+class BoostSystem;
+class CollectionFactory;
+class CollectionItem;
 class EndLoadingComponent;
+class LevelSystem;
 class ParticleSystem;
 
 /// The monument of one collection item, which stands while the player owns that item in this location.
@@ -12,15 +17,25 @@ class CollectionGraveView : public GravePointView {
 public:
     void Describe(Fields& fields) override;
     void Init() override;
+    void OnDestroyLevel() override;
 
     int Id() const { return _id; }
+    /// The owned item of this location that rests here; null until it is won.
+    CollectionItem* GetCollectionItem() const;
+    /// Shows the monument once the item is owned, and sparkles while its rented boost runs.
+    void UpdateVisual();
+    void PlayPuff();
 
 private:
-    void UpdateVisual();
+    void UpdateFx();
+    void OnBoostChanged(Boost& boost);
 
+    Inject<BoostSystem> _boosts;
+    Inject<CollectionFactory> _collections;
     Inject<EndLoadingComponent> _endLoadingComponent;
     int _id = 0;
     Link<ParticleSystem> _activeBoostFx;
+    Link<ParticleSystem> _puffFx;
 };
 
 } // namespace qa

@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/progression/collections/CollectionsWindow.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/progression/maps/LocationsWindow.h"
 #include "game/progression/maps/MapsWindow.h"
@@ -107,12 +108,14 @@ bool MainWindowButton::OpenOwnWindow() {
         case GamePlayElement::MapButtons:
             Windows->OpenWindow<MapsWindow>();
             return true;
+        case GamePlayElement::CollectionsButton:
+            Windows->OpenWindow<CollectionsWindow>();
+            return true;
         // PENDING: each of these opens its window; until then it answers like a locked button.
         case GamePlayElement::CardsButton:                 // `CardsWindow`
         case GamePlayElement::VideoBoostButton:            // `VideoBoostWindow`
         case GamePlayElement::DailyQuests:                 // `DailyQuestWindow`
         case GamePlayElement::DailyRewardsButton:          // `DailyRewardsWindow`
-        case GamePlayElement::CollectionsButton:           // `CollectionsWindow`
         case GamePlayElement::WheelOfFortuneButton:        // `WheelOfFortuneWindow`
         case GamePlayElement::PiggyBankButton:             // `PiggyBankWindow`
         case GamePlayElement::GrowthFundButton:            // `GrowthFundWindow`

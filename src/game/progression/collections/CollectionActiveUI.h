@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/object/Inject.h"
+#include "game/progression/collections/QualityColors.h"
+#include "game/ui/framework/BaseUIView.h"
+
+namespace qa {
+
+class AdSystem;
+class AdWatchButton;
+class BaseButton;
+class Boost;
+class BoostSystem;
+class CollectionFactory;
+class CollectionItem;
+class GameFlags;
+class HardSystem;
+class Image;
+class Text;
+
+/// The panel of the collections window that shows the rented boost that runs, and renews it near its end.
+class CollectionActiveUI final : public BaseUIView {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init();
+    void Open();
+
+private:
+    void SetInfo(CollectionItem* item, Boost* boost);
+    void ChangeStateBoost(Boost& boost);
+    void Redraw();
+    void RedrawItem();
+    void RedrawProgress();
+    void RedrawButtons();
+
+    void OnAdButtonPressed();
+    void OnAdCompleted(bool success);
+    void OnHardButtonPressed();
+    void RunBoost();
+    void OnInfoButtonPressed();
+
+    Inject<AdSystem> _ads;
+    Inject<BoostSystem> _boosts;
+    Inject<CollectionFactory> _collection;
+    Inject<GameFlags> _flags;
+    Inject<HardSystem> _hard;
+
+    Link<Node> _content;
+    Link<Text> _labelText;
+    Link<Text> _nameText;
+    Link<Image> _avatar;
+    Link<Image> _qualityBack;
+    QualityColors _colors;
+    Link<Text> _extraBoostText;
+    Link<Image> _progressBar;
+    Link<Text> _progressText;
+    Link<Node> _buttonPanel;
+    Link<AdWatchButton> _adButton;
+    Link<BaseButton> _hardButton;
+    Link<BaseButton> _button;
+
+    Handle<CollectionItem> _currentItem;
+    Handle<Boost> _currentBoost;
+};
+
+} // namespace qa

@@ -1,0 +1,224 @@
+#include "check-content/CollectionChecks.h"
+#include "check-content/Mistakes.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/ui/text/Text.h"
+#include "game/characters/vehicles/VehicleFactory.h"
+#include "game/core/CoreTest.h"
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/levels/LevelSystem.h"
+#include "game/data/text/PrettyPrint.h"
+#include "game/events/map/MapEventPointView.h"
+#include "game/progression/collections/CollectionCarBehaviour.h"
+#include "game/progression/collections/CollectionFactory.h"
+#include "game/progression/collections/CollectionInfoWindow.h"
+#include "game/progression/collections/CollectionItem.h"
+#include "game/progression/collections/CollectionsWindow.h"
+#include "game/progression/maps/LocationsWindow.h"
+#include "game/progression/maps/MapsWindow.h"
+#include "game/save/MainRecords.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/LevelView.h"
+#include "game/world/points/CollectionGraveView.h"
+#include "game/world/points/MapPointsFactory.h"
+
+namespace qa {
+namespace {
+
+using enum GameParamType;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+/// Location 1 once more, under another id, with a collection of its own whose items come with the same points.
+constexpr LevelInfoData SecondTown{98, LevelType::Main};
+
+constexpr std::string_view SecondTownLevel = R"(<content>
+  <node id="Levels/Level 98" use="Levels/Level 1"><LevelView location="98"/></node>
+</content>)";
+
+class CollectionsTest : public CoreTest {
+protected:
+    CollectionsTest() {
+        Set("SkipTutorial", "true");
+        _editBalance = [](BalanceConfig& balance) {
+            Resolve<ContentLibrary>().AddText(SecondTownLevel, "second-town.xml");
+            balance.MapConfigs.push_back({.Id = SecondTown.Id});
+            for (std::size_t i = 0, count = balance.Collections.size(); i < count; ++i) {
+                CollectionItemConfig item = balance.Collections[i];
+                item.Region = SecondTown.Id;
+                balance.Collections.push_back(item);
+            }
+            for (std::size_t i = 0, count = balance.MapEventPoints.size(); i < count; ++i) {
+                MapEventPointConfig point = balance.MapEventPoints[i];
+                point.Region = SecondTown.Id;
+                point.BuildingTime = 0;
+                balance.MapEventPoints.push_back(point);
+            }
+        };
+    }
+
+    static CollectionFactory& Collections() { return Resolve<CollectionFactory>(); }
+    static qa::Boost& BoostOf(int id) { return *Resolve<BoostSystem>().GetBoostById(id); }
+    /// A part of a window, which must be there.
+    static Node& In(std::string_view window, std::string_view path) {
+        Node* windowNode = Resolve<Scene>().Root().Find(fmt::format("Windows/{}", window));
+        Node* part = windowNode != nullptr ? windowNode->Find(path) : nullptr;
+        if (part == nullptr) {
+            throw std::runtime_error(fmt::format("{} has no {}", window, path));
+        }
+        return *part;
+    }
+    static bool IsShown(std::string_view window, std::string_view path) { return In(window, path).IsActive(); }
+    static std::string TextOf(std::string_view window, std::string_view path) {
+        return In(window, path).Get<Text>()->GetText();
+    }
+    static CollectionGraveView& Monument(int id) {
+        for (PointView* point : Resolve<MapPointsFactory>().GetAllPoints(
+                 MapPoints::Type::CorpsePlace, CharacterType::CollectionService, RoomType::Cemetery, false)) {
+            if (auto* grave = dynamic_cast<CollectionGraveView*>(point); grave != nullptr && grave->Id() == id) {
+                return *grave;
+            }
+        }
+        throw std::runtime_error("no such monument");
+    }
+
+    Inject<VehicleFactory> _vehicles;
+
+    void Tap(std::string_view path) { RunScript(fmt::format("tap {}\nwait 0.5", path)); }
+    void OpenInfo(CollectionItem& item) {
+        Resolve<WindowsSystem>().CloseAllWindows();
+        Play(0.5);
+        Resolve<WindowsSystem>().OpenWindow<CollectionInfoWindow>({&item});
+        Play(0.5);
+    }
+    double PlayUntil(const std::function<bool()>& holds, double limit) {
+        double seconds = 0;
+        for (; !holds(); seconds += 0.1) {
+            if (seconds > limit) {
+                throw std::runtime_error("what the test waits for has not happened");
+            }
+            Play(0.1);
+        }
+        return seconds;
+    }
+};
+
+TEST_F(CollectionsTest, BuyingAPointGrantsOnlyThatTownsItemOnceAndThePortersBuryIt) {
+    Begin();
+    MoveTo(SecondTown);
+    Param(Corpses).SetValue(1000);
+    RunScript("tap LocationsButton\nwait 1");
+    EXPECT_TRUE(IsShown("Locations", "Point3/Details/Offer/Reward"));
+    EXPECT_FALSE(Monument(3).GetCollectionItem());
+    Tap("Point3/Details/Offer/Unlock");
+
+    EXPECT_NE(Collections().GetItem(3, SecondTown.Id), nullptr);
+    EXPECT_EQ(Collections().GetItem(3, FirstLocation.Id), nullptr);
+    EXPECT_EQ(Collections().GetData().size(), 1U);
+    EXPECT_TRUE(BoostOf(Collections().GetItem(3, SecondTown.Id)->Config().BoostId).IsActive());
+    EXPECT_THAT(_analytics, Contains(StartsWith("CollectionItemAdded [Task, GREAT_GRIMALDI, Epic, main]")).Times(1));
+    EXPECT_TRUE(Resolve<WindowsSystem>().GetWindow<LocationsWindow>()->IsClosed()) << "the show is watched";
+
+    // The catafalque comes, the porters carry the coffin to the monument, and everybody leaves.
+    ASSERT_NE(_vehicles->GetCar<CollectionCarBehaviour>(), nullptr);
+    PlayUntil([] { return Monument(3).CurrentState() == GravePointView::State::Reset; }, 120);
+    EXPECT_EQ(Monument(4).CurrentState(), GravePointView::State::Wait);
+    PlayUntil([&] { return _vehicles->GetCar<CollectionCarBehaviour>() == nullptr; }, 120);
+
+    // A second grant only complains; the button that buys the point again has nothing left to do.
+    Collections().AddItem(3, CollectionFactory::CurrentRegion, "Task");
+    EXPECT_EQ(Collections().GetData().size(), 1U);
+    RunScript("tap LocationsButton\nwait 1");
+    EXPECT_FALSE(IsShown("Locations", "Point3/Details/Info/Claim"));
+
+    Quit();
+    Begin();
+    EXPECT_NE(Collections().GetItem(3, SecondTown.Id), nullptr);
+    EXPECT_EQ(Monument(3).CurrentState(), GravePointView::State::Reset);
+    EXPECT_EQ(Collections().GetData().size(), 1U);
+}
+
+TEST_F(CollectionsTest, ABoostIsRentedOneAtATimeAndRenewedOnlyNearItsEnd) {
+    Begin();
+    Collections().LoadFromData(1, FirstLocation.Id);
+    Collections().LoadFromData(2, FirstLocation.Id);
+    CollectionItem& matron = *Collections().GetItem(1, FirstLocation.Id);
+    CollectionItem& sparky = *Collections().GetItem(2, FirstLocation.Id);
+    qa::Boost& matronsBoost = BoostOf(matron.Config().ExtraBoostId);
+    Param(Hard).SetValue(100);
+
+    OpenInfo(matron);
+    Tap("Actions/PayHard");
+    EXPECT_TRUE(matronsBoost.IsActive());
+    EXPECT_EQ(Value(Hard), 80);
+    EXPECT_TRUE(Resolve<WindowsSystem>().GetWindow<CollectionInfoWindow>()->IsClosed());
+    EXPECT_EQ(Collections().GetActiveItem(), &matron);
+
+    // Renewal is offered from 900 s left on, in both windows.
+    for (const auto& [left, shown] : {std::pair(1000.0F, false), std::pair(899.0F, true)}) {
+        SCOPED_TRACE(left);
+        matronsBoost.SetParams(qa::Boost::BoostState::Active, left, 1);
+        OpenInfo(matron);
+        EXPECT_EQ(IsShown("CollectionInfo", "Content/Actions/PayHard"), shown);
+        EXPECT_EQ(IsShown("CollectionInfo", "Content/Actions/WatchAd"), shown);
+        EXPECT_FALSE(IsShown("CollectionInfo", "Content/Blocked"));
+        if (shown) {
+            EXPECT_THAT(TextOf("CollectionInfo", "Content/Actions/PayHard/Face/Front/Labels/Label"),
+                        HasSubstr(PrettyPrint::ToLocalized("RENEW_BOOST")));
+        }
+        Resolve<WindowsSystem>().CloseAllWindows();
+        RunScript("wait 0.5\ntap CollectionsButton\nwait 1");
+        EXPECT_TRUE(IsShown("Collections", "Active/Content"));
+        EXPECT_EQ(IsShown("Collections", "Active/Content/Renew"), shown);
+    }
+
+    // Another item waits until the first one's boost is over, gems or not.
+    OpenInfo(sparky);
+    EXPECT_TRUE(IsShown("CollectionInfo", "Content/Blocked"));
+    EXPECT_EQ(TextOf("CollectionInfo", "Content/Blocked/Label"), PrettyPrint::ToLocalized("CANT_ACTIVE_BOOST"));
+    Tap("Actions/PayHard");
+    Tap("Actions/WatchAd");
+    EXPECT_FALSE(BoostOf(sparky.Config().ExtraBoostId).IsActive());
+    EXPECT_EQ(Value(Hard), 80);
+
+    matronsBoost.Stop();
+    OpenInfo(sparky);
+    EXPECT_FALSE(IsShown("CollectionInfo", "Content/Blocked"));
+    Tap("Actions/WatchAd");
+    RunScript("wait-for Collect 6\ntap Collect\nwait 0.5");
+    EXPECT_TRUE(BoostOf(sparky.Config().ExtraBoostId).IsActive()) << "the ad button works again once nothing blocks it";
+}
+
+TEST_F(CollectionsTest, ATileOfAnItemNotFoundLeadsToWhereItIsFound) {
+    Begin();
+    RunScript("wait 2\ntap CollectionsButton\nwait 1");
+    EXPECT_EQ(TextOf("Collections", "Item1_1/Face/Name"), PrettyPrint::ToLocalized("NOT_FOUND"));
+    Tap("Item1_1");
+    EXPECT_TRUE(Resolve<WindowsSystem>().GetWindow<LocationsWindow>()->GetNode().IsActive()) << "found here";
+
+    Resolve<WindowsSystem>().CloseAllWindows();
+    MoveTo(SecondTown);
+    RunScript("wait 2\ntap CollectionsButton\nwait 1");
+    Tap("Item1_1");
+    EXPECT_TRUE(Resolve<WindowsSystem>().GetWindow<MapsWindow>()->GetNode().IsActive()) << "found elsewhere";
+}
+
+TEST_F(CollectionsTest, ContentIsRefusedThatWouldLoseAnItemOrItsBoost) {
+    _editBalance = [](BalanceConfig& balance) {
+        balance.Collections.at(0).Id = 0;
+        balance.Collections.at(1).Region = 77;
+        balance.Collections.at(2).ExtraBoostId = 9999;
+        balance.Collections.at(3).ExtraBoostId = balance.Collections.at(3).BoostId;
+        balance.Collections.at(4).Place = CollectionPlace::FinishTask;
+    };
+    Begin();
+    Mistakes mistakes;
+    CheckCollections(mistakes);
+    EXPECT_THAT(mistakes.Lines(), testing::IsSupersetOf({HasSubstr("PlaceId"), HasSubstr("location 77 needs"),
+                                                         HasSubstr("9999"), HasSubstr("more than 900"),
+                                                         HasSubstr("must not have the Id"), HasSubstr("point 1 of")}));
+}
+
+} // namespace
+} // namespace qa
