@@ -210,6 +210,7 @@ private:
     Quat _localRotation = NoRotation;
     Vec3 _localScale{1};
     mutable Mat4 _world{1};
+    mutable Quat _worldRotation = NoRotation;
     mutable std::uint32_t _worldVersion = 0;
     mutable bool _worldStale = true;
 

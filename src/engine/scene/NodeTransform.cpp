@@ -21,7 +21,10 @@ void Node::SetLocalScale(Vec3 scale) {
 }
 
 Quat Node::Rotation() const {
-    return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+    if (_worldStale) {
+        UpdateWorld();
+    }
+    return _worldRotation;
 }
 
 Vec3 Node::WorldScale() const {
@@ -56,6 +59,8 @@ void Node::MarkWorldStale() {
 void Node::UpdateWorld() const {
     const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
     _world = _parent != nullptr ? _parent->WorldMatrix() * local : local;
+    // Kept beside the matrix: walkers ask for their heading many times a step, deep in the level's tree.
+    _worldRotation = _parent != nullptr ? _parent->_worldRotation * _localRotation : _localRotation;
     _worldStale = false;
     ++_worldVersion;
 }

@@ -67,9 +67,14 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
     for (int column = 0; column < 4; ++column) {
         EXPECT_LT(glm::distance(coffin.WorldMatrix()[column], before[column]), 1e-4F);
     }
+    // The heading follows a turn of any parent, however it was last asked for.
+    const Vec3 heading = coffin.Forward();
+    grave.SetRotation(grave.Rotation() * glm::angleAxis(glm::radians(90.0F), AxisUp));
+    EXPECT_LT(glm::distance(coffin.Forward(), glm::angleAxis(glm::radians(90.0F), AxisUp) * heading), 1e-4F);
     const Vec3 local = coffin.LocalPosition();
     coffin.SetParent(nullptr, Keep::Local);
     EXPECT_EQ(coffin.Position(), local);
+    EXPECT_LT(glm::distance(coffin.Forward(), coffin.LocalRotation() * AxisForward), 1e-6F);
     EXPECT_THROW(_a.SetParent(&_c), std::logic_error);
 }
 
