@@ -2,13 +2,17 @@
 
 #include <stdexcept>
 
+#include "engine/object/Event.h"
 #include "engine/object/Strings.h"
+#include "engine/scene/Scene.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/core/GameInstaller.h"
 #include "game/core/ProjectInstaller.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
+#include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ProjectSettings.h"
 #include "game/meta/tasks/TaskSystem.h"
@@ -59,6 +63,11 @@ GameReport Game::Describe() const {
         report.task = task->ID();
     }
     report.characters = static_cast<int>(Resolve<CharactersFactory>().Characters().size());
+    report.nodes = Resolve<Scene>().NodeCount();
+    const auto& timers = Resolve<GameProgressFactory>();
+    report.timers = static_cast<int>(timers.Progresses().size() + timers.SavedProgresses().size());
+    report.delayedCalls = InvokeSystem::Count();
+    report.handlers = EventHandlersHeld.load(std::memory_order_relaxed);
     for (const GameParam* param : _params->GetSavedParams<GameSystem>()) {
         report.values.emplace_back(EnumName(param->Type()), param->Value());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,11 @@ struct GameReport {
     int tutorial = -1; ///< The running tutorial's id.
     int task = -1;     ///< The current task's id.
     int characters = 0;
+    // What a long game must not pile up.
+    int nodes = 0;
+    int timers = 0;
+    int delayedCalls = 0;
+    std::int64_t handlers = 0;        ///< Held by all events.
     std::vector<std::string> windows; ///< The class names of the open ones.
     std::vector<std::pair<std::string, double>> values;
     std::vector<std::string> flags; ///< Those that are set.

@@ -173,10 +173,12 @@ void ScriptRunner::PrintDump(const Words& /*words*/) {
 
 void ScriptRunner::PrintStats(const Words& /*words*/) {
     const FrameStats& frame = _app->LastFrame();
+    const GameReport game = _app->GetGame().Describe();
     *_output << fmt::format(R"({{"step_us":{:.1f},"step_us_p99":{:.1f},"characters":{},)"
-                            R"("draw_calls":{},"triangles":{},"rss_mb":{:.1f}}})",
-                            _lastWait.mean, _lastWait.percentile99, _app->GetGame().Describe().characters,
-                            frame.drawCalls, frame.triangles, ResidentMegabytes())
+                            R"("draw_calls":{},"triangles":{},"rss_mb":{:.1f},)"
+                            R"("nodes":{},"timers":{},"delayed_calls":{},"handlers":{}}})",
+                            _lastWait.mean, _lastWait.percentile99, game.characters, frame.drawCalls, frame.triangles,
+                            ResidentMegabytes(), game.nodes, game.timers, game.delayedCalls, game.handlers)
              << std::endl;
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/object/Delegate.h"
 
 namespace qa {
+
+/// How many handlers all events hold between them, those whose objects have gone included: a census that shows
+/// subscriptions piling up over a long game.
+inline std::atomic<std::int64_t> EventHandlersHeld{0};
 
 /// A list of handlers: `Opened += {this, &Hall::Greet};` subscribes, `-=` leaves and `Opened();` raises.
 /// A raise calls the handlers that the event had when it began, in order, skipping those whose object has gone since.
@@ -20,6 +26,7 @@ public:
     void operator+=(Handler handler) {
         if (handler) {
             Edit().push_back(std::move(handler));
+            Census(1);
         }
     }
 
@@ -28,6 +35,7 @@ public:
         if (Has(handler)) {
             std::vector<Handler>& handlers = Edit();
             handlers.erase(std::find(handlers.rbegin(), handlers.rend(), handler).base() - 1);
+            Census(-1);
         }
     }
 
@@ -60,18 +68,31 @@ public:
     void Clear() { _handlers.reset(); }
 
 private:
+    static void Census(std::int64_t change) { EventHandlersHeld.fetch_add(change, std::memory_order_relaxed); }
+
+    /// The handlers themselves, counted for as long as a list lives, a copy being raised included.
+    struct Handlers : std::vector<Handler> {
+        Handlers() = default;
+        Handlers(const Handlers& other) : std::vector<Handler>(other) { Census(std::ssize(*this)); }
+        Handlers(Handlers&&) = delete;
+        Handlers& operator=(const Handlers&) = delete;
+        Handlers& operator=(Handlers&&) = delete;
+        ~Handlers() { Census(-std::ssize(*this)); }
+    };
+
     /// The list, copied first when a raise is walking it, and rid of handlers whose objects have gone.
     std::vector<Handler>& Edit() {
         if (!_handlers) {
-            _handlers = std::make_shared<std::vector<Handler>>();
+            _handlers = std::make_shared<Handlers>();
         } else if (_handlers.use_count() > 1) {
-            _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
+            _handlers = std::make_shared<Handlers>(*_handlers);
         }
-        std::erase_if(*_handlers, [](const Handler& handler) { return !handler; });
+        const auto stale = std::erase_if(*_handlers, [](const Handler& handler) { return !handler; });
+        Census(-static_cast<std::int64_t>(stale));
         return *_handlers;
     }
 
-    std::shared_ptr<std::vector<Handler>> _handlers;
+    std::shared_ptr<Handlers> _handlers;
 };
 
 } // namespace qa

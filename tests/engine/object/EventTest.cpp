@@ -31,6 +31,26 @@ TEST(Event, CountsSubscriptionsAndRemovesThemByName) {
     EXPECT_EQ(a.count, 2);
 }
 
+TEST(Event, TheCensusOfHandlersComesBackToWhereItWas) {
+    const std::int64_t before = EventHandlersHeld;
+    {
+        auto leaver = std::make_unique<Listener>();
+        Listener stayer;
+        Event<int> event;
+        event += {leaver.get(), &Listener::Hear};
+        event += {&stayer, &Listener::Hear};
+        // A raise walks a copy while a handler edits the list.
+        event += {&stayer, [&] { event -= {&stayer, &Listener::Hear}; }};
+        EXPECT_EQ(EventHandlersHeld - before, 3);
+        event(1);
+        EXPECT_EQ(EventHandlersHeld - before, 2);
+        leaver.reset();
+        event += {&stayer, &Listener::Count};
+        EXPECT_EQ(EventHandlersHeld - before, 2) << "the stale one goes at the next edit";
+    }
+    EXPECT_EQ(EventHandlersHeld, before);
+}
+
 TEST(Event, CallsTheHandlersItHadWhenTheRaiseBegan) {
     Listener leaver;
     Listener joiner;

@@ -56,6 +56,10 @@ void InvokeSystem::Clear() {
     std::erase_if(Resolve<InvokeSystem>()._invokeClasses, [](const InvokeClass& entry) { return !entry.Lasting; });
 }
 
+int InvokeSystem::Count() {
+    return static_cast<int>(Resolve<InvokeSystem>()._invokeClasses.size());
+}
+
 void InvokeSystem::StartExternalInvoke(InvokeCallback method, int frames) {
     Resolve<InvokeSystem>()._externalInvokeClass = {.Callback = std::move(method), .Frames = frames};
 }

@@ -28,6 +28,8 @@ public:
     /// Removes the earliest call of that method on that object, or all of them.
     static void CancelInvoke(const InvokeCallback& method, bool all = false);
     static void Clear();
+    /// How many calls wait, those that fired in this pass included.
+    static int Count();
 
     /// Fills the one slot that counts frames while the game is not playing. It belongs to the loading chains.
     static void StartExternalInvoke(InvokeCallback method, int frames);
