@@ -77,7 +77,8 @@ TEST_F(UiDrawingTest, GroupsAndClipsNestAndEndWithTheirWidget) {
         <widget pos="0 700"><CanvasGroup opacity="0.5" greyscale="1"/>
           <widget size="100"><CanvasGroup opacity="0.5"/><Image color="#00ff00"/></widget>
         </widget>
-        <widget size="100" pos="0 -700"><Image color="#ff0000"/></widget>)");
+        <widget size="100" pos="0 -700"><Image color="#ff0000"/></widget>
+        <widget size="100" pos="300 -700"><Image color="#00ff00" greyscale="true"/></widget>)");
     EXPECT_EQ(At(-100, 0), Blue);
     EXPECT_EQ(At(100, 0), White);
     EXPECT_EQ(At(400, 0), Black);
@@ -86,6 +87,8 @@ TEST_F(UiDrawingTest, GroupsAndClipsNestAndEndWithTheirWidget) {
     EXPECT_NEAR(At(0, 700).g, 0.25 * 0.587 * 255, 2);
     EXPECT_EQ(At(0, 700).r, At(0, 700).g);
     EXPECT_EQ(At(0, -700), Red);
+    EXPECT_NEAR(At(300, -700).g, 0.587 * 255, 2);
+    EXPECT_TRUE(At(300, -700).r == At(300, -700).g && At(300, -700).g == At(300, -700).b);
 }
 
 TEST_F(UiDrawingTest, ALargePlateHasNoSeamWhereItsCheapInsideBegins) {
