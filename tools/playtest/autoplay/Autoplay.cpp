@@ -23,6 +23,8 @@ constexpr auto Habits = std::to_array<bool (*)(Player&)>({
     &ApplyFinishedBuilding,
     &MoveOn,
     &UnlockTownPoint,
+    &ClaimCollectible,
+    &RentCollectionBoost,
     &StartResearch,
     &ServeOrders,
     &DevelopCemetery,

@@ -25,4 +25,9 @@ bool UnlockTownPoint(Player& player);
 /// To the next main location, as soon as enough have been buried.
 bool MoveOn(Player& player);
 
+/// Buys a point again whose collection item went missing.
+bool ClaimCollectible(Player& player);
+/// Rents the best owned item's boost for gems, when none runs and gems are plentiful.
+bool RentCollectionBoost(Player& player);
+
 } // namespace qa
