@@ -30,6 +30,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckCharacter,
     &CheckTasks,
     &CheckResearch,
+    &CheckCards,
     &CheckMaps,
     &CheckCollections,
     &CheckHud,

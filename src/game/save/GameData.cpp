@@ -52,8 +52,8 @@ std::vector<GameProgressData> CollectProgresses() {
 
 std::vector<CardData> CollectCards() {
     std::vector<CardData> cards;
-    for (const CardUI& card : Resolve<CardsFactory>().Cards()) {
-        cards.push_back({card.Config().Id, card.Amount(), card.Level(), card.Assigned()});
+    for (const CardUI* card : Resolve<CardsFactory>().All()) {
+        cards.push_back({card->Id(), card->Amount(), card->Level(), card->Assigned()});
     }
     return cards;
 }

@@ -15,6 +15,7 @@
 #include "game/core/boosts/BoostSystem.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialWindow.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/collections/CollectionItem.h"
 #include "game/progression/improvements/ImprovementItem.h"
@@ -42,6 +43,16 @@ T& Window() {
 /// How to show the windows that need more than an `Open` without arguments, by class name.
 const std::map<std::string, std::function<void(BaseWindow&)>> Openings = {
     {"BuyImprovementWindow", [](BaseWindow& window) { window.Open({Resolve<ImprovementsSystem>().Items().back()}); }},
+    {"BuyNewCardsWindow", [](BaseWindow& window) { window.Open({Resolve<CardsFactory>().GetCard(1)}); }},
+    {"CardInfoWindow",
+     [](BaseWindow& window) {
+         window.Open({Resolve<CardsFactory>().GetCard(1), false});
+     }},
+    {"CaseOpeningWindow",
+     [](BaseWindow& window) {
+         window.Open({Argument::Record(CardsWindow::RewardConfig(GameParamType::Card, 2, 1)),
+                      Argument::Record(CardsWindow::RewardConfig(GameParamType::Tokens, 20))});
+     }},
     {"CollectionInfoWindow",
      [](BaseWindow& window) {
          // With another item's boost running, so that the window says why its own cannot start.

@@ -19,8 +19,10 @@ namespace {
 
 /// The most urgent first. With none to follow, the player closes whatever is open and watches.
 constexpr auto Habits = std::to_array<bool (*)(Player&)>({
+    &OpenBox,
     &ClaimTask,
     &ApplyFinishedBuilding,
+    &LookAfterManagers,
     &MoveOn,
     &UnlockTownPoint,
     &ClaimCollectible,

@@ -9,6 +9,10 @@ namespace qa {
 class Player;
 
 bool ClaimTask(Player& player);
+/// Taps through what a box held.
+bool OpenBox(Player& player);
+/// Puts a won manager to work in the room, or raises one a level.
+bool LookAfterManagers(Player& player);
 
 bool ApplyFinishedBuilding(Player& player);
 /// Makes the `NextPurchase` once there is cash for it.

@@ -135,6 +135,7 @@ private:
     void CheckLocalTimers();
 
     void Grant(GameParamType type, double amount, GetCurrencyPlace place, int id);
+    void OpenBox(int id, GetCurrencyPlace place);
     void GrantWorkers(float count);
     void GrantResearchers(float count);
     void GrantHardDoubledOnce(float amount);

@@ -57,6 +57,8 @@ std::string IconName(GameParamType type, int id, int location) {
             return ForLocation("Tokens", location);
         case GameParamType::Corpses:
             return "Corpses";
+        case GameParamType::AdTickets:
+            return "Tickets";
         case GameParamType::Box:
             return BoxName(id, location);
         case GameParamType::EventSkillTokens:
@@ -131,6 +133,8 @@ std::string GameSystem::GetRewardText(GameParamType type, double amount, int id,
         case GameParamType::Tokens:
         case GameParamType::EventSkillTokens:
         case GameParamType::Box:
+        case GameParamType::AdTickets:
+        case GameParamType::Corpses:
             return prefix + PrintNumber(amount);
         case GameParamType::SoftTime:
             return prefix + PrintNumber(_calculation->GetIncomeByTime(amount));

@@ -9,8 +9,10 @@
 #include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/save/SaveSystem.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -18,6 +20,18 @@ namespace {
 
 float WholePart(double amount) {
     return static_cast<float>(ToInt(amount));
+}
+
+/// Shows a box's contents in the case-opening window, and grants each of them at `place`.
+void ShowAndClaim(GameSystem& game, const std::vector<CardsWindow::RewardConfig>& contents, GetCurrencyPlace place) {
+    Arguments shown;
+    for (const CardsWindow::RewardConfig& entry : contents) {
+        shown.Add(Argument::Record(entry));
+    }
+    Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>(shown);
+    for (const CardsWindow::RewardConfig& entry : contents) {
+        game.ClaimReward(entry.Type, entry.Amount, place, entry.RewardId, true);
+    }
 }
 
 } // namespace
@@ -35,10 +49,12 @@ bool GameSystem::IsCollectedReward(const IReward& reward, int region) const {
 }
 
 void GameSystem::ClaimReward(const std::vector<Reward>& rewards, GetCurrencyPlace place) {
-    // PENDING: opening `CaseOpeningWindow` with a `CardsWindow::RewardConfig` for each entry but the first.
+    // The first entry is the box itself.
+    std::vector<CardsWindow::RewardConfig> contents;
     for (const Reward& reward : rewards | std::views::drop(1)) {
-        ClaimReward(reward.Type, reward.Amount, place, reward.Id);
+        contents.emplace_back(reward.Type, reward.Amount, reward.Id);
     }
+    ShowAndClaim(*this, contents, place);
 }
 
 void GameSystem::Grant(GameParamType type, double amount, GetCurrencyPlace place, int id) {
@@ -78,9 +94,7 @@ void GameSystem::Grant(GameParamType type, double amount, GetCurrencyPlace place
             Resolve<CardsFactory>().AddCard(id, ToInt(amount));
             break;
         case GameParamType::Box:
-            // PENDING: `CardsFactory::GetBoxItems` of tier `BoxTier(id)`, with `BoxMinAmountForOrder` to
-            // `BoxMaxAmountForOrder` duplicates for `CompleteCorpseOrder` and 1 to 1 otherwise. Unless it is empty:
-            // opening `CaseOpeningWindow` with the contents, then `ClaimReward` of each at the place `Store`.
+            OpenBox(id, place);
             break;
         case GameParamType::CollectionCard:
             _collectionFactory->AddItem(id, CollectionFactory::CurrentRegion, "Task");
@@ -103,6 +117,16 @@ void GameSystem::Grant(GameParamType type, double amount, GetCurrencyPlace place
             break;
         default:
             break;
+    }
+}
+
+void GameSystem::OpenBox(int id, GetCurrencyPlace place) {
+    const auto& balance = _balance->DefaultBalance();
+    const bool fromOrder = place == GetCurrencyPlace::CompleteCorpseOrder;
+    const auto contents = Resolve<CardsFactory>().GetBoxItems(BoxTier(id), fromOrder ? balance.BoxMinAmountForOrder : 1,
+                                                              fromOrder ? balance.BoxMaxAmountForOrder : 1);
+    if (!contents.empty()) {
+        ShowAndClaim(*this, contents, GetCurrencyPlace::Store);
     }
 }
 

@@ -1,14 +1,18 @@
 #include "game/progression/cards/CardUI.h"
 
 #include <algorithm>
-#include <array>
 
+#include <fmt/core.h>
+
+#include "engine/object/Numbers.h"
+#include "game/characters/CharactersFactory.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/RoomRows.h"
+#include "game/data/text/PrettyPrint.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/LevelView.h"
 
@@ -16,56 +20,130 @@ namespace qa {
 
 namespace {
 
-/// From this level on, each level needs five duplicates more than the one before.
-constexpr int FirstSteadyLevel = 3;
-constexpr int DuplicatesPerLevel = 5;
-constexpr std::array<int, FirstSteadyLevel> FirstLevelsDuplicates{1, 2, 5};
+// Duplicates for the first three levels; from then on five more each time.
+constexpr int FirstLevelsNeed[] = {1, 2, 5};
+constexpr int NeedPerLevel = 5;
 
 } // namespace
+
+int CardUI::GetAmountUpgrade() const {
+    if (_level < static_cast<int>(std::size(FirstLevelsNeed))) {
+        return FirstLevelsNeed[std::max(_level, 0)];
+    }
+    return NeedPerLevel * _level - NeedPerLevel;
+}
+
+float CardUI::GetPriceUpgrade(int level) const {
+    const auto price = static_cast<float>(Resolve<GameBalanceConfigs>().DefaultBalance().CardTokensUpgradePrice);
+    if (_level == 0) {
+        return 0;
+    }
+    if (_level == 1) {
+        return price;
+    }
+    return price * static_cast<float>(level != 0 ? level : _level);
+}
+
+bool CardUI::CouldBeUpgraded() const {
+    return IsEnoughCharacterCards() && _game->IsEnoughCurrency(GameParamType::Tokens, GetPriceUpgrade(0));
+}
+
+bool CardUI::IsCardReachedUpgradeLvl(int roomLevel, const RoomConfig& roomConfig) const {
+    return (roomLevel == 1 && _level >= roomConfig.NeedManagerLvl2) ||
+           (roomLevel == 2 && _level >= roomConfig.NeedManagerLvl3);
+}
+
+void CardUI::Upgrade(bool forHard) {
+    // The price of the level being left, which is also the one the windows showed.
+    const float price = GetPriceUpgrade(0);
+    const bool wasOwned = _level > 0;
+    _amount = std::max(0, _amount - GetAmountUpgrade());
+    ++_level;
+    // A card that leaves level 0 has just been assigned, and that ran its boost.
+    if (wasOwned) {
+        _boosts->RunCardBoost(_config->RoomType);
+    }
+    UpdateEvent(*this);
+    SetUpgradeBadgeActive(CouldBeUpgraded());
+    ReportUpgrade(forHard);
+    const float spent = std::min(_game->GetTokenAmount(), price);
+    _game->SpendCurrency(GameParamType::Tokens, spent, SpendCurrencyPlace::UpgradeCharacter,
+                         SpendCurrencyItem::Character, "");
+    Redraw();
+}
 
 void CardUI::IncreaseAmount(int amount) {
     if (_level == 0) {
         _level = 1;
     }
     _amount += amount;
-    const LevelView* level = Resolve<LevelSystem>().CurrentLevel();
-    Resolve<AppEventProvider>().TriggerEvent(
-        AppEventType::Analytics, GameEvents::OpenCharacter,
-        {Resolve<GameSystem>().MapId(), level != nullptr ? level->LevelName() : std::string(), _config->Id,
-         _config->Name, std::max(1, amount), _amount, "case"});
+    ReportOpened(amount);
     Resolve<UIFactory>().UpdateBadges(BadgeNotificationType::Cards);
 }
 
-int CardUI::GetAmountUpgrade() const {
-    return _level < FirstSteadyLevel ? FirstLevelsDuplicates.at(_level) : DuplicatesPerLevel * (_level - 1);
-}
-
-float CardUI::GetPriceUpgrade(int level) const {
-    const auto price = static_cast<float>(_balance->DefaultBalance().CardTokensUpgradePrice);
-    if (_level <= 1) {
-        return _level == 0 ? 0 : price;
-    }
-    return price * static_cast<float>(level == 0 ? _level : level);
-}
-
-bool CardUI::CouldBeUpgraded() const {
-    return _amount >= GetAmountUpgrade() &&
-           Resolve<GameSystem>().IsEnoughCurrency(GameParamType::Tokens, GetPriceUpgrade());
+void CardUI::AssignCharacter() {
+    _assigned = true;
+    Resolve<CharactersFactory>().SpawnCardCharacter(*_config);
+    _boosts->RunCardBoost(_config->RoomType);
+    UpdateEvent(*this);
 }
 
 void CardUI::SetCardParams(int amount, int level, bool assigned) {
     _amount = amount;
     _level = level;
     _assigned = assigned;
+    if (assigned) {
+        Resolve<CharactersFactory>().SpawnCardCharacter(*_config);
+    }
+}
+
+GameParamType CardUI::GetCardBoostParam() const {
+    return _boosts->GetCardBoostParam(_config->RoomType);
 }
 
 float CardUI::GetCardBonusValue(int nextLevel) const {
-    return _boosts->GetCardBoostValue(_config->RoomType) * static_cast<float>(_level + nextLevel);
+    // What the room's boost comes to when it has run once for each level, as `Boost` stacks it.
+    const float factor = _boosts->GetCardBoostValue(_config->RoomType);
+    return factor == 0 ? 0 : 1 + (factor - 1) * static_cast<float>(_level + nextLevel);
 }
 
-bool CardUI::IsCardReachedUpgradeLvl(int roomLevel, const RoomConfig& roomConfig) const {
-    return (roomLevel == 1 && _level >= roomConfig.NeedManagerLvl2) ||
-           (roomLevel == 2 && _level >= roomConfig.NeedManagerLvl3);
+std::string CardUI::GetCardBonusText() const {
+    const std::string value = PrintNumber(GetCardBonusValue(0));
+    switch (GetCardBoostParam()) {
+        case GameParamType::CycleDelay:
+            return fmt::format("x{}<sprite name=CycleDelay>", value);
+        case GameParamType::Income:
+            return fmt::format("x{}{}", value, _game->GetIconText(GameParamType::Soft));
+        default:
+            return {};
+    }
+}
+
+std::string CardUI::GetCardDescText() const {
+    const std::string value = PrintNumber(GetCardBonusValue(0));
+    switch (GetCardBoostParam()) {
+        case GameParamType::CycleDelay:
+            return fmt::format("{}: <color=#{}>X{}<sprite name=CycleDelay>", PrettyPrint::ToLocalized("SPEED_UP_ON"),
+                               _boostTextColor, value);
+        case GameParamType::Income:
+            return fmt::format("{}: <color=#{}>X{}{}", PrettyPrint::ToLocalized("INCREASE_INCOME_BY"), _boostTextColor,
+                               value, _game->GetIconText(GameParamType::Soft));
+        default:
+            return {};
+    }
+}
+
+void CardUI::ReportUpgrade(bool forHard) const {
+    Resolve<AppEventProvider>().TriggerEvent(AppEventType::Analytics, GameEvents::UpgradeCard,
+                                             {_config->Quality, forHard, _config->Name, _level});
+}
+
+void CardUI::ReportOpened(int amount) const {
+    const LevelView* level = Resolve<LevelSystem>().CurrentLevel();
+    Resolve<AppEventProvider>().TriggerEvent(
+        AppEventType::Analytics, GameEvents::OpenCharacter,
+        {level != nullptr ? level->Id() : 0, level != nullptr ? level->LevelName() : std::string(), _config->Id,
+         _config->Name, std::max(1, amount), _amount, "case"});
 }
 
 } // namespace qa

@@ -1,35 +1,78 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
+#include "engine/object/Handle.h"
+#include "engine/object/Inject.h"
+#include "engine/object/Object.h"
 #include "game/progression/cards/CardUI.h"
+#include "game/progression/cards/CardsWindow.h"
+#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 
+class CharacterView;
 class GameBalanceConfigs;
+class GameCamera;
+class LevelUpCharacterFx;
+struct CardsLocation;
 
-/// Holds one card for each row of the balance.
-// PENDING: boxes, `CanUpgradeCards`, and the show of an upgraded manager.
+/// Holds one card for each row of the balance, for as long as the game runs, rolls what boxes hold, and shows off a
+/// manager who has just gone up a level.
 class CardsFactory : public Object {
 public:
+    /// The first box while the tutorial of the first box runs always holds the same.
+    static constexpr int CardsTutorialId = 100;
+    static constexpr int TutorialCardId = 3;
+    /// Boxes of a tier this high have no place in the game.
+    static constexpr int TooHighBoxTier = 9;
+
     void Init();
 
-    /// In the order of their rows.
-    const std::deque<CardUI>& Cards() const { return _all; }
-    /// Null when no card has that id.
-    CardUI* GetCard(int id);
-    /// Null for a room that has no manager.
-    CardUI* GetCardByRoomType(RoomType roomType);
-
-    /// Adds duplicates to the card with that id; does nothing when there is none.
+    /// Nothing for an id without a card.
     void AddCard(int id, int amount);
-    /// Every card back to none held, at level 0 and unassigned.
+    CardUI* GetCard(int id) const;
+    /// Null for a room that has no manager.
+    CardUI* GetCardByRoomType(RoomType roomType) const;
+    const std::vector<Handle<CardUI>>& All() const { return _all; }
+    CardUI* LastUpdatedCard() const { return _lastUpdatedCard.Get(); }
+    /// True for an id without a card too.
+    bool IsNewCard(int cardId) const;
+    /// How many could go up a level now: the count on the cards button.
+    int CanUpgradeCards() const;
+    /// Back to nothing owned, for a location of another kind.
     void Clear();
 
-private:
-    Inject<GameBalanceConfigs> _balance;
+    /// What a box holds: a card for each of its tier's draws, then some cash or tokens. `min` and `max` bound the
+    /// duplicates of each card. Empty only for a tier that the game cannot hold, which is reported.
+    std::vector<CardsWindow::RewardConfig> GetBoxItems(int id, int min, int max) const;
+    /// The same, told whether the first box's tutorial runs.
+    std::vector<CardsWindow::RewardConfig> RollBox(int id, int min, int max, bool isTutorialBox) const;
+    /// The row of the cards that `region` shows and drops: its own, or else region 1's. Null without either.
+    const CardsLocation* GetCardsLocation(int region) const;
 
-    std::deque<CardUI> _all;
+    /// Flies the camera to the manager who last went up a level, and sparkles over him.
+    void StartUpgradeCardCharacterEffect();
+    void ClearLastUpdatedCard();
+
+private:
+    void OnUpdateCard(CardUI& card);
+    void UpdateBadge() const;
+    std::vector<int> DropRegions() const;
+    bool Drops(int cardId, const std::vector<int>& regions) const;
+    int PickCard(int tier, const std::vector<int>& regions, const std::vector<int>& drawn) const;
+    CardsWindow::RewardConfig ExtraReward(int tier) const;
+    void OnCameraFocused();
+    void FinishUpgradeEffect() const;
+    LevelUpCharacterFx* Effect();
+
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameCamera> _camera;
+
+    std::vector<Handle<CardUI>> _all;
+    Handle<CardUI> _lastUpdatedCard;
+    Handle<CharacterView> _character;
+    Handle<LevelUpCharacterFx> _effect;
 };
 
 } // namespace qa

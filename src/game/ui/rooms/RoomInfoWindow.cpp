@@ -10,12 +10,14 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialArrow.h"
+#include "game/progression/cards/CardInfoWindow.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowTabView.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/RoomManagerView.h"
 #include "game/ui/rooms/RoomNavigationComponent.h"
 #include "game/ui/rooms/RoomStarsView.h"
@@ -124,7 +126,7 @@ void RoomInfoWindow::Close() {
     _camera->MoveToLastPos(_isNeedMoveCameraBack);
     Unsubscribe();
     Clear();
-    // PENDING: `CardsFactory::StartUpgradeCardCharacterEffect`.
+    _cards->StartUpgradeCardCharacterEffect();
     BaseWindow::Close();
 }
 
@@ -133,7 +135,9 @@ Event<>& RoomInfoWindow::ChangesOf(GameParamType type) const {
 }
 
 void RoomInfoWindow::Unsubscribe() {
-    // PENDING: `OnCardUpdated` from `CardInfoWindow::Updated`.
+    if (auto* cardWindow = _windows->GetWindow<CardInfoWindow>()) {
+        cardWindow->Updated -= {this, &RoomInfoWindow::OnCardUpdated};
+    }
     ChangesOf(GameParamType::Soft) -= {this, &RoomInfoWindow::RedrawBuyButton};
     ChangesOf(GameParamType::Soft) -= {this, &RoomInfoWindow::RedrawUpgradeTab};
     ChangesOf(GameParamType::AdTickets) -= {this, &RoomInfoWindow::RedrawUpgradeTab};
@@ -152,10 +156,11 @@ void RoomInfoWindow::RedrawCharInfo() {
 }
 
 void RoomInfoWindow::OnPressedAvatar() {
-    if (_card) {
-        // PENDING: instead, `OnCardUpdated` joins `CardInfoWindow::Updated` once, and that window's own `Open` is
-        // called with {_card, true}.
-        _uiFactory->SpawnLockedMessage();
+    auto* cardWindow = _windows->GetWindow<CardInfoWindow>();
+    if (_card && cardWindow != nullptr) {
+        cardWindow->Updated.AddOnce({this, &RoomInfoWindow::OnCardUpdated});
+        // An over window, so it opens on top of this one at once.
+        _windows->OpenWindow<CardInfoWindow>({_card.Get(), true});
     }
 }
 

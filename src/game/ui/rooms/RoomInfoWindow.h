@@ -37,6 +37,7 @@ class TaskSystem;
 class Text;
 class TutorialArrow;
 class UIFactory;
+class WindowsSystem;
 struct RoomItemCapConfig;
 
 /// Where the player develops one room. The items tab, the purchase of an item and the upgrade tab have a source file
@@ -141,6 +142,7 @@ private:
     Inject<TaskSystem> _tasks;
     Inject<TutorialArrow> _arrow;
     Inject<UIFactory> _uiFactory;
+    Inject<WindowsSystem> _windows;
 
     Link<Text> _roomTitleText;
     Link<Text> _roomLevelText;

@@ -13,6 +13,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/OrderCounts.h"
@@ -82,6 +83,8 @@ int BadgeNotification::Count() const {
             return static_cast<int>(Resolve<CharactersFactory>().GetAngryCharacters().size());
         case BadgeNotificationType::CorpseOrders:
             return OrderCounts::Current().New;
+        case BadgeNotificationType::Cards:
+            return _flags->Has(GameFlag::CharactersOpened) ? Resolve<CardsFactory>().CanUpgradeCards() : 0;
         case BadgeNotificationType::Improvements:
             return _flags->Has(GameFlag::ResearchesOpened) ? Resolve<ImprovementsSystem>().CountAvailable() : 0;
         case BadgeNotificationType::Maps:
@@ -92,7 +95,6 @@ int BadgeNotification::Count() const {
             return static_cast<int>(std::ranges::count_if(_tasks->Tasks(), &GameTask::IsCompleted));
         // PENDING: `DailyQuests`, with `DailyQuestOpened`: the daily quests that are completed and not finished.
         // PENDING: `Store`, with `TutorialFinished`: offer 7 and, with `CharactersOpened`, 1 to 3, if `IsAvailable`.
-        // PENDING: `Cards`, with `CharactersOpened`: `CardsFactory::CanUpgradeCards`.
         default:
             return 0;
     }

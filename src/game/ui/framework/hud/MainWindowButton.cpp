@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/progression/cards/CardsWindow.h"
 #include "game/progression/collections/CollectionsWindow.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/progression/maps/LocationsWindow.h"
@@ -111,8 +112,10 @@ bool MainWindowButton::OpenOwnWindow() {
         case GamePlayElement::CollectionsButton:
             Windows->OpenWindow<CollectionsWindow>();
             return true;
+        case GamePlayElement::CardsButton:
+            Windows->OpenWindow<CardsWindow>();
+            return true;
         // PENDING: each of these opens its window; until then it answers like a locked button.
-        case GamePlayElement::CardsButton:                 // `CardsWindow`
         case GamePlayElement::VideoBoostButton:            // `VideoBoostWindow`
         case GamePlayElement::DailyQuests:                 // `DailyQuestWindow`
         case GamePlayElement::DailyRewardsButton:          // `DailyRewardsWindow`

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/ui/framework/windows/BaseWindow.h"
+
+namespace qa {
+
+class CardUI;
+class HardSystem;
+class Text;
+
+/// Buys, with hard currency, the duplicates and tokens that a manager's next level lacks, and raises it. Opens with
+/// {CardUI*}.
+class BuyNewCardsWindow : public BaseWindow {
+public:
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Open(const Arguments& arguments) override;
+    void UpdateLocalization() override;
+
+    int HardPrice() const { return _hardPrice; }
+
+private:
+    void OnPressedBuy();
+
+    Inject<HardSystem> _hard;
+
+    Link<BaseButton> _buyButton;
+    Link<Text> _title;
+    Link<Text> _text;
+    Link<Text> _missingText;
+
+    Handle<CardUI> _card;
+    int _hardPrice = 0;
+};
+
+} // namespace qa

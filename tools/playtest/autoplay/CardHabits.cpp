@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/progression/cards/CardInfoWindow.h"
+#include "game/progression/cards/CardsFactory.h"
+#include "game/progression/cards/CardsWindow.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
+#include "game/world/rooms/RoomsFactory.h"
+#include "playtest/autoplay/Habits.h"
+#include "playtest/autoplay/Player.h"
+
+namespace qa {
+
+namespace {
+
+/// A manager who could be put to work, or raised a level, now.
+CardUI* ManagerToSee() {
+    const auto& rooms = Resolve<RoomsFactory>();
+    for (CardUI* card : Resolve<CardsFactory>().All()) {
+        const bool inRoom = rooms.IsBoughtRoom(card->Config().RoomType);
+        if (inRoom && card->IsExists() && (!card->Assigned() || card->CouldBeUpgraded())) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool OpenBox(Player& player) {
+    if (Player::Sees<CaseOpeningWindow>() == nullptr) {
+        return false;
+    }
+    player.Press("CaseOpening/Window/Tap");
+    return true;
+}
+
+bool LookAfterManagers(Player& player) {
+    CardUI* card = ManagerToSee();
+    if (card == nullptr || !Resolve<GameFlags>().Has(GameFlag::CharactersOpened) || player.HasPutOff(*card)) {
+        return false;
+    }
+    const bool wasAssigned = card->Assigned();
+    const int level = card->Level();
+    player.CloseWindows();
+    player.Press("CardsButton");
+    player.Glance();
+    if (Player::Sees<CardsWindow>() != nullptr) {
+        player.ScrollToAndPress(*card);
+        player.Glance();
+    }
+    if (Player::Sees<CardInfoWindow>() != nullptr) {
+        player.Press(wasAssigned ? "Actions/Upgrade" : "Actions/Assign");
+        player.Glance();
+    }
+    return player.PutOffUnless(card->Assigned() != wasAssigned || card->Level() > level, *card);
+}
+
+} // namespace qa
