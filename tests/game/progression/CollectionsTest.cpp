@@ -213,6 +213,8 @@ TEST_F(CollectionsTest, ContentIsRefusedThatWouldLoseAnItemOrItsBoost) {
         balance.Collections.at(4).Place = CollectionPlace::FinishTask;
     };
     Begin();
+    // The game still starts, and the album and the map leave out what they cannot show.
+    RunScript("wait 2\ntap CollectionsButton\nwait 1\ntap Collections/Window/Header/Close\nwait 1\ntap MapButtons\nwait 1");
     Mistakes mistakes;
     CheckCollections(mistakes);
     EXPECT_THAT(mistakes.Lines(), testing::IsSupersetOf({HasSubstr("PlaceId"), HasSubstr("location 77 needs"),
