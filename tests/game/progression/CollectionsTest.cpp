@@ -2,10 +2,12 @@
 #include "check-content/Mistakes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/ui/text/Text.h"
+#include "game/characters/vehicles/CarView.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/core/CoreTest.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/levels/LevelSystem.h"
+#include "game/data/Reward.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/events/map/MapEventPointView.h"
 #include "game/progression/collections/CollectionCarBehaviour.h"
@@ -139,6 +141,30 @@ TEST_F(CollectionsTest, BuyingAPointGrantsOnlyThatTownsItemOnceAndThePortersBury
     EXPECT_EQ(Collections().GetData().size(), 1U);
 }
 
+TEST_F(CollectionsTest, ATasksItemIsBroughtStraightToTheCemetery) {
+    const auto edit = _editBalance;
+    _editBalance = [edit](BalanceConfig& balance) {
+        edit(balance);
+        balance.Collections.at(4).Place = CollectionPlace::FinishTask;
+    };
+    Begin();
+    Reward reward;
+    reward.Type = CollectionCard;
+    reward.Id = 5;
+    EXPECT_FALSE(_system->IsCollectedReward(reward, CollectionFactory::CurrentRegion));
+    _system->ClaimReward(CollectionCard, 1, GetCurrencyPlace::Quest, 5);
+    EXPECT_TRUE(_system->IsCollectedReward(reward, CollectionFactory::CurrentRegion));
+    EXPECT_FALSE(_system->IsCollectedReward(reward, SecondTown.Id));
+
+    // It sets out from the edge of town, not from the golf club, whose point the item no longer comes with.
+    const CarView* car = _vehicles->GetCar<CollectionCarBehaviour>();
+    ASSERT_NE(car, nullptr);
+    const PointView* spawn =
+        Resolve<MapPointsFactory>().GetPoint(MapPoints::Type::CarSpawn, RoomType::FuneralVisitorParking, false);
+    EXPECT_LT(glm::distance(car->GetNode().Position(), spawn->GetNode().Position()), 0.5F);
+    PlayUntil([] { return Monument(5).CurrentState() == GravePointView::State::Reset; }, 120);
+}
+
 TEST_F(CollectionsTest, ABoostIsRentedOneAtATimeAndRenewedOnlyNearItsEnd) {
     Begin();
     Collections().LoadFromData(1, FirstLocation.Id);
@@ -214,7 +240,8 @@ TEST_F(CollectionsTest, ContentIsRefusedThatWouldLoseAnItemOrItsBoost) {
     };
     Begin();
     // The game still starts, and the album and the map leave out what they cannot show.
-    RunScript("wait 2\ntap CollectionsButton\nwait 1\ntap Collections/Window/Header/Close\nwait 1\ntap MapButtons\nwait 1");
+    RunScript(
+        "wait 2\ntap CollectionsButton\nwait 1\ntap Collections/Window/Header/Close\nwait 1\ntap MapButtons\nwait 1");
     Mistakes mistakes;
     CheckCollections(mistakes);
     EXPECT_THAT(mistakes.Lines(), testing::IsSupersetOf({HasSubstr("PlaceId"), HasSubstr("location 77 needs"),
