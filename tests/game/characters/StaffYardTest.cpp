@@ -37,7 +37,9 @@ constexpr std::string_view Level = R"xml(<content>
     </node>
     <repeat count="4">
       <node name="Trash$i" pos="$(i - 9) 0 1" active="false">
-        <ClickableTrashView/>
+        <ClickableTrashView variations="Look"/>
+        <node name="Look" active="false"/>
+        <node use="Rooms/Touch" type="ClickableEvent"/>
         <node use="Points/Point" kind="RoomCycle" pos="0.2 0 0"/>
       </node>
     </repeat>

@@ -5,11 +5,9 @@
 #include "game/characters/CharacterItemView.h"
 #include "game/characters/behaviours/Loitering.h"
 #include "game/characters/view/CharacterView.h"
-#include "game/core/levels/LevelSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
-#include "game/data/Random.h"
 #include "game/events/clickables/ClickableTrashView.h"
-#include "game/world/LevelView.h"
+#include "game/events/map/LevelEventsFactory.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/RoomPointView.h"
 
@@ -22,9 +20,7 @@ constexpr int TrashPerRound = 3;
 constexpr float CartDistance = 0.6F;
 
 ClickableTrashView* FindTrash() {
-    // PENDING: `LevelEventsFactory::GetClickableTrash` instead of this search.
-    return Random::RandomValue(
-        Resolve<LevelSystem>().CurrentLevel()->GetNode().FindAllInChildren<ClickableTrashView>());
+    return Resolve<LevelEventsFactory>().GetClickableTrash();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/ProgressionRows.h"
+#include "game/events/clickables/ClickableTrashView.h"
 #include "game/events/map/CorpsePointView.h"
 #include "game/progression/collections/CollectionCarBehaviour.h"
 #include "game/progression/collections/CollectionCorpsePorter.h"
@@ -51,14 +52,27 @@ void LevelEventsFactory::Init() {
 }
 
 void LevelEventsFactory::OnLoadedLevel() {
-    // PENDING: the ad events; the `ClickableEventView`s and the trash.
+    // PENDING: the ad events.
     const Node& level = _levels->CurrentLevel()->GetNode();
     _collectionCorpsePorter = level.FindInChildren<CollectionCorpsePorter>(Inactive::Include);
     for (MapEventPointView* point : level.FindAllInChildren<MapEventPointView>(Inactive::Include)) {
         _corpsePoints.emplace_back(point);
         point->OnBought += {this, &LevelEventsFactory::OnPointBought};
     }
+    for (ClickableEventView* view : level.FindAllInChildren<ClickableEventView>(Inactive::Include)) {
+        view->Init();
+        if (auto* trash = dynamic_cast<ClickableTrashView*>(view)) {
+            _clickableTrashViews.emplace_back(trash);
+        }
+    }
+    for (PointView* point : level.FindAllInChildren<PointView>(Inactive::Include)) {
+        if (point->Type() == MapPoints::Type::TrashSpawn) {
+            _trashEventSpawns.push_back(point);
+        }
+    }
     _vehicleFactory->SpawnVehicle().AddBehaviour(MakeBehaviour<VisitorBusBehaviour>());
+    InvokeSystem::StartInvoke({this, &LevelEventsFactory::SpawnClickableTrash},
+                              _balance->DefaultBalance().ClickableTrashPeriod);
     ScheduleIncidentCheck();
 }
 
@@ -67,6 +81,8 @@ void LevelEventsFactory::OnDestroyLevel() {
     _collectionCarBehaviour = nullptr;
     _eventsQueue.clear();
     _corpsePoints.clear();
+    _clickableTrashViews.clear();
+    _trashEventSpawns.clear();
 }
 
 // The queue.
@@ -190,6 +206,26 @@ void LevelEventsFactory::ApplyPendingData() {
             (*found)->LoadFromSave(record);
         }
     }
+}
+
+// Trash.
+
+void LevelEventsFactory::SpawnClickableTrash() {
+    if (ClickableTrashView* trash = Random::RandomValue(_clickableTrashViews)) {
+        trash->Spawn(_trashEventSpawns);
+    }
+    InvokeSystem::StartInvoke({this, &LevelEventsFactory::SpawnClickableTrash},
+                              _balance->DefaultBalance().ClickableTrashPeriod);
+}
+
+ClickableTrashView* LevelEventsFactory::GetClickableTrash() const {
+    std::vector<ClickableTrashView*> shown;
+    for (ClickableTrashView* trash : _clickableTrashViews) {
+        if (trash != nullptr && trash->GetNode().IsActive()) {
+            shown.push_back(trash);
+        }
+    }
+    return Random::RandomValue(shown);
 }
 
 // The delivery of a collection item.

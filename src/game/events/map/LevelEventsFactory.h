@@ -8,6 +8,7 @@
 
 namespace qa {
 
+class ClickableTrashView;
 class CollectionCarBehaviour;
 class CollectionCorpsePorter;
 class CorpsePointView;
@@ -16,6 +17,7 @@ class GameBalanceConfigs;
 class GameFlags;
 class LevelSystem;
 class MapEventPointView;
+class PointView;
 class RoomsFactory;
 class UIFactory;
 class VehicleFactory;
@@ -60,7 +62,10 @@ public:
     /// A catafalque brings the item, by way of its point in town, and the porters bury it. Nothing without porters.
     void RunCollectionAddEvent(const CollectionItemConfig& config);
 
-    // PENDING: `RunAdEvent`, `GetClickableTrash` and `InitTutorialCrashEvent`.
+    /// Any pile of trash that lies on the map; null when there is none.
+    ClickableTrashView* GetClickableTrash() const;
+
+    // PENDING: `RunAdEvent` and `InitTutorialCrashEvent`.
 
     /// There may be work for a hearse.
     Event<> OnEventCreated;
@@ -77,6 +82,7 @@ private:
     void OnPointBought(MapEventPointView& point) { OnCorpsePointBought(point); }
     void UpdateBadge();
     void OnCollectionCarArrived();
+    void SpawnClickableTrash();
 
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;
@@ -89,6 +95,8 @@ private:
     EventPoints _corpsePoints;
     EventPoints _eventsQueue;
     std::vector<MapEventData> _data;
+    std::vector<Handle<ClickableTrashView>> _clickableTrashViews;
+    std::vector<PointView*> _trashEventSpawns;
     Handle<CollectionCorpsePorter> _collectionCorpsePorter;
     Handle<CollectionCarBehaviour> _collectionCarBehaviour;
 };
