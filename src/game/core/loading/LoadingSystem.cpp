@@ -10,6 +10,7 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
 #include "game/meta/tasks/TaskHudWindow.h"
+#include "game/monetization/adwindows/ReturnToGameWindow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/LoadingWindow.h"
@@ -51,6 +52,7 @@ void LoadingSystem::Loading() {
 }
 
 void LoadingSystem::LoadNextLevel(LevelInfoData level) {
+    OnLeaving();
     _loadLevel = level;
     _game->PauseGame();
     StartLoader(LoaderState::LevelLoading);
@@ -124,9 +126,14 @@ void LoadingSystem::EndChain() {
 void LoadingSystem::OpenWindows() {
     _uiFactory->RemoveAllResourceBubble();
     if (_flags->Has(GameFlag::TutorialFinished)) {
-        // PENDING: opening `ReturnToGameWindow`, which takes over this payment; then `DailyRewardsWindow` unless it
-        // `_wasOpened`; then `StarterPackWindow`.
-        _game->AddCurrency(GameParamType::Soft, _calculation->TakeOfflineValue(), GetCurrencyPlace::Offline);
+        // The earnings of the time away, with the window or without.
+        ReturnToGameWindow* welcome = _windows->GetWindow<ReturnToGameWindow>();
+        if (welcome != nullptr && !welcome->IsCanOpen()) {
+            welcome->PayWithoutShowing();
+        } else {
+            _windows->OpenWindow<ReturnToGameWindow>();
+        }
+        // PENDING: then `DailyRewardsWindow` unless it `_wasOpened`; then `StarterPackWindow`.
     }
     _windows->OpenWindow<TaskHudWindow>();
 }

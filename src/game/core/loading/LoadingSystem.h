@@ -47,6 +47,9 @@ public:
     Event<> OnResumeGame;
     /// The progress from 0 to 1, and whether it comes from the middle of a step.
     Event<float, bool> OnUpdateProgress;
+    /// The game is about to go to the background or to another location: what is owed for the time away is paid now,
+    /// into the location where it was earned, before the save.
+    Event<> OnLeaving;
 
 private:
     void StartLoader(LoaderState state);
@@ -58,7 +61,6 @@ private:
     void EndChain();
     void OpenWindows();
 
-    Inject<CalculationComponent> _calculation;
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
     Inject<UIFactory> _uiFactory;

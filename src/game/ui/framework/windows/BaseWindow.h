@@ -44,6 +44,8 @@ public:
     /// Each step of play, while it is the current window.
     virtual void Tick(float deltaTime);
     virtual BaseButton* GetTutorialButton(int /*index*/) { return nullptr; }
+    /// It was waiting for its turn in the stack, and will not open after all.
+    virtual void OnDropped() {}
     /// True for a lasting part of the screen: it comes and goes without a sound, leaves the world open to touches and
     /// stays when all windows are closed.
     virtual bool IsHud() const { return false; }
@@ -103,7 +105,6 @@ private:
     bool _ignoreInitClose = false;
     bool _isVerticalClosing = false;
     bool _renderUiOnly = false;
-    // PENDING: `ReturnToGameWindow` is to be authored with this on.
     bool _opensSilently = false;
     std::vector<Link<Node>> _openObjectsQueue; ///< Revealed one a frame after each opening.
     bool _isShowInAllMainLocation = true;

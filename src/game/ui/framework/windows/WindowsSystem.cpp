@@ -192,8 +192,12 @@ void WindowsSystem::CloseAllWindows() {
     _openedWindow = nullptr;
     while (!_windowsStack.empty()) {
         BaseWindow* window = _windowsStack.back();
+        const bool waiting = window->IsClosed();
         CloseWindow(window);
         std::erase(_windowsStack, window);
+        if (waiting) {
+            window->OnDropped();
+        }
     }
     RestoreScreen();
     _allowedOpenWindows = true;
