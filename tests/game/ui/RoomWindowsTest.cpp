@@ -224,7 +224,7 @@ TEST_F(RoomWindowsTest, ARoomThatCannotBeAffordedSaysSoWhenPressed) {
     Open<NewBuildingWindow>({&Room(Farewell)});
     ASSERT_TRUE(IsEnabled("Build"));
     Tap("Build");
-    EXPECT_THAT(RunScript("dump"), testing::HasSubstr(PrettyPrint::ToLocalized("SHORT_OF_SOFT")));
+    EXPECT_THAT(RunScript("dump"), testing::HasSubstr("NotEnoughCurrencyWindows"));
     EXPECT_EQ(Room(Farewell).BuildingTimer(), nullptr);
     EXPECT_EQ(Value(Soft), 100);
 }

@@ -19,6 +19,7 @@
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/Shortages.h"
 
 namespace qa {
 
@@ -141,11 +142,11 @@ void BuyImprovementWindow::OnPressedImproveButton() {
 void BuyImprovementWindow::StartResearch() {
     GameParam& researchers = *_params->GetParam(*_game, GameParamType::Researchers);
     if (researchers.Value() <= 0) {
-        // PENDING: opening `NotEnoughImprovementWindows`.
+        PromptForResearchers();
         return;
     }
     if (!_game->IsEnoughCurrency(GameParamType::Soft, _item->Config()->Price)) {
-        // PENDING: opening `NotEnoughCurrencyWindows`.
+        PromptForSoft();
         return;
     }
     // First, so that the save made on paying has the researcher at work.
@@ -159,7 +160,7 @@ void BuyImprovementWindow::FinishForHard(const GameProgress& timer) {
     if (!_hard->IsEnough(price)) {
         Close();
         _windows->CloseWindow<ImprovementsWindow>();
-        // PENDING: opening `StoreWindow`.
+        OpenStore();
         return;
     }
     _item->UnlockItem();

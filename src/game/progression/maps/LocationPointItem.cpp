@@ -23,6 +23,7 @@
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/rooms/Shortages.h"
 
 namespace qa {
 
@@ -180,7 +181,7 @@ void LocationPointItem::OnUpdateBuildingProgress() {
 void LocationPointItem::OnPressedUnlockButton() {
     const bool needsBuilder = _pointView->Config()->BuildingTime > 0;
     if (needsBuilder && !Resolve<GameSystem>().IsEnoughCurrency(GameParamType::Workers, 1)) {
-        // PENDING: opening `NotEnoughWorkersWindows`.
+        PromptForWorkers();
         return;
     }
     if (!_pointView->CanBuy()) {

@@ -1,33 +1,34 @@
 #include "game/ui/rooms/Shortages.h"
 
 #include "game/data/text/PrettyPrint.h"
+#include "game/monetization/shortages/NotEnoughCurrencyWindows.h"
+#include "game/monetization/shortages/NotEnoughJobWindows.h"
 #include "game/ui/framework/feedback/UIFactory.h"
-#include "game/ui/framework/windows/BaseWindow.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
-namespace {
-
-void Say(std::string_view token) {
-    Resolve<UIFactory>().SpawnMessage(PrettyPrint::ToLocalized(token));
-}
-
-} // namespace
-
 void PromptForSoft() {
-    // PENDING: opening `NotEnoughCurrencyWindows` instead.
-    Say("SHORT_OF_SOFT");
+    Resolve<WindowsSystem>().OpenWindow<NotEnoughCurrencyWindows>();
 }
 
 void PromptForWorkers() {
-    // PENDING: opening `NotEnoughWorkersWindows` instead.
-    Say("SHORT_OF_WORKERS");
+    Resolve<WindowsSystem>().OpenWindow<NotEnoughWorkersWindows>();
+}
+
+void PromptForResearchers() {
+    Resolve<WindowsSystem>().OpenWindow<NotEnoughImprovementWindows>();
 }
 
 void LeaveForStore(BaseWindow& window) {
     window.Close();
-    // PENDING: opening `StoreWindow` instead.
-    Say("SHORT_OF_HARD");
+    OpenStore();
+}
+
+void OpenStore(std::optional<StoreGroupId> /*group*/) {
+    // PENDING: opening `StoreWindow`, with the group as its argument when there is one; until then it says what is
+    // missing.
+    Resolve<UIFactory>().SpawnMessage(PrettyPrint::ToLocalized("SHORT_OF_HARD"));
 }
 
 } // namespace qa

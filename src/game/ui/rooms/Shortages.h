@@ -1,14 +1,23 @@
 #pragma once
 
+#include <optional>
+
+#include "game/monetization/store/StoreGroupId.h"
+
 // What answers a purchase that the player cannot afford.
 
 namespace qa {
 
 class BaseWindow;
 
+/// The prompt that leads to the store, unless it has shown lately.
 void PromptForSoft();
+/// The prompt with the building job that ends soonest.
 void PromptForWorkers();
+void PromptForResearchers();
 /// Closes `window` and sends the player to the store.
 void LeaveForStore(BaseWindow& window);
+/// At the group, if one is given.
+void OpenStore(std::optional<StoreGroupId> group = std::nullopt);
 
 } // namespace qa

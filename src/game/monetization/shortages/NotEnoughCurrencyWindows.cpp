@@ -1,0 +1,57 @@
+#include "game/monetization/shortages/NotEnoughCurrencyWindows.h"
+
+#include "engine/object/Log.h"
+#include "engine/scene/Fields.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
+#include "game/data/text/PrettyPrint.h"
+#include "game/monetization/store/StoreGroupId.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/Shortages.h"
+
+namespace qa {
+
+QA_COMPONENT(NotEnoughCurrencyWindows);
+
+void NotEnoughCurrencyWindows::Describe(Fields& fields) {
+    BaseWindow::Describe(fields);
+    fields.Required("storeButton", _storeButton);
+    fields.Required("closeButton", _closeButton);
+}
+
+void NotEnoughCurrencyWindows::Init() {
+    BaseWindow::Init();
+    _storeButton->SetCallback({this, &NotEnoughCurrencyWindows::OnPressedStore});
+    _closeButton->SetCallback({this, &NotEnoughCurrencyWindows::Close});
+    // Before the save is read, which only fills in the timers that exist.
+    CoolDown();
+}
+
+void NotEnoughCurrencyWindows::UpdateLocalization() {
+    _storeButton->SetText(PrettyPrint::ToLocalized("NOTENOUGHCURRENCY_STORE"));
+    _closeButton->SetText(PrettyPrint::ToLocalized("NOTENOUGHCURRENCY_CLOSE"));
+}
+
+GameProgress& NotEnoughCurrencyWindows::CoolDown() const {
+    return _progresses->CreateProgress(*_game, GameParamType::NotEnoughCurrency, 0, {.saved = true});
+}
+
+void NotEnoughCurrencyWindows::Open(const Arguments& arguments) {
+    GameProgress& coolDown = CoolDown();
+    Log::Info("NotEnoughCurrencyWindows {}", coolDown.LeftValue());
+    if (coolDown.IsActive() && coolDown.LeftValue() > 0) {
+        Close();
+        return;
+    }
+    coolDown.SetTarget(CoolDownSeconds);
+    coolDown.Reset(false);
+    BaseWindow::Open(arguments);
+}
+
+void NotEnoughCurrencyWindows::OnPressedStore() {
+    _windows->CloseAllWindows();
+    OpenStore(StoreGroupId::SkipTimeGroup);
+}
+
+} // namespace qa

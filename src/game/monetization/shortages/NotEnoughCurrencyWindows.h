@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/ui/framework/windows/BaseWindow.h"
+
+namespace qa {
+
+class GameProgress;
+class GameProgressFactory;
+class GameSystem;
+class WindowsSystem;
+
+/// Says that the cash will not stretch that far, and leads to the store's time skips. It shows at most once in
+/// `CoolDownSeconds` of play, a pause that a restart does not end.
+class NotEnoughCurrencyWindows : public BaseWindow {
+public:
+    static constexpr float CoolDownSeconds = 300;
+
+    void Describe(Fields& fields) override;
+
+    void Init() override;
+    void UpdateLocalization() override;
+    void Open(const Arguments& arguments) override;
+
+private:
+    GameProgress& CoolDown() const;
+    void OnPressedStore();
+
+    Inject<GameProgressFactory> _progresses;
+    Inject<GameSystem> _game;
+    Inject<WindowsSystem> _windows;
+
+    Link<BaseButton> _storeButton;
+    Link<BaseButton> _closeButton;
+};
+
+} // namespace qa

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/state/CurrencyPlaces.h"
+#include "game/core/values/GameParamType.h"
+#include "game/monetization/ads/AdPlacement.h"
+#include "game/ui/framework/windows/BaseWindow.h"
+
+namespace qa {
+
+class AdSystem;
+class GameBalanceConfigs;
+class GameParamFactory;
+class GameProgress;
+class GameProgressFactory;
+class GameSystem;
+class HardSystem;
+class Image;
+class ProgressReduceButton;
+class Text;
+
+/// Shows the job of a kind that ends soonest, when none of the people for a new one is free, and offers to shorten
+/// it with an ad or to finish it with gems. It closes once the job is done or one more person is hired.
+class NotEnoughJobWindow : public BaseWindow {
+public:
+    void Describe(Fields& fields) override;
+
+    void Open(const Arguments& arguments) override;
+    void Close() override;
+    BaseButton* GetTutorialButton(int index) override;
+
+protected:
+    /// Whether a running job of this timer's owner is one this prompt can show.
+    virtual bool IsOwnJob(const GameProgress& timer) const = 0;
+    virtual std::string NameOf(const GameProgress& timer) const = 0;
+    /// With enough gems.
+    virtual void FinishForHard(GameProgress& timer, float price) = 0;
+    /// Without.
+    virtual void LeaveForStore();
+    virtual GameParamType StaffType() const = 0;
+    virtual AdPlacement Placement() const = 0;
+    virtual SpendCurrencyPlace Place() const = 0;
+    virtual std::string_view Token() const = 0;
+    virtual std::string_view TimeToken() const = 0;
+    /// What the timer line says once the time is up.
+    virtual std::string EndedText(const std::string& /*name*/) const { return ""; }
+
+    Inject<HardSystem> Hard;
+
+private:
+    GameProgress* FindSoonestJob() const;
+    void Clear();
+    void Redraw();
+    void RedrawProgress();
+    void RedrawAdButton();
+
+    void OnPressedAd();
+    void OnAdCompleted(bool success);
+    void OnPressedHard();
+    void OnJobCompleted();
+
+    Inject<AdSystem> _ads;
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameParamFactory> _params;
+    Inject<GameProgressFactory> _progresses;
+    Inject<GameSystem> _game;
+
+    Link<Text> _label;
+    Link<Text> _description;
+    Link<Text> _timerText;
+    Link<Text> _nameText;
+    Link<Image> _progressImage;
+    Link<ProgressReduceButton> _speedUp;
+
+    Handle<GameProgress> _currentProgress;
+    std::string _nameItem;
+};
+
+/// For the builders: the building of a room or of one of its items.
+class NotEnoughWorkersWindows : public NotEnoughJobWindow {
+protected:
+    bool IsOwnJob(const GameProgress& timer) const override;
+    std::string NameOf(const GameProgress& timer) const override;
+    void FinishForHard(GameProgress& timer, float price) override;
+    GameParamType StaffType() const override { return GameParamType::MaxWorkers; }
+    AdPlacement Placement() const override { return AdPlacement::NotEnoughWorkersWindows; }
+    SpendCurrencyPlace Place() const override { return SpendCurrencyPlace::NotEnoughWorkersWindows; }
+    std::string_view Token() const override { return "NOTENOUGHWORKERS"; }
+    std::string_view TimeToken() const override { return "NOTENOUGHWORKERS_TIME"; }
+};
+
+/// For the researchers: a research under way.
+class NotEnoughImprovementWindows : public NotEnoughJobWindow {
+protected:
+    bool IsOwnJob(const GameProgress& timer) const override;
+    std::string NameOf(const GameProgress& timer) const override;
+    void FinishForHard(GameProgress& timer, float price) override;
+    void LeaveForStore() override;
+    GameParamType StaffType() const override { return GameParamType::MaxResearchers; }
+    AdPlacement Placement() const override { return AdPlacement::NotEnoughImprovementWindows; }
+    SpendCurrencyPlace Place() const override { return SpendCurrencyPlace::NotEnoughImprovementWindows; }
+    std::string_view Token() const override { return "NOTENOUGHIMPROVEMENT"; }
+    std::string_view TimeToken() const override { return "NOT_ENOUGH_IMPROVEMENTS_TIME"; }
+    std::string EndedText(const std::string& name) const override { return name; }
+};
+
+} // namespace qa
