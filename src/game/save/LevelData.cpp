@@ -29,10 +29,22 @@ std::vector<GameProgressData> CollectTimers() {
     return records;
 }
 
+// Only a building that is saved with its work carries the mark back.
+bool HadFreeSpeedUp(const GameProgress* timer, int savedSeconds) {
+    return timer != nullptr && savedSeconds > 0 && timer->ShowAdsWithNoAds;
+}
+
+void KeepFreeSpeedUp(GameProgress* timer, bool hadFreeSpeedUp) {
+    if (timer != nullptr && hadFreeSpeedUp) {
+        timer->ShowAdsWithNoAds = true;
+    }
+}
+
 std::vector<RoomData> CollectRooms() {
     std::vector<RoomData> records;
     for (const RoomView* room : Resolve<RoomsFactory>().GetRooms()) {
-        records.push_back({room->Type(), room->Unlocked(), room->Level(), room->GetBuildingProgressValue()});
+        records.push_back({room->Type(), room->Unlocked(), room->Level(), room->GetBuildingProgressValue(),
+                           HadFreeSpeedUp(room->BuildingTimer(), room->GetBuildingProgressValue())});
     }
     return records;
 }
@@ -40,8 +52,8 @@ std::vector<RoomData> CollectRooms() {
 std::vector<RoomItemData> CollectRoomItems() {
     std::vector<RoomItemData> records;
     for (const RoomItemView* item : Resolve<RoomsFactory>().GetRoomItems()) {
-        records.push_back(
-            {item->RoomType(), item->Id(), item->Level(), item->GetBuildingProgressValue(), item->IsNew()});
+        records.push_back({item->RoomType(), item->Id(), item->Level(), item->GetBuildingProgressValue(), item->IsNew(),
+                           HadFreeSpeedUp(item->BuildingTimer(), item->GetBuildingProgressValue())});
     }
     return records;
 }
@@ -66,6 +78,7 @@ void RestoreRooms(const std::vector<RoomData>& records) {
     for (const RoomData& record : records) {
         if (RoomView* room = Resolve<RoomsFactory>().GetRoom(record.Type)) {
             room->SetRoomParams(record);
+            KeepFreeSpeedUp(room->BuildingTimer(), record.ShowAdsWithNoAds);
         }
     }
 }
@@ -74,6 +87,7 @@ void RestoreRoomItems(const std::vector<RoomItemData>& records) {
     for (const RoomItemData& record : records) {
         if (RoomItemView* item = Resolve<RoomsFactory>().GetRoomItem(record.Type, record.Id)) {
             item->SetRoomParams(record.Level, record.BuildingTimerValue, record.IsNew);
+            KeepFreeSpeedUp(item->BuildingTimer(), record.ShowAdsWithNoAds);
         }
     }
     Resolve<GameSystem>().OnUpdateIncome();

@@ -26,7 +26,8 @@ struct RoomData {
     RoomType Type = RoomType::None;
     bool Unlocked = false;
     int Level = 0;
-    int BuildingTimerValue = 0; ///< Seconds into the building work; 0 when there is none.
+    int BuildingTimerValue = 0;    ///< Seconds into the building work; 0 when there is none.
+    bool ShowAdsWithNoAds = false; ///< The building work had its one free speed-up without ads.
 };
 
 struct RoomItemData {
@@ -35,6 +36,7 @@ struct RoomItemData {
     int Level = 0;
     int BuildingTimerValue = 0;
     bool IsNew = false;
+    bool ShowAdsWithNoAds = false;
 };
 
 /// A hired worker of the cemetery.

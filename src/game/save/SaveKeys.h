@@ -206,6 +206,7 @@ void Keys(auto& key, RoomData& data) {
     key("Unlocked", data.Unlocked);
     key("Level", data.Level, Limits{0, 3});
     key("BuildingTimerValue", data.BuildingTimerValue, CountLimits);
+    key("ShowAdsWithNoAds", data.ShowAdsWithNoAds);
 }
 
 void Keys(auto& key, RoomItemData& data) {
@@ -214,6 +215,7 @@ void Keys(auto& key, RoomItemData& data) {
     key("Level", data.Level, CountLimits);
     key("BuildingTimerValue", data.BuildingTimerValue, CountLimits);
     key("IsNew", data.IsNew);
+    key("ShowAdsWithNoAds", data.ShowAdsWithNoAds);
 }
 
 void Keys(auto& key, CharacterData& data) {
