@@ -40,6 +40,8 @@
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/growthfund/GrowthFundSystem.h"
+#include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
@@ -74,6 +76,8 @@ void BindSystems(Container& services) {
     services.Bind<GameSettings>();
     services.Bind<AdSystem>();
     services.Bind<HardSystem>();
+    services.Bind<PiggyBankSystem>();
+    services.Bind<GrowthFundSystem>();
     services.Bind<SharedButtonState>();
     services.Bind<WindowsSystem>();
     services.Bind<InputSystem>();
@@ -267,6 +271,7 @@ void GameInstaller::Pause() {
     // The system may end the app from now on. A game that is paused already has nothing new to save, and a later save
     // time would cost the player the earnings of the time in between.
     if (!_game->GamePaused()) {
+        _loading->OnLeaving();
         _save->SaveAll();
     }
     _files->Flush();

@@ -13,8 +13,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/boosts/BoostSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialWindow.h"
+#include "game/monetization/ads/AdPlacement.h"
+#include "game/monetization/adwindows/ReturnToGameWindow.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/collections/CollectionItem.h"
@@ -28,6 +31,7 @@
 #include "game/ui/rooms/CorpseOrdersWindow.h"
 #include "game/ui/system/TipsWindow.h"
 #include "game/world/corpses/CorpseFactory.h"
+#include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "support/GameTest.h"
@@ -42,6 +46,21 @@ T& Window() {
 
 /// How to show the windows that need more than an `Open` without arguments, by class name.
 const std::map<std::string, std::function<void(BaseWindow&)>> Openings = {
+    {"AdPlacementWindow", [](BaseWindow& window) { window.Open({AdPlacement::FastCash}); }},
+    {"NotEnoughImprovementWindows",
+     [](BaseWindow& window) {
+         Resolve<GameProgressFactory>().CreateProgress(*Resolve<ImprovementsSystem>().Items().back(),
+                                                       GameParamType::BuildingTimer, 600);
+         window.Open({});
+     }},
+    {"NotEnoughWorkersWindows",
+     [](BaseWindow& window) {
+         Resolve<GameProgressFactory>().CreateProgress(*Resolve<RoomsFactory>().GetRoom(RoomType::Farewell),
+                                                       GameParamType::BuildingTimer, 600);
+         window.Open({});
+     }},
+    // Shown after an absence, by its own test.
+    {"ReturnToGameWindow", [](BaseWindow&) {}},
     {"BuyImprovementWindow", [](BaseWindow& window) { window.Open({Resolve<ImprovementsSystem>().Items().back()}); }},
     {"BuyNewCardsWindow", [](BaseWindow& window) { window.Open({Resolve<CardsFactory>().GetCard(1)}); }},
     {"CardInfoWindow",
@@ -147,6 +166,9 @@ TEST_P(EveryWindowTest, FitsTheScreenAndShowsNothingUnfinished) {
     for (BaseWindow* window : Resolve<WindowsSystem>().AllWindows()) {
         SCOPED_TRACE(window->GetNode().Path());
         Show(*window);
+        if (typeid(*window) == typeid(ReturnToGameWindow)) {
+            continue;
+        }
         EXPECT_TRUE(window->GetNode().IsActive()) << "it may need a row in Openings";
         EXPECT_THAT(FlawsOf(window->GetNode()), ::testing::IsEmpty());
         CheckEachTab(*window);
@@ -172,6 +194,18 @@ TEST_P(EveryWindowTest, SoDoTheLaterPagesOfTheCemeteryAndTheOrders) {
     check(orders);
     RunScript("tap Accept");
     check(orders);
+}
+
+TEST_P(EveryWindowTest, SoDoesTheWelcomeAfterAnAbsence) {
+    // Something must earn while the player is away.
+    Resolve<RoomsFactory>().GetRoomItems(RoomType::Embalming).front()->Upgrade(true, false, 5);
+    Play(5);
+    Restart(3600);
+    // The loading, then the window's turn.
+    Play(3);
+    const auto& window = Window<ReturnToGameWindow>();
+    ASSERT_TRUE(window.GetNode().IsActive());
+    EXPECT_THAT(FlawsOf(window.GetNode()), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryWindowTest,

@@ -12,6 +12,8 @@
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/monetization/growthfund/GrowthFundSystem.h"
+#include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
@@ -46,7 +48,8 @@ void InitGameSystems::Start() {
     Resolve<GameParamFactory>().Init();
     // PENDING: EventLocationSystem, EventLocationTaskSystem
     Resolve<CustomEventSystem>().Init();
-    // PENDING: PiggyBankSystem, GrowthFundSystem
+    Resolve<PiggyBankSystem>().Init();
+    Resolve<GrowthFundSystem>().Init();
     Resolve<PlayTimeSystem>().Init();
     End();
 }

@@ -6,6 +6,9 @@
 #include "engine/scene/Fields.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/monetization/adwindows/VideoBoostWindow.h"
+#include "game/monetization/growthfund/GrowthFundWindow.h"
+#include "game/monetization/piggybank/PiggyBankWindow.h"
 #include "game/progression/cards/CardsWindow.h"
 #include "game/progression/collections/CollectionsWindow.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
@@ -115,13 +118,19 @@ bool MainWindowButton::OpenOwnWindow() {
         case GamePlayElement::CardsButton:
             Windows->OpenWindow<CardsWindow>();
             return true;
+        case GamePlayElement::VideoBoostButton:
+            Windows->OpenWindow<VideoBoostWindow>();
+            return true;
+        case GamePlayElement::PiggyBankButton:
+            Windows->OpenWindow<PiggyBankWindow>();
+            return true;
+        case GamePlayElement::GrowthFundButton:
+            Windows->OpenWindow<GrowthFundWindow>();
+            return true;
         // PENDING: each of these opens its window; until then it answers like a locked button.
-        case GamePlayElement::VideoBoostButton:            // `VideoBoostWindow`
         case GamePlayElement::DailyQuests:                 // `DailyQuestWindow`
         case GamePlayElement::DailyRewardsButton:          // `DailyRewardsWindow`
         case GamePlayElement::WheelOfFortuneButton:        // `WheelOfFortuneWindow`
-        case GamePlayElement::PiggyBankButton:             // `PiggyBankWindow`
-        case GamePlayElement::GrowthFundButton:            // `GrowthFundWindow`
         case GamePlayElement::SkillButton:                 // `EventSkillWindow` with `StoreGroupId::Starters`
         case GamePlayElement::StarterPackMainWindowButton: // `StoreWindow` with `StoreGroupId::Starters`
         case GamePlayElement::RemoveAdsMainWindowButton:   // `StoreWindow` with `StoreGroupId::PrivilegesGroup`
