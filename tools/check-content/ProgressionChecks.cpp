@@ -6,7 +6,9 @@
 #include "check-content/ResourceChecks.h"
 #include "engine/object/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "game/core/SceneData.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/data/GameResources.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
@@ -19,6 +21,9 @@ namespace qa {
 namespace {
 
 using Tiles = std::vector<ImprovementItem*>;
+
+/// The research window counts and shows these tabs only.
+constexpr WindowTabType ResearchTabs[] = {WindowTabType::FuneralHome, WindowTabType::Employees, WindowTabType::Economy};
 
 const std::vector<ImprovementsConfig>& ResearchRows() {
     return Resolve<GameBalanceConfigs>().DefaultBalance().Improvements;
@@ -51,6 +56,11 @@ void CheckResearchRow(const ImprovementsConfig& row, const Tiles& tiles, Mistake
     if (row.Time <= 0) {
         mistakes.Add(row.Source, "Time must be above 0");
     }
+    const std::vector<BoostConfig>& boosts = Resolve<GameBalanceConfigs>().DefaultBalance().Boosts;
+    if (std::ranges::find(boosts, row.BoostId, &BoostConfig::Id) == boosts.end()) {
+        mistakes.Add(row.Source,
+                     fmt::format("BoostId {} is no row of Boosts: the research would do nothing", row.BoostId));
+    }
     for (const std::string& token : {row.Token, ToUpper(row.Token), row.TokenDesc}) {
         RequireToken(token, row.Source, mistakes);
     }
@@ -74,6 +84,9 @@ void CheckResearch(Mistakes& mistakes) {
         if (FindResearch(tile->Id()) == nullptr) {
             mistakes.Add(tile->Source(), fmt::format("there is no research {}", tile->Id()));
         }
+        if (std::ranges::find(ResearchTabs, tile->TabType()) == std::end(ResearchTabs)) {
+            mistakes.Add(tile->Source(), "a research is on the tab FuneralHome, Employees or Economy");
+        }
     }
 }
 
@@ -85,7 +98,9 @@ void CheckMaps(Mistakes& mistakes) {
         if (std::ranges::count(balance.MapConfigs, id, &MapConfig::Id) != 1) {
             mistakes.Add(entry->Source(), fmt::format("location {} needs one row in MapConfigs", id));
         }
-        // PENDING: requiring the template `LevelSystem::TemplateOf(id)`, once locations 2 and 3 are built.
+        if (!Resolve<Templates>().Has(LevelSystem::TemplateOf(id))) {
+            mistakes.Add(entry->Source(), fmt::format("there is no level {} to move to", id));
+        }
         RequireToken(fmt::format("MAP{}", id), entry->Source(), mistakes);
         RequireToken(fmt::format("MAP{}_DESC", id), entry->Source(), mistakes);
         RequireSprite(fmt::format("Map{}", id), entry->Source(), mistakes);

@@ -1,3 +1,5 @@
+#include "check-content/Mistakes.h"
+#include "check-content/ProgressionChecks.h"
 #include "game/core/CoreTest.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/progression/improvements/BuyImprovementWindow.h"
@@ -167,6 +169,22 @@ TEST_F(ResearchTest, DoesNotStartWithoutCashOrAResearcher) {
         EXPECT_GE(Value(Soft), soft);
         EXPECT_EQ(Value(Researchers), researchers);
     }
+}
+
+TEST_F(ResearchTest, ContentIsRefusedThatWouldMakeAResearchUselessOrUnreachable) {
+    _editBalance = [](BalanceConfig& balance) {
+        balance.Improvements.at(0).BoostId = 9999;
+        balance.Improvements.at(1).Time = 0;
+        balance.Improvements.at(3).PrevId = balance.Improvements.at(4).Id;
+        balance.Improvements.at(4).PrevId = balance.Improvements.at(3).Id;
+        balance.Improvements.push_back(balance.Improvements.back());
+        balance.Improvements.back().Id = 99;
+    };
+    Begin();
+    Mistakes mistakes;
+    CheckResearch(mistakes);
+    EXPECT_THAT(mistakes.Lines(), testing::IsSupersetOf({HasSubstr("BoostId 9999"), HasSubstr("Time must be above 0"),
+                                                         HasSubstr("in a circle"), HasSubstr("research 99 needs")}));
 }
 
 } // namespace

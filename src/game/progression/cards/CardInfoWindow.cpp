@@ -119,11 +119,11 @@ std::string CardInfoWindow::BonusText() const {
     const std::string soft = Resolve<GameSystem>().GetIconText(GameParamType::Soft);
     switch (_card->GetCardBoostParam()) {
         case GameParamType::CycleDelay:
-            return fmt::format("{}: x{}<sprite name=CycleDelay> → <color=#{}>x{}<sprite name=CycleDelay></color>",
+            return fmt::format("{}: x{}<sprite name=CycleDelay> » <color=#{}>x{}<sprite name=CycleDelay></color>",
                                PrettyPrint::ToLocalized("SPEED_UP_ON"), PrintNumber(now), _boostTextColor,
                                PrintNumber(next));
         case GameParamType::Income:
-            return fmt::format("{}: x{}{} → <color=#{}>x{}{}</color>", PrettyPrint::ToLocalized("INCOME"),
+            return fmt::format("{}: x{}{} » <color=#{}>x{}{}</color>", PrettyPrint::ToLocalized("INCOME"),
                                PrintNumber(now), soft, _boostTextColor, PrintNumber(next), soft);
         default:
             return {};

@@ -1,6 +1,7 @@
 #include "game/progression/cards/CardUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -104,7 +105,13 @@ GameParamType CardUI::GetCardBoostParam() const {
 float CardUI::GetCardBonusValue(int nextLevel) const {
     // What the room's boost comes to when it has run once for each level, as `Boost` stacks it.
     const float factor = _boosts->GetCardBoostValue(_config->RoomType);
-    return factor == 0 ? 0 : 1 + (factor - 1) * static_cast<float>(_level + nextLevel);
+    if (factor == 0) {
+        return 0;
+    }
+    // Rounded to what a player can read, so that 1.1 three times shows as 1.3 and not 1.3000001.
+    constexpr double Places = 1e4;
+    const double value = 1 + (static_cast<double>(factor) - 1) * (_level + nextLevel);
+    return static_cast<float>(std::round(value * Places) / Places);
 }
 
 std::string CardUI::GetCardBonusText() const {
