@@ -16,6 +16,8 @@
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/world/LevelView.h"
 #include "game/world/camera/GameCamera.h"
+#include "game/world/corpses/CorpseFactory.h"
+#include "game/world/corpses/CorpseView.h"
 #include "game/world/points/CollectionGraveView.h"
 #include "game/world/points/MapPointsFactory.h"
 
@@ -144,6 +146,11 @@ void MapEventPointView::EndCycle() {
 
 void MapEventPointView::OnCarArrived(CarView& car) {
     Car = &car;
+    // PENDING: each kind's own scene loads its corpse; until then the place hands over a plain one, so that no hearse
+    // brings home a corpse that is not there.
+    if (const PointView* load = car.CorpsePoint()) {
+        _corpseFactory->SpawnCorpse(load->GetNode()).ShowSkin(CorpseObject::PlainSkin);
+    }
     End();
 }
 

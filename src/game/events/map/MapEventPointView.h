@@ -10,6 +10,7 @@ namespace qa {
 
 class CarView;
 class CharacterView;
+class CorpseFactory;
 class GameBalanceConfigs;
 class GameCamera;
 class GameParamFactory;
@@ -87,6 +88,7 @@ private:
     bool HasBuriedItem() const;
     void AddCorpse();
 
+    Inject<CorpseFactory> _corpseFactory;
     Inject<GameCamera> _camera;
     Inject<GameParamFactory> _params;
     Inject<GameProgressFactory> _progresses;
