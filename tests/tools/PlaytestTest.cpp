@@ -73,5 +73,19 @@ TEST_F(PlaytestTest, AbsencesMoveTheClockAndOnlyRestartsEndTheGame) {
     EXPECT_NEAR((GetClock().Now() - before).TotalSeconds(), 1052, 0.1);
 }
 
+class LongPlayTest : public GameTest {};
+
+TEST_F(LongPlayTest, AnHourOfPlayLosesNoCorpseAndStrandsNobody) {
+    Start();
+    const std::string printed = RunScript("autoplay 3600\nwait 60\nstats");
+    const nlohmann::json stats = nlohmann::json::parse(printed.substr(printed.rfind("{\"step_us\"")));
+    EXPECT_GT(stats.at("buried"), 50);
+    EXPECT_GT(stats.at("served"), 0) << "an order room is built within the hour";
+    EXPECT_EQ(stats.at("lost"), 0);
+    EXPECT_EQ(stats.at("delivered"),
+              stats.at("buried").get<int>() + stats.at("served").get<int>() + stats.at("in_home").get<int>());
+    EXPECT_EQ(stats.at("stuck"), 0);
+}
+
 } // namespace
 } // namespace qa

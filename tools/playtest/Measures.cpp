@@ -1,20 +1,71 @@
 #include "playtest/Measures.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include <unistd.h>
 
+#include "engine/scene/Node.h"
+#include "game/characters/CharactersFactory.h"
+#include "game/characters/view/CharacterView.h"
 #include "playtest/SimulatedApp.h"
 
 namespace qa {
+
+namespace {
+
+/// Closer than this to where they were is nowhere, for somebody who is walking.
+constexpr float LeastStride = 0.05F;
+constexpr std::int64_t StepsBetweenLooks = 30;
+
+/// Those who were walking when a stretch of play began and still are at its end, without ever having got a stride
+/// from where they were.
+class StuckWatch {
+public:
+    explicit StuckWatch(const SimulatedApp& app) {
+        if (app.IsRunning()) {
+            for (CharacterView* character : Resolve<CharactersFactory>().Characters()) {
+                if (character != nullptr && character->IsMoving()) {
+                    _walkers.push_back({character, character->GetNode().Position()});
+                }
+            }
+        }
+    }
+
+    void Look() {
+        for (Walker& walker : _walkers) {
+            walker.moved = walker.moved || walker.character == nullptr ||
+                           glm::distance(walker.character->GetNode().Position(), walker.start) >= LeastStride;
+        }
+    }
+
+    int Count() {
+        Look();
+        return static_cast<int>(std::ranges::count_if(
+            _walkers, [](const Walker& walker) { return !walker.moved && walker.character->IsMoving(); }));
+    }
+
+private:
+    struct Walker {
+        Handle<CharacterView> character;
+        Vec3 start;
+        bool moved = false;
+    };
+
+    std::vector<Walker> _walkers;
+};
+
+} // namespace
 
 StepTimes TimeSteps(SimulatedApp& app, std::int64_t steps) {
     using Clock = std::chrono::steady_clock;
     using Microseconds = std::chrono::duration<double, std::micro>;
 
     // Counted by whole microseconds, so that a long wait does not add to the memory that is being watched.
+    StuckWatch stuck(app);
     std::map<std::int64_t, std::int64_t> counts;
     Microseconds total{0};
     std::int64_t played = 0;
@@ -24,9 +75,13 @@ StepTimes TimeSteps(SimulatedApp& app, std::int64_t steps) {
         const Clock::duration time = Clock::now() - start;
         total += time;
         ++counts[std::chrono::ceil<std::chrono::microseconds>(time).count()];
+        if (played % StepsBetweenLooks == 0) {
+            stuck.Look();
+        }
     }
 
-    StepTimes times{.mean = played > 0 ? total.count() / static_cast<double>(played) : 0};
+    StepTimes times{.mean = played > 0 ? total.count() / static_cast<double>(played) : 0,
+                    .stuckWalkers = stuck.Count()};
     std::int64_t slower = played;
     for (auto count = counts.begin(); slower > played / 100; ++count) {
         times.percentile99 = static_cast<double>(count->first);

@@ -10,6 +10,8 @@ class SimulatedApp;
 struct StepTimes {
     double mean = 0;
     double percentile99 = 0;
+    /// Those who were walking at its start and at its end and had got nowhere.
+    int stuckWalkers = 0;
 };
 
 /// Plays that many steps and times each.

@@ -110,7 +110,13 @@ void ScriptRunner::RunStep(std::string_view line) {
     if (words.size() < step->fewestWords || words.size() > step->mostWords) {
         throw std::runtime_error(fmt::format("{} takes {}", step->name, step->form));
     }
+    if (_app->IsRunning()) {
+        _ledger.Follow();
+    }
     (this->*step->run)(words);
+    if (_app->IsRunning()) {
+        _ledger.Follow();
+    }
 }
 
 void ScriptRunner::Wait(const Words& words) {
@@ -176,9 +182,12 @@ void ScriptRunner::PrintStats(const Words& /*words*/) {
     const GameReport game = _app->GetGame().Describe();
     *_output << fmt::format(R"({{"step_us":{:.1f},"step_us_p99":{:.1f},"characters":{},)"
                             R"("draw_calls":{},"triangles":{},"rss_mb":{:.1f},)"
+                            R"("stuck":{},"delivered":{},"buried":{},"served":{},"in_home":{},"lost":{},)"
                             R"("nodes":{},"timers":{},"delayed_calls":{},"handlers":{}}})",
                             _lastWait.mean, _lastWait.percentile99, game.characters, frame.drawCalls, frame.triangles,
-                            ResidentMegabytes(), game.nodes, game.timers, game.delayedCalls, game.handlers)
+                            ResidentMegabytes(), _lastWait.stuckWalkers, _ledger.Delivered(), _ledger.Buried(),
+                            _ledger.Served(), _ledger.InHome(), _ledger.Lost(), game.nodes, game.timers,
+                            game.delayedCalls, game.handlers)
              << std::endl;
 }
 

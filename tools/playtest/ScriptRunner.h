@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "playtest/CorpseLedger.h"
 #include "playtest/Measures.h"
 #include "playtest/Monkey.h"
 
@@ -49,6 +50,7 @@ private:
     std::ostream* _output;
     Monkey _monkey;
     StepTimes _lastWait;
+    CorpseLedger _ledger;
     std::atomic<int> _line = 0;
 };
 
