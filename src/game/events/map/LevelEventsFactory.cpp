@@ -1,25 +1,32 @@
 #include "game/events/map/LevelEventsFactory.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/scene/Scene.h"
 #include "game/characters/vehicles/CarView.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/vehicles/VisitorBusBehaviour.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
+#include "game/core/loading/LoadingSteps.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/Prefabs.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/ProgressionRows.h"
 #include "game/events/clickables/ClickableTrashView.h"
+#include "game/events/crashes/HelicopterCrashView.h"
 #include "game/events/map/CorpsePointView.h"
 #include "game/progression/collections/CollectionCarBehaviour.h"
 #include "game/progression/collections/CollectionCorpsePorter.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/hud/MainWindow.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/LevelView.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/points/MapPointsFactory.h"
@@ -43,12 +50,31 @@ bool IsBoughtHearse(const RoomItemView* item) {
 
 } // namespace
 
+namespace {
+
+OneTimeEventOffer& CardPrefab() {
+    auto* prefab = Resolve<Prefabs>().LoadPrefab<OneTimeEventOffer>();
+    if (prefab == nullptr) {
+        throw std::runtime_error("There is no prefab with a OneTimeEventOffer");
+    }
+    return *prefab;
+}
+
+} // namespace
+
+LevelEventsFactory::LevelEventsFactory() : _oneTimeEventItemsPool(CardPrefab(), 1, "OneTimeEventOffers") {}
+
 void LevelEventsFactory::Init() {
     Resolve<GameParamFactory>().GetParam<GameSystem>(GameParamType::Soft)->UpdatedEvent +=
         {this, &LevelEventsFactory::UpdateBadge};
     Resolve<MapPointsFactory>().OnNeedChangeData += {this, &LevelEventsFactory::ApplyPendingData};
-    // PENDING: the graves cleaner and the crashes when `InitAfterLoadingComponent` ends; the ad events on
-    // `AdOffersOpened`.
+    _initComponent->OnEnd += {this, &LevelEventsFactory::OnInitAfterLoading};
+    // PENDING: the ad events on `AdOffersOpened`.
+}
+
+void LevelEventsFactory::OnInitAfterLoading() {
+    // PENDING: the graves cleaner.
+    StartOneTimeEvents();
 }
 
 void LevelEventsFactory::OnLoadedLevel() {
@@ -83,6 +109,10 @@ void LevelEventsFactory::OnDestroyLevel() {
     _corpsePoints.clear();
     _clickableTrashViews.clear();
     _trashEventSpawns.clear();
+    _oneTimeEvents.clear();
+    for (OneTimeEventOffer* card : Resolve<Scene>().Root().FindAllInChildren<OneTimeEventOffer>()) {
+        ReturnOffer(*card);
+    }
 }
 
 // The queue.
@@ -206,6 +236,119 @@ void LevelEventsFactory::ApplyPendingData() {
             (*found)->LoadFromSave(record);
         }
     }
+}
+
+// Crashes.
+
+void LevelEventsFactory::StartOneTimeEvents() {
+    if (_eventWeights.empty()) {
+        _eventWeights = {OneTimeEvent::OneTimeEventType::HelicopterCrash, OneTimeEvent::OneTimeEventType::CarCrash};
+    }
+    _oneTimeEvents.clear();
+    for (OneTimeEvent* event : _levels->CurrentLevel()->GetNode().FindAllInChildren<OneTimeEvent>(Inactive::Include)) {
+        _oneTimeEvents.emplace_back(event);
+    }
+    // Before the tutorial ends the draw waits for the crashes to open.
+    if (_flags->Has(GameFlag::OneTimeEventsOpened) || !_flags->Has(GameFlag::TutorialFinished)) {
+        ScheduleOneTimeEvent();
+    }
+}
+
+void LevelEventsFactory::ScheduleOneTimeEvent() {
+    InvokeSystem::CancelInvoke({this, &LevelEventsFactory::PlayOneTimeEvent}, true);
+    InvokeSystem::StartInvoke({this, &LevelEventsFactory::PlayOneTimeEvent},
+                              _balance->DefaultBalance().OneTimeEventPeriod);
+}
+
+void LevelEventsFactory::PlayOneTimeEvent() {
+    InvokeSystem::CancelInvoke({this, &LevelEventsFactory::PlayOneTimeEvent}, true);
+    if (_flags->Has(GameFlag::OneTimeEventsOpened)) {
+        const OneTimeEvent::OneTimeEventType type = Random::RandomValue(_eventWeights);
+        if (type == OneTimeEvent::OneTimeEventType::None) {
+            return;
+        }
+        const auto found = std::ranges::find_if(_oneTimeEvents, [&](const Handle<OneTimeEvent>& event) {
+            return event != nullptr && event->EventType() == type;
+        });
+        if (found != _oneTimeEvents.end() && (*found)->State() == OneTimeEvent::EventState::None) {
+            (*found)->StartEvent();
+            WatchOneTimeEvent(**found);
+            return;
+        }
+    }
+    ScheduleOneTimeEvent();
+}
+
+void LevelEventsFactory::WatchOneTimeEvent(OneTimeEvent& event) {
+    event.OnStartedWaiting += {this, &LevelEventsFactory::OnStartedWaiting};
+    event.OnCompleteEvent += {this, &LevelEventsFactory::OnCompleteEvent};
+}
+
+HelicopterCrashView* LevelEventsFactory::InitTutorialCrashEvent() {
+    for (OneTimeEvent* event : _oneTimeEvents) {
+        if (event != nullptr && event->EventType() == OneTimeEvent::OneTimeEventType::HelicopterCrash) {
+            event->StartEvent();
+            WatchOneTimeEvent(*event);
+            return dynamic_cast<HelicopterCrashView*>(event);
+        }
+    }
+    return nullptr;
+}
+
+void LevelEventsFactory::OnStartedWaiting(MapEventPointView& point) {
+    point.OnStartedWaiting -= {this, &LevelEventsFactory::OnStartedWaiting};
+    auto* event = dynamic_cast<OneTimeEvent*>(&point);
+    const auto* main = Resolve<WindowsSystem>().GetLocationWindow<MainWindow>();
+    if (event == nullptr || main == nullptr) {
+        return;
+    }
+    OneTimeEventOffer& card = _oneTimeEventItemsPool.Take();
+    card.SetConfig(main->OnTimeEventOffersContainer(), *event);
+    card.OnOfferClicked += {this, &LevelEventsFactory::OnOfferClicked};
+    card.OnOfferHided += {this, &LevelEventsFactory::OnOfferHided};
+}
+
+void LevelEventsFactory::OnOfferClicked(OneTimeEventOffer& offer) {
+    offer.OnOfferClicked -= {this, &LevelEventsFactory::OnOfferClicked};
+    offer.OnOfferHided -= {this, &LevelEventsFactory::OnOfferHided};
+    OneTimeEvent* event = offer.EventPoint();
+    if (event == nullptr) {
+        return;
+    }
+    // The crash goes ahead of everything, once for each corpse that lies there.
+    _eventsQueue.insert(_eventsQueue.begin(), event->CorpseCount(), Handle<MapEventPointView>(event));
+    _camera->Focus(event->CarTargetPoint().GetNode().Position(), 1, Ease::InOutSine, false, true);
+    OnEventCreated();
+    InvokeSystem::NextFrame({this, [this, card = Handle<OneTimeEventOffer>(&offer)] {
+                                 if (card != nullptr) {
+                                     ReturnOffer(*card);
+                                 }
+                             }});
+}
+
+void LevelEventsFactory::OnOfferHided(OneTimeEventOffer& offer) {
+    offer.OnOfferClicked -= {this, &LevelEventsFactory::OnOfferClicked};
+    offer.OnOfferHided -= {this, &LevelEventsFactory::OnOfferHided};
+    ScheduleOneTimeEvent();
+    InvokeSystem::NextFrame({this, [this, card = Handle<OneTimeEventOffer>(&offer)] {
+                                 if (card != nullptr) {
+                                     ReturnOffer(*card);
+                                 }
+                             }});
+}
+
+void LevelEventsFactory::ReturnOffer(OneTimeEventOffer& offer) {
+    offer.OnOfferClicked.Clear();
+    offer.OnOfferHided.Clear();
+    _oneTimeEventItemsPool.Return(offer);
+}
+
+void LevelEventsFactory::OnCompleteEvent(MapEventPointView& point) {
+    point.OnCompleteEvent -= {this, &LevelEventsFactory::OnCompleteEvent};
+    point.OnStartedWaiting -= {this, &LevelEventsFactory::OnStartedWaiting};
+    // The crash is over, so are any of its entries that still wait.
+    std::erase(_eventsQueue, &point);
+    ScheduleOneTimeEvent();
 }
 
 // Trash.

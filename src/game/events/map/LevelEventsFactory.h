@@ -4,6 +4,9 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
+#include "engine/scene/NodePool.h"
+#include "game/events/crashes/OneTimeEvent.h"
+#include "game/monetization/offers/OneTimeEventOffer.h"
 #include "game/save/LevelRecords.h"
 
 namespace qa {
@@ -16,6 +19,8 @@ class GameCamera;
 class GameBalanceConfigs;
 class GameFlags;
 class LevelSystem;
+class HelicopterCrashView;
+class InitAfterLoadingComponent;
 class MapEventPointView;
 class PointView;
 class RoomsFactory;
@@ -27,6 +32,8 @@ struct CollectionItemConfig;
 class LevelEventsFactory : public Object {
 public:
     using EventPoints = std::vector<Handle<MapEventPointView>>;
+
+    LevelEventsFactory();
 
     void Init();
     void OnLoadedLevel();
@@ -65,7 +72,12 @@ public:
     /// Any pile of trash that lies on the map; null when there is none.
     ClickableTrashView* GetClickableTrash() const;
 
-    // PENDING: `RunAdEvent` and `InitTutorialCrashEvent`.
+    /// Starts the level's first helicopter crash at once. Null when it has none.
+    HelicopterCrashView* InitTutorialCrashEvent();
+    /// The crashes of the level, active or not.
+    const std::vector<Handle<OneTimeEvent>>& OneTimeEvents() const { return _oneTimeEvents; }
+
+    // PENDING: `RunAdEvent`.
 
     /// There may be work for a hearse.
     Event<> OnEventCreated;
@@ -84,9 +96,21 @@ private:
     void OnCollectionCarArrived();
     void SpawnClickableTrash();
 
+    void OnInitAfterLoading();
+    void StartOneTimeEvents();
+    void ScheduleOneTimeEvent();
+    void PlayOneTimeEvent();
+    void WatchOneTimeEvent(OneTimeEvent& event);
+    void OnStartedWaiting(MapEventPointView& point);
+    void OnCompleteEvent(MapEventPointView& point);
+    void OnOfferClicked(OneTimeEventOffer& offer);
+    void OnOfferHided(OneTimeEventOffer& offer);
+    void ReturnOffer(OneTimeEventOffer& offer);
+
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;
     Inject<GameFlags> _flags;
+    Inject<InitAfterLoadingComponent> _initComponent;
     Inject<LevelSystem> _levels;
     Inject<RoomsFactory> _rooms;
     Inject<UIFactory> _ui;
@@ -97,6 +121,10 @@ private:
     std::vector<MapEventData> _data;
     std::vector<Handle<ClickableTrashView>> _clickableTrashViews;
     std::vector<PointView*> _trashEventSpawns;
+    std::vector<Handle<OneTimeEvent>> _oneTimeEvents;
+    /// The kinds of crash that are drawn, evenly.
+    std::vector<OneTimeEvent::OneTimeEventType> _eventWeights;
+    NodePool<OneTimeEventOffer> _oneTimeEventItemsPool;
     Handle<CollectionCorpsePorter> _collectionCorpsePorter;
     Handle<CollectionCarBehaviour> _collectionCarBehaviour;
 };

@@ -23,7 +23,7 @@
 
 namespace qa {
 
-// PENDING: the kinds with scenes of their own: fire, electrician, hospital, tomatoes, piano and the crashes.
+// PENDING: the kinds with scenes of their own: fire, electrician, hospital, tomatoes and piano.
 QA_COMPONENT(MapEventPointView);
 
 namespace {

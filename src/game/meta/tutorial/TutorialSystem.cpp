@@ -12,15 +12,26 @@ namespace qa {
 namespace {
 
 constexpr std::array SkippedTutorialFlags = {
-    GameFlag::TutorialFinished,        GameFlag::CharactersOpened,
-    GameFlag::DailyQuestOpened,        GameFlag::VisitorBusOpened,
-    GameFlag::EventLocationOpened,     GameFlag::ServiceRoomsOpened,
-    GameFlag::OfflineCorpsesOpened,    GameFlag::ClickableTrashOpened,
-    GameFlag::LocationsOpened,         GameFlag::UIOpened,
-    GameFlag::ResearchesOpened,        GameFlag::StartOffersOpened,
-    GameFlag::AdOffersOpened,          GameFlag::IsInterstitialActive,
-    GameFlag::ManagerTutorialFinished, GameFlag::IsOpenFirstHard,
-    GameFlag::OpenTutorialTasks,       GameFlag::EventLocationTutorialEnd,
+    GameFlag::TutorialFinished,
+    GameFlag::CharactersOpened,
+    GameFlag::DailyQuestOpened,
+    GameFlag::VisitorBusOpened,
+    GameFlag::EventLocationOpened,
+    GameFlag::ServiceRoomsOpened,
+    GameFlag::OfflineCorpsesOpened,
+    GameFlag::ClickableTrashOpened,
+    GameFlag::LocationsOpened,
+    GameFlag::UIOpened,
+    GameFlag::ResearchesOpened,
+    GameFlag::StartOffersOpened,
+    GameFlag::AdOffersOpened,
+    GameFlag::IsInterstitialActive,
+    GameFlag::ManagerTutorialFinished,
+    GameFlag::IsOpenFirstHard,
+    GameFlag::OpenTutorialTasks,
+    GameFlag::EventLocationTutorialEnd,
+    // The tutorial opens the crashes in town in one of its steps, and a skipped one must not keep them shut.
+    GameFlag::OneTimeEventsOpened,
 };
 
 } // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Inject.h"
+#include "engine/ui/graphics/Sprite.h"
+#include "game/core/values/Owners.h"
+#include "game/events/crashes/OneTimeEvent.h"
+#include "game/ui/framework/BaseUIView.h"
+
+namespace qa {
+
+class BaseButton;
+class GameBalanceConfigs;
+class GameFlags;
+class GameProgress;
+class GameProgressFactory;
+class Image;
+class Text;
+
+/// How the card of one kind of crash looks.
+struct OneTimeEventConfig {
+    OneTimeEvent::OneTimeEventType Type = OneTimeEvent::OneTimeEventType::None;
+    Sprite Icon;
+    Vec3 Scale{1};
+
+    void Describe(Fields& fields);
+};
+
+/// The card on the main screen that counts down while a crash waits for its hearses. A tap calls them.
+// PENDING: base `BaseOffer`, and `OffersFactory::PlayOneTimeOffer` spawning it from that factory's pool.
+class OneTimeEventOffer : public BaseUIView, public IGameProgress {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Shows it under `parent`, counting down from the balance's time.
+    void SetConfig(Node& parent, OneTimeEvent& eventPoint);
+    void Hide();
+
+    OneTimeEvent* EventPoint() const { return _event; }
+    BaseButton& GetButton() const { return *_button; }
+    /// Null while it is not shown.
+    GameProgress* ShowProgress() const { return _showProgress; }
+
+    Event<OneTimeEventOffer&> OnOfferClicked;
+    /// It has gone, and may be handed out again.
+    Event<OneTimeEventOffer&> OnOfferHided;
+
+private:
+    void OnShowingUpdate();
+    void OnShowingComplete();
+    void OnPressedButton();
+    void Despawn();
+
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameFlags> _flags;
+    Inject<GameProgressFactory> _progresses;
+
+    Link<BaseButton> _button;
+    Link<Image> _icon;
+    Link<Image> _slider;
+    Link<Text> _sliderText;
+    std::vector<OneTimeEventConfig> _offerConfigs;
+
+    Handle<OneTimeEvent> _event;
+    Handle<GameProgress> _showProgress;
+};
+
+} // namespace qa
