@@ -152,8 +152,12 @@ void HelicopterCrashView::EndEvent() {
 }
 
 PointView& HelicopterCrashView::CarTargetPoint() {
-    if (_selectedPoint != nullptr) {
-        for (PointView* parking : ChildPoints(*_selectedPoint, MapPoints::Type::Parking)) {
+    // Between crashes, where it would come down first.
+    PointView* spawn = _selectedPoint != nullptr ? _selectedPoint.Get()
+                       : _spawnPoints.empty()    ? nullptr
+                                                 : _spawnPoints.front().Get();
+    if (spawn != nullptr) {
+        for (PointView* parking : ChildPoints(*spawn, MapPoints::Type::Parking)) {
             if (parking->GetNode().IsActive()) {
                 return *parking;
             }
