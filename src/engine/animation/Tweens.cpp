@@ -24,7 +24,7 @@ Tweens::~Tweens() = default;
 template <class Visit>
 void Tweens::ForEachRunning(Visit visit) {
     // By index: callbacks add to the list.
-    for (std::size_t i = 0, count = _motions.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _motions.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (!RunsByItself(_motions[i])) {
             continue;
         }

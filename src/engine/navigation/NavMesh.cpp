@@ -118,7 +118,7 @@ std::vector<NavMesh::PolygonId> NavMesh::FloodIsland(PolygonId first) {
         }
     };
     join(first);
-    for (std::size_t next = 0; next < island.size(); ++next) {
+    for (std::size_t next = 0; next < island.size(); ++next) { // NOLINT(modernize-loop-convert): it grows.
         const dtMeshTile* tile = nullptr;
         const dtPoly* polygon = nullptr;
         _mesh->getTileAndPolyByRefUnsafe(island[next], &tile, &polygon);

@@ -29,7 +29,8 @@ void Routines::StopAll(const Component& owner) {
 }
 
 void Routines::Update() {
-    for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+    // By index: a routine that resumes may start another.
+    for (std::size_t i = 0, count = _entries.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (Entry& entry = _entries[i]; entry.owner && IsDue(entry)) {
             Resume(entry);
         }
@@ -37,7 +38,7 @@ void Routines::Update() {
 }
 
 void Routines::EndFrame() {
-    for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _entries.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Entry& entry = _entries[i];
         if (entry.owner && entry.routine._frame.promise().wait.until == Wait::Until::EndOfFrame) {
             Resume(entry);

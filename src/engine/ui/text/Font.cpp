@@ -1,6 +1,7 @@
 #include "engine/ui/text/Font.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/ui/text/FontFile.h"
 #include "engine/ui/text/Utf8.h"
