@@ -32,7 +32,7 @@ constexpr auto Budgets = std::to_array<Budget>({
     {budget::FramesPerSecond, "frames a second at 540 x 960", 30, 1, Bound::AtLeast},
     {budget::StartSeconds, "start to playable, s", 2.5, 2},
     {budget::MemoryMb, "memory without the GL driver, MB", 120, 1},
-    {budget::MemoryGrowthMb, "its growth in an hour of play, MB", 1, 1},
+    {budget::MemoryGrowthMb, "its growth over a day of play, MB", 1, 1},
 });
 
 void PrintRow(std::string_view what, std::string_view limit, std::string_view measured, std::string_view verdict) {

@@ -1,9 +1,15 @@
 #include <chrono>
+#include <cmath>
+#include <numbers>
 
 #include "bench/BudgetTable.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FrameClock.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/view/CharacterView.h"
+#include "game/core/levels/LevelSystem.h"
+#include "game/world/LevelView.h"
+#include "game/world/camera/GameCamera.h"
 #include "playtest/Measures.h"
 #include "playtest/SimulatedApp.h"
 #include "playtest/autoplay/Autoplay.h"
@@ -14,12 +20,14 @@ namespace {
 
 constexpr double Minute = 60;
 constexpr double Hour = 60 * Minute;
+constexpr double Day = 24 * Hour;
 
 /// A player with all the money there is, who builds and hires as fast as the game allows.
 constexpr double BuildingTime = 2 * Hour;
 /// Each press of the key doubles the money.
 constexpr int MoneyKeyPresses = 40;
 constexpr int CrowdFactor = 4;
+constexpr int FrameCount = 120;
 
 /// The location that the benchmarks of play share, in their order. Only one game runs at a time.
 std::unique_ptr<SimulatedApp>& Shared() {
@@ -65,16 +73,68 @@ void Crowd(int factor) {
     }
 }
 
+/// A day of play on the busy location leaves the memory as it found it.
 void Memory(benchmark::State& state) {
     SimulatedApp& app = BusyLocation();
     const double before = ResidentMegabytes();
     while (state.KeepRunning()) {
-        app.Play(Hour);
+        app.Play(Day);
     }
     state.counters[budget::MemoryMb] = ResidentMegabytes();
     state.counters[budget::MemoryGrowthMb] = ResidentMegabytes() - before;
 }
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Plays and draws a frame with the camera at `share` of its way to and fro across the whole level.
+const FrameStats& CrossLevel(SimulatedApp& app, float share) {
+    const LevelView& level = *Resolve<LevelSystem>().CurrentLevel();
+    const Vec3 low = level.BoundsMin();
+    const Vec3 high = level.BoundsMax();
+    const float turn = 2 * std::numbers::pi_v<float> * share;
+    const Vec3 across(0.5F - 0.5F * std::cos(turn), 0, 0.5F - 0.5F * std::cos(3 * turn));
+    Resolve<GameCamera>().MoveTo(Vec3(low.x, level.DefaultPos().y, low.z) + across * (high - low));
+    app.Step();
+    return app.Draw();
+}
+
+/// The busy location as the player first sees it, drawn while the camera crosses it.
+void LocationAtStartingZoom(benchmark::State& state) {
+    SimulatedApp& app = BusyLocation();
+    Resolve<GameCamera>().SceneCam().SetSize(Resolve<LevelSystem>().CurrentLevel()->MinCamSize());
+    app.Draw();
+    int frame = 0;
+    while (state.KeepRunning()) {
+        CrossLevel(app, static_cast<float>(frame++) / FrameCount);
+    }
+    state.counters[budget::FramesPerSecond] = {FrameCount, benchmark::Counter::kIsRate};
+}
+BENCHMARK(LocationAtStartingZoom)
+    ->Iterations(FrameCount)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The same from as far out as the camera goes.
+void LocationAtWidestZoom(benchmark::State& state) {
+    SimulatedApp& app = BusyLocation();
+    Resolve<GameCamera>().SceneCam().SetSize(Resolve<LevelSystem>().CurrentLevel()->MaxCamSize());
+    app.Draw();
+    FrameStats most;
+    int frame = 0;
+    while (state.KeepRunning()) {
+        const FrameStats& drawn = CrossLevel(app, static_cast<float>(frame++) / FrameCount);
+        most.drawCalls = std::max(most.drawCalls, drawn.drawCalls);
+        most.triangles = std::max(most.triangles, drawn.triangles);
+    }
+    state.counters[budget::DrawCalls] = most.drawCalls;
+    state.counters[budget::Triangles] = most.triangles;
+    state.counters["characters"] = app.GetGame().Describe().characters;
+}
+BENCHMARK(LocationAtWidestZoom)
+    ->Iterations(FrameCount)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Then the same with four times the characters, which leaves the location crowded.
 void Steps(benchmark::State& state) {

@@ -12,9 +12,9 @@ int main(int argc, char** argv) {
 
     qa::BudgetTable table;
     if (benchmark::GetBenchmarkFilter().empty()) {
-        // Play goes first, before another benchmark has loaded the GL driver; Memory before Steps, which crowds.
-        benchmark::RunSpecifiedBenchmarks(&table, "^(Memory|Steps)");
-        benchmark::RunSpecifiedBenchmarks(&table, "-^(Memory|Steps)");
+        // Play goes first, Memory before anything has loaded the GL driver, and Steps last, as it crowds the location.
+        benchmark::RunSpecifiedBenchmarks(&table, "^(Memory|Location|Steps)");
+        benchmark::RunSpecifiedBenchmarks(&table, "-^(Memory|Location|Steps)");
     } else {
         benchmark::RunSpecifiedBenchmarks(&table);
     }

@@ -200,6 +200,15 @@ Picture SimulatedApp::Screenshot() {
     return renderer.Screenshot();
 }
 
+const FrameStats& SimulatedApp::Draw() {
+    Renderer& renderer = GetRenderer();
+    renderer.Draw();
+    renderer.Present();
+    Renderer::Finish();
+    _lastFrame = renderer.Stats();
+    return _lastFrame;
+}
+
 Renderer& SimulatedApp::GetRenderer() {
     RequireRunning();
     if (!_window) {

@@ -70,6 +70,8 @@ public:
 
     /// Draws a frame.
     Picture Screenshot();
+    /// Draws a frame and waits until it is done, reading nothing back.
+    const FrameStats& Draw();
     /// Of the last picture.
     const FrameStats& LastFrame() const { return _lastFrame; }
 
