@@ -1,6 +1,9 @@
 #include "engine/render/ModelPictures.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/MeshRenderer.h"

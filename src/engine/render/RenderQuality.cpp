@@ -1,5 +1,10 @@
 #include "engine/render/RenderQuality.h"
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
 #include <GLES3/gl3.h>
 
 namespace qa {

@@ -1,7 +1,5 @@
 #include "playtest/autoplay/Player.h"
 
-#include <ranges>
-
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Node.h"
@@ -78,8 +76,10 @@ void Player::CloseWindows() {
 }
 
 bool Player::CloseFrontWindow() {
-    for (const BaseWindow* window : Resolve<WindowsSystem>().AllWindows() | std::views::reverse) {
-        if (window->IsOpened() && !window->IsHud() && Press(window->CloseButton())) {
+    const auto& windows = Resolve<WindowsSystem>().AllWindows();
+    // The frontmost first. Not a reversed view, which clang 14 cannot compile.
+    for (auto each = windows.rbegin(); each != windows.rend(); ++each) {
+        if (const BaseWindow* window = *each; window->IsOpened() && !window->IsHud() && Press(window->CloseButton())) {
             return true;
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Shader.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 

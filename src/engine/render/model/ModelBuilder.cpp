@@ -1,5 +1,7 @@
 #include "engine/render/model/ModelBuilder.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/render/model/Shapes.h"

@@ -1,5 +1,7 @@
 #include "engine/render/world/InstanceBatches.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/Buffers.h"

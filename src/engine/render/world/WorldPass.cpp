@@ -1,5 +1,7 @@
 #include "engine/render/world/WorldPass.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/world/ModelShader.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/FlatArt.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <SDL_image.h>

@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/Image.h"
 
+#include <algorithm>
+
 #include "engine/scene/Fields.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/graphics/DrawList.h"

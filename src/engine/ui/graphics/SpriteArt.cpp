@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/SpriteArt.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/content/ContentLibrary.h"

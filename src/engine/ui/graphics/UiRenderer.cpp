@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/UiRenderer.h"
 
 #include <cstddef>
+#include <span>
 
 #include <GLES3/gl3.h>
 
