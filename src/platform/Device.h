@@ -12,6 +12,10 @@ public:
 
     /// "1.2.3".
     static std::string_view AppVersion();
+    /// What the stores and the system know the app by: "com.quietacres.game".
+    static std::string_view AppIdentifier() { return "com.quietacres.game"; }
+    /// The app's name as the player sees it.
+    static std::string_view ProductName() { return "Quiet Acres"; }
     /// Keeps the screen from going dark while nobody touches it.
     virtual void SetNeverSleep(bool neverSleep) = 0;
 

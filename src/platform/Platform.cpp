@@ -2,6 +2,11 @@
 
 #include "engine/object/Container.h"
 #include "platform/Preferences.h"
+#include "platform/ads/AdService.h"
+#include "platform/analytics/AttributionService.h"
+#include "platform/analytics/EventAnalyticsService.h"
+#include "platform/analytics/RemoteConfigService.h"
+#include "platform/notifications/NotificationService.h"
 
 namespace qa {
 
@@ -11,6 +16,10 @@ void Platform::BindServices(Container& services) {
     services.BindInstance(GetLinks());
     services.BindInstance(GetDevice());
     services.BindInstance(GetAds());
+    services.BindInstance(GetEventAnalytics());
+    services.BindInstance(GetRemoteConfig());
+    services.BindInstance(GetAttribution());
+    services.BindInstance(GetNotifications());
     services.Emplace<Preferences>(GetFiles());
 }
 

@@ -3,6 +3,10 @@
 namespace qa {
 
 class AdService;
+class AttributionService;
+class EventAnalyticsService;
+class NotificationService;
+class RemoteConfigService;
 class Container;
 class Device;
 class Files;
@@ -19,6 +23,10 @@ public:
     virtual Links& GetLinks() = 0;
     virtual Device& GetDevice() = 0;
     virtual AdService& GetAds() = 0;
+    virtual EventAnalyticsService& GetEventAnalytics() = 0;
+    virtual RemoteConfigService& GetRemoteConfig() = 0;
+    virtual AttributionService& GetAttribution() = 0;
+    virtual NotificationService& GetNotifications() = 0;
 
     /// Makes each of the above, and the `Preferences`, reachable through `Inject`.
     void BindServices(Container& services);

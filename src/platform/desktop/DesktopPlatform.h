@@ -7,7 +7,11 @@
 #include "platform/Platform.h"
 #include "platform/WallClock.h"
 #include "platform/ads/TestAdService.h"
+#include "platform/analytics/TestAttribution.h"
+#include "platform/analytics/TestEventAnalytics.h"
+#include "platform/analytics/TestRemoteConfig.h"
 #include "platform/files/FolderFiles.h"
+#include "platform/notifications/TestNotificationService.h"
 
 namespace qa {
 
@@ -40,6 +44,10 @@ public:
     Links& GetLinks() override { return _links; }
     Device& GetDevice() override { return _device; }
     AdService& GetAds() override { return _ads; }
+    EventAnalyticsService& GetEventAnalytics() override { return _eventAnalytics; }
+    RemoteConfigService& GetRemoteConfig() override { return _remoteConfig; }
+    AttributionService& GetAttribution() override { return _attribution; }
+    NotificationService& GetNotifications() override { return _notifications; }
 
 private:
     SystemClock _clock;
@@ -48,6 +56,10 @@ private:
     BrowserLinks _links;
     DesktopDevice _device;
     TestAdService _ads{_files};
+    TestEventAnalytics _eventAnalytics{_files};
+    TestRemoteConfig _remoteConfig{_files, _clock};
+    TestAttribution _attribution{_files};
+    TestNotificationService _notifications{_files, _clock};
 };
 
 } // namespace qa

@@ -10,7 +10,11 @@
 #include "platform/Platform.h"
 #include "platform/WallClock.h"
 #include "platform/ads/TestAdService.h"
+#include "platform/analytics/TestAttribution.h"
+#include "platform/analytics/TestEventAnalytics.h"
+#include "platform/analytics/TestRemoteConfig.h"
 #include "platform/files/FolderFiles.h"
+#include "platform/notifications/TestNotificationService.h"
 
 namespace qa {
 
@@ -67,6 +71,10 @@ public:
     SimulatedLinks& GetLinks() override { return _links; }
     SimulatedDevice& GetDevice() override { return _device; }
     TestAdService& GetAds() override { return _ads; }
+    TestEventAnalytics& GetEventAnalytics() override { return _eventAnalytics; }
+    TestRemoteConfig& GetRemoteConfig() override { return _remoteConfig; }
+    TestAttribution& GetAttribution() override { return _attribution; }
+    TestNotificationService& GetNotifications() override { return _notifications; }
 
     /// While the disk is full, every later write fails half way.
     void SetDiskFull(bool full);
@@ -78,6 +86,10 @@ private:
     SimulatedLinks _links;
     SimulatedDevice _device;
     TestAdService _ads{_files};
+    TestEventAnalytics _eventAnalytics{_files};
+    TestRemoteConfig _remoteConfig{_files, _clock};
+    TestAttribution _attribution{_files};
+    TestNotificationService _notifications{_files, _clock};
 };
 
 } // namespace qa
