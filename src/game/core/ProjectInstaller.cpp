@@ -9,6 +9,10 @@
 #include "game/data/text/Localization.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/services/analytics/AnalyticsSystem.h"
+#include "game/services/analytics/AttributionWrapper.h"
+#include "game/services/analytics/EventAnalyticsWrapper.h"
+#include "game/services/analytics/RemoteConfigAnalyticsWrapper.h"
+#include "platform/analytics/EventAnalyticsService.h"
 
 namespace qa {
 
@@ -19,8 +23,13 @@ void ProjectInstaller::InstallBindings(Container& services, const GameOptions& o
     services.Emplace<PrettyPrint>(services.Emplace<Localization>(options.contentFolder));
     services.Emplace<GameResources>();
     services.Emplace<Prefabs>().Initialize();
-    // PENDING: `AddWrapper` of `AttributionWrapper`, `EventAnalyticsWrapper` and `RemoteConfigAnalyticsWrapper`.
-    services.Emplace<AnalyticsSystem>();
+    // The event-analytics service starts by itself, before the game asks anything of it.
+    const ProjectSettings& settings = Resolve<ProjectSettings>();
+    Resolve<EventAnalyticsService>().Activate({.ApiKey = settings.AnalyticsKey});
+    AnalyticsSystem& analytics = services.Emplace<AnalyticsSystem>();
+    analytics.AddWrapper(std::make_unique<AttributionWrapper>());
+    analytics.AddWrapper(std::make_unique<EventAnalyticsWrapper>());
+    analytics.AddWrapper(std::make_unique<RemoteConfigAnalyticsWrapper>());
 }
 
 } // namespace qa

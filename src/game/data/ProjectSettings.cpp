@@ -72,7 +72,10 @@ void ProjectSettings::Describe(Fields& fields) {
     fields("MediationIOSInterstitialId", MediationIOSInterstitialId);
     fields("MediationAndroidBannerAd", MediationAndroidBannerAd);
     fields("MediationIOSBannerAd", MediationIOSBannerAd);
+    fields("MediationPlatformName", MediationPlatformName);
     fields("AttributionSDK", AttributionSDK);
+    fields("AttributionPurchaseToken", AttributionPurchaseToken);
+    fields("AnalyticsKey", AnalyticsKey);
 }
 
 } // namespace qa

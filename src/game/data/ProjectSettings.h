@@ -45,7 +45,10 @@ public:
     std::string MediationIOSInterstitialId;
     std::string MediationAndroidBannerAd;
     std::string MediationIOSBannerAd;
-    std::string AttributionSDK;
+    std::string MediationPlatformName; ///< As the analytics services are told it.
+    std::string AttributionSDK;        ///< The app's token at the attribution service.
+    std::string AttributionPurchaseToken;
+    std::string AnalyticsKey;
 
     /// Names of settings, each with the text of another value.
     using Overrides = std::vector<std::pair<std::string, std::string>>;

@@ -4,6 +4,7 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/ProjectSettings.h"
 #include "platform/ads/AdService.h"
+#include "platform/analytics/AttributionService.h"
 
 namespace qa {
 
@@ -20,6 +21,7 @@ RewardEnd EndOf(const AdInfo& ad, AdResult result) {
 void MediationAdWrapper::Init(const ProjectSettings& settings) {
     _serviceKey = settings.MediationKey;
     _rewardedKey = settings.MediationAndroidRewardsId;
+    _attributionToken = settings.AttributionSDK;
 }
 
 void MediationAdWrapper::Start() {
@@ -52,7 +54,7 @@ void MediationAdWrapper::OnInitialized() {
     rewarded.RewardReceived += {this, &MediationAdWrapper::OnRewardReceived};
     LoadRewardedAd();
     _inited = true;
-    // PENDING: starting the attribution service, in production, with its token from the project settings.
+    _attribution->Start(_attributionToken, AttributionEnvironment::Production);
 }
 
 void MediationAdWrapper::LoadRewardedAd() {

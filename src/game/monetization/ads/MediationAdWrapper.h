@@ -8,6 +8,7 @@
 namespace qa {
 
 class AdService;
+class AttributionService;
 struct AdError;
 
 /// Turns the callbacks of the device's `AdService` into results, and keeps one rewarded ad requested at all times.
@@ -32,8 +33,10 @@ private:
     void OnRewardReceived(const AdInfo& ad) const;
 
     Inject<AdService> _service;
+    Inject<AttributionService> _attribution;
     std::string _serviceKey;
     std::string _rewardedKey;
+    std::string _attributionToken;
     bool _inited = false;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/object/Log.h"
+#include "game/services/analytics/RemoteConfigAnalyticsWrapper.h"
+#include "platform/analytics/RemoteConfigService.h"
 
 namespace qa {
 
@@ -30,6 +32,13 @@ std::optional<AnalyticEventData> RecordOf(GameEvents gameEvent, const Arguments&
 }
 
 } // namespace
+
+void AnalyticsSystem::AddWrapper(std::unique_ptr<IAnalyticsWrapper> wrapper) {
+    if (_remoteConfigWrapper == nullptr) {
+        _remoteConfigWrapper = dynamic_cast<RemoteConfigAnalyticsWrapper*>(wrapper.get());
+    }
+    _analyticsWrappers.push_back(std::move(wrapper));
+}
 
 void AnalyticsSystem::Connect() {
     for (const std::unique_ptr<IAnalyticsWrapper>& wrapper : _analyticsWrappers) {
@@ -59,9 +68,13 @@ bool AnalyticsSystem::CanSend(GameEvents gameEvent, const Arguments& list) const
     return std::ranges::find(_saveData, gameEvent, &AnalyticEventData::EventType) == _saveData.end();
 }
 
-std::optional<bool> AnalyticsSystem::getRemoteConfigParam(std::string_view /*param*/) const {
-    // PENDING: the value from `RemoteConfigAnalyticsWrapper::GetRemoteConfig`, once that has a service to give.
-    return std::nullopt;
+std::optional<bool> AnalyticsSystem::getRemoteConfigParam(std::string_view param) const {
+    const RemoteConfigService* service =
+        _remoteConfigWrapper != nullptr ? _remoteConfigWrapper->GetRemoteConfig() : nullptr;
+    if (service == nullptr) {
+        return std::nullopt;
+    }
+    return service->GetBool(std::string(param));
 }
 
 void AnalyticsSystem::LoadFromData(const std::vector<AnalyticEventData>& data) {

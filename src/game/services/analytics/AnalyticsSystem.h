@@ -4,12 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/object/Inject.h"
 #include "game/services/analytics/IAnalyticsWrapper.h"
 
 namespace qa {
+
+class RemoteConfigAnalyticsWrapper;
 
 /// An event that has been reported and is not to be reported again.
 struct AnalyticEventData {
@@ -23,8 +26,19 @@ struct AnalyticEventData {
 /// for each number of graves.
 class AnalyticsSystem : public Object {
 public:
-    /// Services get their events in the order in which they were added.
-    void AddWrapper(std::unique_ptr<IAnalyticsWrapper> wrapper) { _analyticsWrappers.push_back(std::move(wrapper)); }
+    /// Services get their events in the order in which they were added. The remote switches are read from the first
+    /// `RemoteConfigAnalyticsWrapper`.
+    void AddWrapper(std::unique_ptr<IAnalyticsWrapper> wrapper);
+    /// The first wrapper of exactly that class.
+    template <class T>
+    T* GetWrapper() const {
+        for (const std::unique_ptr<IAnalyticsWrapper>& wrapper : _analyticsWrappers) {
+            if (typeid(*wrapper) == typeid(T)) {
+                return static_cast<T*>(wrapper.get());
+            }
+        }
+        return nullptr;
+    }
     /// Starts the services.
     void Connect();
 
@@ -42,6 +56,7 @@ public:
 private:
     Inject<ProjectSettings> _settings;
     std::vector<std::unique_ptr<IAnalyticsWrapper>> _analyticsWrappers;
+    RemoteConfigAnalyticsWrapper* _remoteConfigWrapper = nullptr;
     std::vector<AnalyticEventData> _saveData;
 };
 

@@ -8,10 +8,8 @@ namespace qa {
 class ProjectSettings;
 
 /// Puts game events into the words of one analytics service.
-class IAnalyticsWrapper {
+class IAnalyticsWrapper : public Object {
 public:
-    virtual ~IAnalyticsWrapper() = default;
-
     /// Starts the service.
     virtual void Init(const ProjectSettings& settings) = 0;
     /// Ignores the events that mean nothing to its service.
