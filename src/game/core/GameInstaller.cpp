@@ -40,6 +40,7 @@
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/ads/InterstitialSystem.h"
 #include "game/monetization/growthfund/GrowthFundSystem.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/progression/cards/CardsFactory.h"
@@ -47,6 +48,7 @@
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
+#include "game/services/notifications/PushNotificationSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -75,6 +77,7 @@ void BindSystems(Container& services) {
     services.Bind<GameFlags>();
     services.Bind<GameSettings>();
     services.Bind<AdSystem>();
+    services.Bind<InterstitialSystem>();
     services.Bind<HardSystem>();
     services.Bind<PiggyBankSystem>();
     services.Bind<GrowthFundSystem>();
@@ -93,6 +96,7 @@ void BindSystems(Container& services) {
     services.Bind<ImprovementsSystem>();
     services.Bind<CollectionFactory>();
     services.Bind<PlayTimeSystem>();
+    services.Bind<PushNotificationSystem>();
 }
 
 void BindFactories(Container& services) {
@@ -161,7 +165,8 @@ std::vector<ITickableSystem*> TickOrder() {
         &Resolve<TimelineSystem>(),
         &Resolve<BoostSystem>(),
         &Resolve<WindowsSystem>(),
-        // PENDING: EventLocationSystem, TimeOffersFactory, InterstitialSystem
+        // PENDING: EventLocationSystem, TimeOffersFactory
+        &Resolve<InterstitialSystem>(),
         &Resolve<GameProgressFactory>(),
         // PENDING: OffersFactory
         &Resolve<CharactersFactory>(),
@@ -214,6 +219,7 @@ void GameInstaller::InstallBindings(Container& services) {
     BindLoadingSteps(services);
     // Built first, so that whoever else hears that loading is over finds the game playing.
     Resolve<GameSystem>();
+    Resolve<PushNotificationSystem>();
     BindScene(services);
 
     _tickSystems = TickOrder();
@@ -283,13 +289,13 @@ void GameInstaller::Pause() {
     _adSystem->ResetShowingFlag();
     Log::Info("Paused{}", _connection->ServerTime().ToString());
     _game->PauseGame();
-    // PENDING: `PushNotificationSystem::UpdateNotifications`.
+    _notifications->UpdateNotifications();
 }
 
 void GameInstaller::Resume() {
     Log::Info("Resume{}", _connection->ServerTime().ToString());
     _loading->ResumeGame();
-    // PENDING: `PushNotificationSystem::UpdateNotifications`.
+    _notifications->UpdateNotifications();
 }
 
 } // namespace qa

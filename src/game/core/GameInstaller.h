@@ -16,6 +16,7 @@ class FrameClock;
 class GameSystem;
 class ITickableSystem;
 class LoadingSystem;
+class PushNotificationSystem;
 class SaveSystem;
 class Tweens;
 
@@ -45,6 +46,7 @@ private:
     Inject<FrameClock> _clock;
     Inject<GameSystem> _game;
     Inject<LoadingSystem> _loading;
+    Inject<PushNotificationSystem> _notifications;
     Inject<SaveSystem> _save;
     Inject<Tweens> _tweens;
 

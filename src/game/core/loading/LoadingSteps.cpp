@@ -12,6 +12,7 @@
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/monetization/ads/InterstitialSystem.h"
 #include "game/monetization/growthfund/GrowthFundSystem.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/progression/cards/CardsFactory.h"
@@ -21,6 +22,7 @@
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/corpses/CorpseFactory.h"
+#include "platform/notifications/NotificationService.h"
 
 namespace qa {
 
@@ -39,7 +41,8 @@ void InitGameSystems::Start() {
     Resolve<CardsFactory>().Init();
     Resolve<BoostSystem>().Init();
     Resolve<TaskSystem>().Init();
-    // PENDING: InterstitialSystem, OffersFactory
+    Resolve<InterstitialSystem>().Init();
+    // PENDING: OffersFactory
     Resolve<TutorialSystem>().Init();
     Resolve<CorpseFactory>().Init();
     Resolve<LevelEventsFactory>().Init();
@@ -55,7 +58,11 @@ void InitGameSystems::Start() {
 }
 
 void AndroidNotificationInit::Start() {
-    // PENDING: asking the platform for the permission, unless it is granted.
+    // The game goes on without waiting for the player's answer.
+    NotificationService& notifications = Resolve<NotificationService>();
+    if (!notifications.HasPermission()) {
+        notifications.RequestPermission();
+    }
     End();
 }
 

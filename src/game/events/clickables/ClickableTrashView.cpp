@@ -13,6 +13,7 @@
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/monetization/ads/InterstitialSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomView.h"
@@ -101,7 +102,9 @@ void ClickableTrashView::Clean(bool touch) {
     if (!GetNode().IsActiveSelf()) {
         return;
     }
-    // PENDING: `InterstitialSystem::StartInterstitial(CollectTrash)` when `touch`.
+    if (touch) {
+        Resolve<InterstitialSystem>().StartInterstitial(AdPlacement::CollectTrash);
+    }
     MapPointsFactory::FreePoint(_point);
     _point = nullptr;
     const double seconds = (touch ? 1.0 : CleanerShare) * _balance->DefaultBalance().ClickableTrashReward;

@@ -7,6 +7,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/monetization/ads/InterstitialSystem.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/save/SaveSystem.h"
@@ -64,7 +65,9 @@ void CardsWindow::PlaceCard(CardUI& card) const {
 void CardsWindow::Close() {
     // PENDING: `ClearLastUpdatedCard` in place of the show while a `StoreWindow` waits in the stack.
     _cards->StartUpgradeCardCharacterEffect();
-    // PENDING: unless it is closed, `InterstitialSystem::StartInterstitial(CloseWindowCards)`.
+    if (IsOpened()) {
+        Resolve<InterstitialSystem>().StartInterstitial(AdPlacement::CloseWindowCards);
+    }
     BaseWindow::Close();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialArrow.h"
+#include "game/monetization/ads/InterstitialSystem.h"
 #include "game/progression/cards/CardInfoWindow.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
@@ -122,7 +123,9 @@ void RoomInfoWindow::SelectTab(WindowTabView& tab) {
 }
 
 void RoomInfoWindow::Close() {
-    // PENDING: unless it is closed, `InterstitialSystem::StartInterstitial(CloseWindowRoomUpgrade)`.
+    if (IsOpened()) {
+        Resolve<InterstitialSystem>().StartInterstitial(AdPlacement::CloseWindowRoomUpgrade);
+    }
     _camera->MoveToLastPos(_isNeedMoveCameraBack);
     Unsubscribe();
     Clear();

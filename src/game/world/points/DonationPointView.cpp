@@ -11,6 +11,7 @@
 #include "game/data/GameSoundType.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/monetization/ads/InterstitialSystem.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 
@@ -50,7 +51,7 @@ void DonationPointView::AddCash() {
 }
 
 bool DonationPointView::Touch() {
-    // PENDING: `InterstitialSystem::StartInterstitial(CollectRewardDonations)`.
+    Resolve<InterstitialSystem>().StartInterstitial(AdPlacement::CollectRewardDonations);
     GameProgress& cash = Cash();
     const float amount = cash.CurrentValue();
     if (amount > 0) {
