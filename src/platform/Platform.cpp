@@ -7,6 +7,7 @@
 #include "platform/analytics/EventAnalyticsService.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "platform/notifications/NotificationService.h"
+#include "platform/store/StoreService.h"
 
 namespace qa {
 
@@ -20,6 +21,7 @@ void Platform::BindServices(Container& services) {
     services.BindInstance(GetRemoteConfig());
     services.BindInstance(GetAttribution());
     services.BindInstance(GetNotifications());
+    services.BindInstance(GetStore());
     services.Emplace<Preferences>(GetFiles());
 }
 

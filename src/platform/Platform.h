@@ -11,6 +11,7 @@ class Container;
 class Device;
 class Files;
 class Links;
+class StoreService;
 class WallClock;
 
 /// Everything a device provides to the game. It outlasts the games that run on it.
@@ -27,6 +28,7 @@ public:
     virtual RemoteConfigService& GetRemoteConfig() = 0;
     virtual AttributionService& GetAttribution() = 0;
     virtual NotificationService& GetNotifications() = 0;
+    virtual StoreService& GetStore() = 0;
 
     /// Makes each of the above, and the `Preferences`, reachable through `Inject`.
     void BindServices(Container& services);

@@ -12,6 +12,7 @@
 #include "platform/analytics/TestRemoteConfig.h"
 #include "platform/files/FolderFiles.h"
 #include "platform/notifications/TestNotificationService.h"
+#include "platform/store/TestStoreService.h"
 
 namespace qa {
 
@@ -48,6 +49,7 @@ public:
     RemoteConfigService& GetRemoteConfig() override { return _remoteConfig; }
     AttributionService& GetAttribution() override { return _attribution; }
     NotificationService& GetNotifications() override { return _notifications; }
+    StoreService& GetStore() override { return _store; }
 
 private:
     SystemClock _clock;
@@ -60,6 +62,7 @@ private:
     TestRemoteConfig _remoteConfig{_files, _clock};
     TestAttribution _attribution{_files};
     TestNotificationService _notifications{_files, _clock};
+    TestStoreService _store{_files};
 };
 
 } // namespace qa

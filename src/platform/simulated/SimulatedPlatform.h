@@ -15,6 +15,7 @@
 #include "platform/analytics/TestRemoteConfig.h"
 #include "platform/files/FolderFiles.h"
 #include "platform/notifications/TestNotificationService.h"
+#include "platform/store/TestStoreService.h"
 
 namespace qa {
 
@@ -75,6 +76,7 @@ public:
     TestRemoteConfig& GetRemoteConfig() override { return _remoteConfig; }
     TestAttribution& GetAttribution() override { return _attribution; }
     TestNotificationService& GetNotifications() override { return _notifications; }
+    TestStoreService& GetStore() override { return _store; }
 
     /// While the disk is full, every later write fails half way.
     void SetDiskFull(bool full);
@@ -90,6 +92,7 @@ private:
     TestRemoteConfig _remoteConfig{_files, _clock};
     TestAttribution _attribution{_files};
     TestNotificationService _notifications{_files, _clock};
+    TestStoreService _store{_files};
 };
 
 } // namespace qa
