@@ -10,8 +10,11 @@
 #include "game/core/state/GameSystem.h"
 #include "game/data/CollectionExtensions.h"
 #include "game/data/GameSettings.h"
+#include "game/monetization/offers/OffersFactory.h"
+#include "game/monetization/store/StoreOffer.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/save/LoadSteps.h"
+#include "game/save/SaveJournal.h"
 #include "game/save/SavedValues.h"
 #include "game/world/LevelView.h"
 #include "platform/WallClock.h"
@@ -124,10 +127,14 @@ void MainData::CollectData() {
         AddOnce(VisitedLevels, CurrentLevel());
     }
     Flags = Resolve<GameFlags>().GlobalFlags;
-    // PENDING: `Offers`: {id, count, 0} of each of `OffersFactory::GetSavedOffers`.
+    Offers.clear();
+    for (const StoreOffer* offer : Resolve<OffersFactory>().GetSavedOffers()) {
+        Offers.push_back({offer->Id(), offer->Count(), 0});
+    }
     AnalyticEvents = Resolve<AnalyticsSystem>().SaveData();
     AvailableAd = Resolve<GameParamFactory>().GetData();
     Collection = Resolve<CollectionFactory>().GetData();
+    Purchases = Resolve<SaveJournal>().Entries();
 }
 
 void MainData::Load(const LoadSteps& step) {
@@ -138,11 +145,17 @@ void MainData::Load(const LoadSteps& step) {
     step("LoadDailyRestartTime", [&] { LoadDailyRestartTime(DailyRestartTime, step); });
     step("LoadVisitedLevels", [&] { LoadVisitedLevels(VisitedLevels); });
     step("LoadFlagsData", [&] { LoadFlagsData(*this); });
-    // PENDING: step "LoadOffersData": for each of `Offers`, `StoreOffer::LoadFromData(Count, Timer)` on
-    // `OffersFactory::GetOfferById`, if there is one.
+    step("LoadOffersData", [&] {
+        for (const OffersData& offer : Offers) {
+            if (StoreOffer* view = Resolve<OffersFactory>().GetOfferById(offer.Id)) {
+                view->LoadFromData(offer.Count, offer.Timer);
+            }
+        }
+    });
     step("LoadTimelineParams", [&] { Resolve<TimelineSystem>().LoadData(Playtime, Alltime); });
     step("LoadAnalytics", [&] { Resolve<AnalyticsSystem>().LoadFromData(AnalyticEvents); });
     step("LoadAdData", [&] { Resolve<GameParamFactory>().LoadFromData(AvailableAd); });
+    step("LoadPurchases", [&] { Resolve<SaveJournal>().Load(Purchases); });
     step("LoadCollectionData", [&] { LoadCollectionData(*this); });
 }
 

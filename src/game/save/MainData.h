@@ -32,6 +32,8 @@ struct MainData {
     std::vector<CollectionItemData> Collection;
     EventLocationProgressData EventLocationData;
     std::vector<SkillData> SkillDatas;
+    /// The store's transactions granted and not yet confirmed (`SaveJournal`).
+    std::vector<std::string> Purchases;
 
     LevelInfoData CurrentLevel() const { return CurrentLevels.empty() ? FirstLocation : CurrentLevels.back(); }
     /// Takes the place of the current location of its kind, and becomes the current one of all.

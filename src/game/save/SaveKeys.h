@@ -111,6 +111,7 @@ void Keys(auto& key, MainData& data) {
     key("_collection", data.Collection);
     key("_eventLocationData", data.EventLocationData);
     key("_skillDatas", data.SkillDatas);
+    key("_purchases", data.Purchases);
 }
 
 // A game file.

@@ -102,6 +102,7 @@ void SaveSystem::SaveAllData() {
     WriteFile(MainFile, _mainData, "SaveMainData");
     WriteFile(GameFile(GetCurrentLocation().Type), _gameData, "SaveGameData");
     WriteFile(LevelFile(GetCurrentLocation()), _levelData, "SaveLevelData");
+    Saved();
 }
 
 template <class Record>

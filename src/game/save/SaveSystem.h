@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
 #include "game/core/ITickableSystem.h"
@@ -65,6 +66,9 @@ public:
     /// The same; with `isNeedCloseGame` nothing more is saved and the app closes.
     static void DeleteSaveStatic(bool isNeedCloseGame);
     void DeleteEventLevelData(int levelId);
+
+    /// Every file has been handed to the disk.
+    Event<> Saved;
 
 private:
     void SaveAllData();

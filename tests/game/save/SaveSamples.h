@@ -14,7 +14,7 @@ inline constexpr std::string_view MainSample =
     R"("_availableAd":[{"Placement":11,"Count":2}],"_collection":[{"Id":3,"Region":1}],)"
     R"("_eventLocationData":{"EventId":-1,"CountСorpse":41,"CollectedReward":[1,2],)"
     R"("TutorialStartDateString":"06/01/2025 10:00:00","TutorialEndDateString":"06/04/2025 10:00:00",)"
-    R"("TutorialEnd":true,"CollectedFirstReward":[1]},"_skillDatas":[{"SkillId":1,"Level":4}]})";
+    R"("TutorialEnd":true,"CollectedFirstReward":[1]},"_skillDatas":[{"SkillId":1,"Level":4}],"_purchases":["TEST-3"]})";
 
 inline constexpr std::string_view GameSample =
     R"({"_params":[{"Type":3,"Value":12},{"Type":36,"Value":9}],)"
