@@ -43,9 +43,12 @@
 #include "game/monetization/ads/InterstitialSystem.h"
 #include "game/monetization/growthfund/GrowthFundSystem.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
+#include "game/monetization/offers/OffersFactory.h"
+#include "game/monetization/purchases/InAppSystem.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
+#include "game/save/SaveJournal.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/services/notifications/PushNotificationSystem.h"
@@ -81,6 +84,7 @@ void BindSystems(Container& services) {
     services.Bind<HardSystem>();
     services.Bind<PiggyBankSystem>();
     services.Bind<GrowthFundSystem>();
+    services.Bind<InAppSystem>();
     services.Bind<SharedButtonState>();
     services.Bind<WindowsSystem>();
     services.Bind<InputSystem>();
@@ -89,6 +93,7 @@ void BindSystems(Container& services) {
     services.Bind<TaskHints>();
     services.Bind<CheatsSystem>();
     services.Bind<SaveSystem>();
+    services.Bind<SaveJournal>();
     services.Bind<MathSystem>();
     services.Bind<TimelineSystem>();
     services.Bind<CustomEventSystem>();
@@ -110,7 +115,7 @@ void BindFactories(Container& services) {
     services.Bind<VehicleFactory>();
     services.Bind<LevelEventsFactory>();
     services.Bind<CardsFactory>();
-    // PENDING: the factory of offers.
+    services.Bind<OffersFactory>();
 }
 
 void BindLoadingSteps(Container& services) {
@@ -168,7 +173,7 @@ std::vector<ITickableSystem*> TickOrder() {
         // PENDING: EventLocationSystem, TimeOffersFactory
         &Resolve<InterstitialSystem>(),
         &Resolve<GameProgressFactory>(),
-        // PENDING: OffersFactory
+        &Resolve<OffersFactory>(),
         &Resolve<CharactersFactory>(),
         &Resolve<VehicleFactory>(),
     };
@@ -282,8 +287,8 @@ void GameInstaller::Pause() {
     }
     _files->Flush();
     // On a phone it is the ad that has sent the app to the background.
-    // PENDING: the same while `InAppSystem::IsPurchasingNow`.
-    if (_adSystem->AdIsShowing()) {
+    // Or the store's payment sheet.
+    if (_adSystem->AdIsShowing() || Resolve<InAppSystem>().IsPurchasingNow()) {
         return;
     }
     _adSystem->ResetShowingFlag();

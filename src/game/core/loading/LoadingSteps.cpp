@@ -15,6 +15,8 @@
 #include "game/monetization/ads/InterstitialSystem.h"
 #include "game/monetization/growthfund/GrowthFundSystem.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
+#include "game/monetization/offers/OffersFactory.h"
+#include "game/monetization/purchases/InAppSystem.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
@@ -36,13 +38,13 @@ constexpr int FramesBeforePlay = 30;
 void InitGameSystems::Start() {
     Resolve<TimelineSystem>().Init();
     Resolve<SaveSystem>().Init();
-    // PENDING: InAppSystem
+    Resolve<InAppSystem>().Init();
     Resolve<GameSystem>().Init();
     Resolve<CardsFactory>().Init();
     Resolve<BoostSystem>().Init();
     Resolve<TaskSystem>().Init();
     Resolve<InterstitialSystem>().Init();
-    // PENDING: OffersFactory
+    Resolve<OffersFactory>().Init();
     Resolve<TutorialSystem>().Init();
     Resolve<CorpseFactory>().Init();
     Resolve<LevelEventsFactory>().Init();
@@ -107,7 +109,7 @@ void InitAfterLoadingComponent::Start() {
 
 void EndLoadingComponent::Start() {
     _uiFactory->UpdateBadges();
-    // PENDING: `OffersFactory::StartMainWindowOffers`.
+    Resolve<OffersFactory>().StartMainWindowOffers();
     EndAfterFrames(FramesBeforePlay);
 }
 

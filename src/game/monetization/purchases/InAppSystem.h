@@ -13,6 +13,7 @@ class AppEventProvider;
 class GameBalanceConfigs;
 class GameFlags;
 class GameSystem;
+class LoadingSystem;
 class OffersFactory;
 class SaveJournal;
 class SaveSystem;
@@ -69,6 +70,7 @@ private:
     std::optional<Request> TakeRequest(const std::string& productId);
     void DeliverWaiting();
     void Deliver(const Product& product);
+    /// Confirms what the save that has just been written holds.
     void ConfirmSaved();
     void SendEvents(const Product& product, const OfferConfig& offer) const;
     void ReportError(const char* method, const std::string& problem) const;
@@ -85,6 +87,7 @@ private:
     Inject<GameBalanceConfigs> _balance;
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
+    Inject<LoadingSystem> _loading;
     Inject<OffersFactory> _offers;
     Inject<SaveJournal> _journal;
     Inject<SaveSystem> _save;
@@ -94,6 +97,8 @@ private:
     std::optional<Request> _request;
     /// Purchases that arrived while the game was not playing.
     std::vector<Product> _waiting;
+    /// Granted, and waiting for a save to hold them before the store is told.
+    std::vector<std::string> _toConfirm;
 };
 
 } // namespace qa
