@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "game/monetization/store/StarterPackWindow.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "playtest/ScriptRunner.h"
 
 namespace qa {
@@ -15,6 +17,15 @@ void GameTest::Set(std::string name, std::string value) {
 void GameTest::Start() {
     Launch();
     PlayUntilLoaded();
+    SetWelcomeOfferAside();
+}
+
+void GameTest::SetWelcomeOfferAside() {
+    for (StarterPackWindow* window : Resolve<WindowsSystem>().GetWindows<StarterPackWindow>()) {
+        if (window->IsOpened()) {
+            window->Close();
+        }
+    }
 }
 
 std::string GameTest::RunScript(std::string_view script) {

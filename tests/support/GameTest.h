@@ -19,6 +19,8 @@ protected:
     void Set(std::string name, std::string value);
     /// Launches the game, quitting it first if it runs, and plays until it has loaded.
     void Start();
+    /// Closes the welcome offer, which greets every start: most tests are about something else.
+    void SetWelcomeOfferAside();
     /// Plays playtest steps, one a line, and returns what they printed. A failed step throws.
     std::string RunScript(std::string_view script);
 

@@ -3,6 +3,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/monetization/store/OfferIds.h"
 
 namespace qa {
 
@@ -25,7 +26,11 @@ void Record(AppEventType channel, TestOwner& owner, std::vector<std::string>& li
 void CoreTest::Prepare() {
     Launch();
     Resolve<ContentLibrary>().AddText(Levels, "test-levels.xml");
-    _editBalance(Resolve<GameBalanceConfigs>().EditBalance());
+    BalanceConfig& balance = Resolve<GameBalanceConfigs>().EditBalance();
+    if (!_welcomeOffer) {
+        std::erase_if(balance.Offers, [](const OfferConfig& offer) { return offer.Id == OfferIds::StarterPack; });
+    }
+    _editBalance(balance);
     Record(AppEventType::Analytics, _owner, _analytics);
     Record(AppEventType::Tasks, _owner, _tasks);
 }

@@ -48,6 +48,8 @@ protected:
         return Resolve<Scene>().Root().AddChild("Spawned").Add<T>();
     }
 
+    /// Without it the welcome offer, which would greet every start, is taken out of the balance.
+    bool _welcomeOffer = false;
     /// Applied at each launch.
     std::function<void(BalanceConfig&)> _editBalance = [](BalanceConfig& /*balance*/) {};
     /// What was sent on each channel, as "Name [arguments]".

@@ -11,6 +11,7 @@
 #include "game/data/balance/GameBalanceInitializeComponent.h"
 #include "game/meta/tasks/TaskHudWindow.h"
 #include "game/monetization/adwindows/ReturnToGameWindow.h"
+#include "game/monetization/store/StarterPackWindow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/LoadingWindow.h"
@@ -133,7 +134,8 @@ void LoadingSystem::OpenWindows() {
         } else {
             _windows->OpenWindow<ReturnToGameWindow>();
         }
-        // PENDING: then `DailyRewardsWindow` unless it `_wasOpened`; then `StarterPackWindow`.
+        // PENDING: then `DailyRewardsWindow` unless it `_wasOpened`.
+        _windows->OpenWindow<StarterPackWindow>();
     }
     _windows->OpenWindow<TaskHudWindow>();
 }

@@ -8,6 +8,8 @@
 #include "game/core/values/GameParam.h"
 #include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/monetization/offers/OffersFactory.h"
+#include "game/monetization/store/StoreWindow.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/progression/collections/CollectionFactory.h"
@@ -112,7 +114,7 @@ void GameSystem::Grant(GameParamType type, double amount, GetCurrencyPlace place
             _flags->Set(GameFlag::GrowthFundOpen);
             break;
         case GameParamType::ManagerIsBought:
-            // PENDING: `OffersFactory::SpawnDirectorCharacter`.
+            Resolve<OffersFactory>().SpawnDirectorCharacter();
             _flags->Set(GameFlag::ManagerIsBought);
             break;
         default:
@@ -150,7 +152,9 @@ void GameSystem::GrantResearchers(float count) {
 void GameSystem::GrantHardDoubledOnce(float amount) {
     if (!_flags->Has(GameFlag::FirstHardIsBought)) {
         _flags->Set(GameFlag::FirstHardIsBought);
-        // PENDING: `StoreWindow::UpdateHardOffers`.
+        for (StoreWindow* store : Resolve<WindowsSystem>().GetWindows<StoreWindow>()) {
+            store->UpdateHardOffers();
+        }
         amount *= 2;
     }
     AddCurrency(GameParamType::Hard, amount, GetCurrencyPlace::Store);

@@ -8,6 +8,8 @@
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
+#include "game/monetization/store/StoreOffer.h"
+#include "game/monetization/store/StoreWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/world/camera/GameCamera.h"
@@ -56,9 +58,14 @@ void TaskHints::ShowPlace(const GameTask& task, int position) {
             break;
         case GameEvents::BoxOpened:
             Say("OPEN_CHESTS");
-            // PENDING: pointing at the `Cremation` room instead while the first offer of the store's `BoxGroup`
-            // `IsBoxTimerActive`.
-            PointAt(GamePlayElement::StoreButton);
+            if (const auto* store = _windows->GetWindow<StoreWindow>(); store != nullptr &&
+                                                                        store->GetFirstBoxOffer() != nullptr &&
+                                                                        store->GetFirstBoxOffer()->IsBoxTimerActive()) {
+                // The free box is on its cooldown: a box can also be won at the crematorium.
+                LookAt(_points->GetFocusPoint(RoomType::Cremation));
+            } else {
+                PointAt(GamePlayElement::StoreButton);
+            }
             break;
         case GameEvents::BuyRoomItem:
         case GameEvents::UpgradeRoomItem:

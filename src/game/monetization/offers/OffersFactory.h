@@ -30,6 +30,8 @@ public:
     std::vector<StoreOffer*> GetSavedOffers() const;
     /// The manager who was bought in the store moves into the director's office.
     void SpawnDirectorCharacter();
+    /// At the end of every loading.
+    void StartMainWindowOffers();
 
 private:
     void OnLoadedLevel();

@@ -54,6 +54,8 @@ protected:
     const OfferConfig* Config() const { return _config; }
     /// Draws what a pack that is on sale holds.
     virtual void RewardPack();
+    /// Shows a pack while it is on sale, with its name and price.
+    void RedrawPack();
 
 private:
     void OnResetLocalTimers();
@@ -65,7 +67,6 @@ private:
     void RedrawHard();
     void RedrawSkipTime();
     void RedrawTickets();
-    void RedrawPack();
     void RedrawFreeButton();
     void UpdateBadges();
     /// Shows the value, and no text beside it.

@@ -44,6 +44,7 @@ private:
     bool _eventOnly = false;
 
     std::vector<Link<BaseOffer>> _offers;
+    std::vector<Link<BaseOffer>> _savedOffers;
     int _countElementsInGroup = 0;
 };
 

@@ -158,7 +158,6 @@ void BuyImprovementWindow::StartResearch() {
 void BuyImprovementWindow::FinishForHard(const GameProgress& timer) {
     const auto price = static_cast<float>(_hard->GetPriceForTime(timer.LeftValue()));
     if (!_hard->IsEnough(price)) {
-        Close();
         _windows->CloseWindow<ImprovementsWindow>();
         OpenStore();
         return;

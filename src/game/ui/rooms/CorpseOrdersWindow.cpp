@@ -164,7 +164,7 @@ void CorpseOrdersWindow::RedrawText() {
 void CorpseOrdersWindow::OnPressedHardButton() {
     const auto price = static_cast<float>(HardPrice());
     if (!_hard->IsEnough(price)) {
-        LeaveForStore(*this);
+        LeaveForStore(*this, StoreGroupId::HardGroup);
         return;
     }
     _hard->SpendHard(price, SpendCurrencyPlace::SkipOrderTime, SpendCurrencyItem::SkipTime);

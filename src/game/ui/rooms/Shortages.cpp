@@ -3,7 +3,7 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/shortages/NotEnoughCurrencyWindows.h"
 #include "game/monetization/shortages/NotEnoughJobWindows.h"
-#include "game/ui/framework/feedback/UIFactory.h"
+#include "game/monetization/store/StoreWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
@@ -20,15 +20,17 @@ void PromptForResearchers() {
     Resolve<WindowsSystem>().OpenWindow<NotEnoughImprovementWindows>();
 }
 
-void LeaveForStore(BaseWindow& window) {
+void LeaveForStore(BaseWindow& window, std::optional<StoreGroupId> group) {
     window.Close();
-    OpenStore();
+    OpenStore(group);
 }
 
-void OpenStore(std::optional<StoreGroupId> /*group*/) {
-    // PENDING: opening `StoreWindow`, with the group as its argument when there is one; until then it says what is
-    // missing.
-    Resolve<UIFactory>().SpawnMessage(PrettyPrint::ToLocalized("SHORT_OF_HARD"));
+void OpenStore(std::optional<StoreGroupId> group) {
+    Arguments arguments;
+    if (group) {
+        arguments.Add(*group);
+    }
+    Resolve<WindowsSystem>().OpenWindow<StoreWindow>(arguments);
 }
 
 } // namespace qa

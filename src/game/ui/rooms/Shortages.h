@@ -6,6 +6,10 @@
 
 // What answers a purchase that the player cannot afford.
 
+#include <optional>
+
+#include "game/monetization/store/StoreGroupId.h"
+
 namespace qa {
 
 class BaseWindow;
@@ -15,8 +19,8 @@ void PromptForSoft();
 /// The prompt with the building job that ends soonest.
 void PromptForWorkers();
 void PromptForResearchers();
-/// Closes `window` and sends the player to the store.
-void LeaveForStore(BaseWindow& window);
+/// Closes `window` and sends the player to the store, at `group` if given.
+void LeaveForStore(BaseWindow& window, std::optional<StoreGroupId> group = std::nullopt);
 /// At the group, if one is given.
 void OpenStore(std::optional<StoreGroupId> group = std::nullopt);
 

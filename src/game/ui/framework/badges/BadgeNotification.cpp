@@ -14,6 +14,9 @@
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/monetization/offers/OffersFactory.h"
+#include "game/monetization/store/OfferIds.h"
+#include "game/monetization/store/StoreOffer.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/OrderCounts.h"
@@ -94,10 +97,22 @@ int BadgeNotification::Count() const {
         case BadgeNotificationType::Task:
             return static_cast<int>(std::ranges::count_if(_tasks->Tasks(), &GameTask::IsCompleted));
         // PENDING: `DailyQuests`, with `DailyQuestOpened`: the daily quests that are completed and not finished.
-        // PENDING: `Store`, with `TutorialFinished`: offer 7 and, with `CharactersOpened`, 1 to 3, if `IsAvailable`.
+        case BadgeNotificationType::Store:
+            return _flags->Has(GameFlag::TutorialFinished) ? CountFreeOffers() : 0;
         default:
             return 0;
     }
+}
+
+int BadgeNotification::CountFreeOffers() const {
+    const OffersFactory& offers = Resolve<OffersFactory>();
+    int count = 0;
+    for (int id = OfferIds::FreeBox; id <= OfferIds::FreeHard; ++id) {
+        const bool shown = id == OfferIds::FreeHard || (OfferIds::IsBox(id) && _flags->Has(GameFlag::CharactersOpened));
+        const StoreOffer* offer = shown ? offers.GetOfferById(id) : nullptr;
+        count += offer != nullptr && offer->IsAvailable() ? 1 : 0;
+    }
+    return count;
 }
 
 int BadgeNotification::CountIdleVideoBoosts() const {

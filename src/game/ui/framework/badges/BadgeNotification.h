@@ -40,6 +40,7 @@ public:
 
 private:
     int Count() const;
+    int CountFreeOffers() const;
     int CountIdleVideoBoosts() const;
     int CountUnvisitedMaps() const;
     void SetOrderMarks(bool complete, bool active);

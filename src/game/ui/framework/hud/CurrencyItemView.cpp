@@ -9,8 +9,10 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/monetization/store/StoreWindow.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -49,8 +51,7 @@ void CurrencyItemView::Repaint() {
 }
 
 void CurrencyItemView::OpenStore() {
-    // PENDING: `StoreWindow` with the button's `StoreFocusItem`; until then it answers like a locked button.
-    _uiFactory->SpawnLockedMessage();
+    Resolve<WindowsSystem>().OpenWindow<StoreWindow>({_currencyButton->StoreFocusItem()});
 }
 
 void CurrencyItemMaxParamView::Describe(Fields& fields) {

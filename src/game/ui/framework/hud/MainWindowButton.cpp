@@ -11,9 +11,15 @@
 #include "game/monetization/piggybank/PiggyBankWindow.h"
 #include "game/progression/cards/CardsWindow.h"
 #include "game/progression/collections/CollectionsWindow.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/meta/tasks/TaskSystem.h"
+#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/monetization/store/StoreOffer.h"
+#include "game/monetization/store/StoreWindow.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/progression/maps/LocationsWindow.h"
 #include "game/progression/maps/MapsWindow.h"
+#include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -128,19 +134,38 @@ bool MainWindowButton::OpenOwnWindow() {
             Windows->OpenWindow<GrowthFundWindow>();
             return true;
         // PENDING: each of these opens its window; until then it answers like a locked button.
-        case GamePlayElement::DailyQuests:                 // `DailyQuestWindow`
-        case GamePlayElement::DailyRewardsButton:          // `DailyRewardsWindow`
-        case GamePlayElement::WheelOfFortuneButton:        // `WheelOfFortuneWindow`
-        case GamePlayElement::SkillButton:                 // `EventSkillWindow` with `StoreGroupId::Starters`
-        case GamePlayElement::StarterPackMainWindowButton: // `StoreWindow` with `StoreGroupId::Starters`
-        case GamePlayElement::RemoveAdsMainWindowButton:   // `StoreWindow` with `StoreGroupId::PrivilegesGroup`
-        // PENDING: `StoreWindow`. At `TaskSystem::OpenBoxTaskId` it focuses `BoxGroup` a frame later and repaints at
-        // once, and the arrow points at the ad button of that group's first offer, if it has one.
-        case GamePlayElement::StoreButton:
+        case GamePlayElement::DailyQuests:          // `DailyQuestWindow`
+        case GamePlayElement::DailyRewardsButton:   // `DailyRewardsWindow`
+        case GamePlayElement::WheelOfFortuneButton: // `WheelOfFortuneWindow`
+        case GamePlayElement::SkillButton:          // `EventSkillWindow` with `StoreGroupId::Starters`
             return false;
+        case GamePlayElement::StarterPackMainWindowButton:
+            Windows->OpenWindow<StoreWindow>({StoreGroupId::Starters});
+            return true;
+        case GamePlayElement::RemoveAdsMainWindowButton:
+            Windows->OpenWindow<StoreWindow>({StoreGroupId::PrivilegesGroup});
+            return true;
+        case GamePlayElement::StoreButton:
+            OpenStore();
+            return true;
         default:
             return true;
     }
+}
+
+void MainWindowButton::OpenStore() {
+    StoreWindow* store = Windows->OpenWindow<StoreWindow>();
+    if (store == nullptr || Resolve<TaskSystem>().LastTaskId() != TaskSystem::OpenBoxTaskId) {
+        return;
+    }
+    // The task to open a box leads to the free one.
+    store->Repaint();
+    InvokeSystem::NextFrame({store, [store] {
+                                 store->FocusOnElement(StoreGroupId::BoxGroup);
+                                 if (StoreOffer* box = store->GetFirstBoxOffer()) {
+                                     Resolve<TutorialArrow>().Show(box->GetAdWatchButton().GetRectTransform());
+                                 }
+                             }});
 }
 
 void MainWindowButton::SetActive(bool value) {

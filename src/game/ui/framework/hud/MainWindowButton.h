@@ -37,6 +37,7 @@ private:
     bool IsUnlocked() const;
     /// False when it has no window to open yet.
     bool OpenOwnWindow();
+    void OpenStore();
     bool HaveStarterOffersBegun() const;
     void OnFlagSet(GameFlag flag);
 

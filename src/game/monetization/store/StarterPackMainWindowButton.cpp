@@ -1,0 +1,31 @@
+#include "game/monetization/store/StarterPackMainWindowButton.h"
+
+#include <algorithm>
+
+#include "game/core/events/TimelineSystem.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/save/SaveSystem.h"
+
+namespace qa {
+
+QA_COMPONENT(StarterPackMainWindowButton);
+
+void StarterPackMainWindowButton::SetActive(bool value) {
+    const GameFlags& flags = Resolve<GameFlags>();
+    MainWindowButton::SetActive(value && IsOpenInEventLocation() && IsGoodTimeLineData() &&
+                                !flags.Has(GameFlag::StarterPackIsBought) && !flags.Has(GameFlag::TutorialRunning));
+}
+
+bool StarterPackMainWindowButton::IsOpenInEventLocation() const {
+    return Resolve<SaveSystem>().GetCurrentLocation().Type != LevelType::LongTimeEvent ||
+           Resolve<GameFlags>().Has(GameFlag::OpenWelcomeOfferEventLocation);
+}
+
+bool StarterPackMainWindowButton::IsGoodTimeLineData() const {
+    const auto& data = Resolve<TimelineSystem>().Data();
+    const auto entry =
+        std::ranges::find(data, TimelineSystem::EventType::ShowStarterOffers, &TimeLineInvokeClass::Type);
+    return entry == data.end() || entry->IsCalled;
+}
+
+} // namespace qa

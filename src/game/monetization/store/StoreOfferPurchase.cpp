@@ -1,0 +1,171 @@
+// How a card of the store sells its row.
+
+#include "engine/ui/text/Text.h"
+#include "game/core/events/AppEventProvider.h"
+#include "game/core/loading/CalculationComponent.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgress.h"
+#include "game/data/balance/OfferRows.h"
+#include "game/data/text/PrettyPrint.h"
+#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/purchases/InAppSystem.h"
+#include "game/monetization/store/OfferIds.h"
+#include "game/monetization/store/StoreOffer.h"
+#include "game/monetization/store/StoreWindow.h"
+#include "game/save/SaveSystem.h"
+#include "game/ui/framework/buttons/AdWatchButton.h"
+#include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/system/TipsWindow.h"
+
+namespace qa {
+
+void StoreOffer::OnPressedTips() {
+    if (auto* tips = _windows->GetWindow<TipsWindow>()) {
+        tips->ShowText(PrettyPrint::ToLocalized(fmt::format("OFFER_{}_TIPS", Id())),
+                       Vec2(_tipsButton->GetNode().Position()));
+    }
+}
+
+void StoreOffer::OnPressedBuy() {
+    if (_config == nullptr) {
+        return;
+    }
+    Resolve<TutorialArrow>().Hide();
+    if (_config->IsRefactoring) {
+        _inApps->Purchase(*_config, InAppPlacement::Shop, {this, &StoreOffer::OnPurchased});
+        return;
+    }
+    if (_config->Type == "Tokens" || _config->Type == "Skill") {
+        const bool tokens = _config->Type == "Tokens";
+        PayHard(tokens ? SpendCurrencyPlace::BuyTokens : SpendCurrencyPlace::BuySkill,
+                tokens ? SpendCurrencyItem::Tokens : SpendCurrencyItem::Skill);
+        return;
+    }
+    const int id = Id();
+    if (OfferIds::IsFree(id)) {
+        if (_count > 0 && !Cooldown().IsActive()) {
+            Purchase();
+        }
+    } else if (OfferIds::IsBox(id) || OfferIds::IsSkipTime(id) || OfferIds::IsCorpses(id)) {
+        Purchase();
+    }
+}
+
+void StoreOffer::Purchase() {
+    const int id = Id();
+    if (IsBoxTutorial()) {
+        OnPurchased(true);
+        return;
+    }
+    if (OfferIds::IsFree(id)) {
+        const bool box = id == OfferIds::FreeBox;
+        _ads->ShowReward(box ? AdPlacement::FreeBox : AdPlacement::FreeHard,
+                         box ? SpendCurrencyPlace::StoreBox : SpendCurrencyPlace::StoreHard,
+                         {this, &StoreOffer::OnPurchased});
+        return;
+    }
+    if (OfferIds::IsBox(id)) {
+        if (_count > 0) {
+            OnPurchased(true);
+            return;
+        }
+        PayHard(SpendCurrencyPlace::BuyBox, SpendCurrencyItem::Box);
+        RedrawBox();
+        return;
+    }
+    if (OfferIds::IsSkipTime(id)) {
+        PayHard(SpendCurrencyPlace::BuySkipTime, SpendCurrencyItem::SkipTime);
+    } else if (OfferIds::IsCorpses(id)) {
+        PayHard(SpendCurrencyPlace::BuyCemetery, SpendCurrencyItem::Cemetery);
+    } else {
+        PayHard(SpendCurrencyPlace::None, SpendCurrencyItem::None);
+    }
+}
+
+void StoreOffer::PayHard(SpendCurrencyPlace place, SpendCurrencyItem item) {
+    const auto price = static_cast<float>(_config->Price);
+    if (!_game->IsEnoughCurrency(GameParamType::Hard, price)) {
+        _uiFactory->SpawnMessage(PrettyPrint::ToLocalized("HARD_NOT_ENOUGH"));
+        Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tasks, GameEvents::NeedHard);
+        return;
+    }
+    _game->SpendCurrency(GameParamType::Hard, price, place, item, "");
+    OnPurchased(true);
+}
+
+void StoreOffer::OnPurchased(bool success) {
+    if (!success || _config == nullptr) {
+        return;
+    }
+    const int id = Id();
+    if (_config->IsRefactoring) {
+        // The rewards are granted right after this.
+        for (const Reward& reward : _config->Rewards) {
+            Fly(reward.Type, static_cast<float>(reward.Amount));
+        }
+        StoreWindow::RepaintNextFrame();
+    } else if (_config->Type == "Tokens" || _config->Type == "Skill") {
+        for (const Reward& reward : _config->Rewards) {
+            _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::Store, reward.Id);
+            Fly(reward.Type, static_cast<float>(reward.Amount));
+        }
+        StoreWindow::RepaintNextFrame();
+    } else if (OfferIds::IsBox(id)) {
+        OpenBox();
+    } else if (id == OfferIds::FreeHard) {
+        TakeFreeHard();
+    } else if (OfferIds::IsSkipTime(id)) {
+        const float income = _calculation->GetIncomeByTime(_config->Value);
+        _game->ClaimReward(GameParamType::Soft, income, GetCurrencyPlace::Store);
+        Fly(GameParamType::Soft, static_cast<float>(_config->Value));
+    } else if (OfferIds::IsCorpses(id)) {
+        _game->ClaimReward(GameParamType::Corpses, _config->Value, GetCurrencyPlace::Store);
+        Fly(GameParamType::Corpses, static_cast<float>(_config->Value));
+    }
+}
+
+void StoreOffer::SpendUse() {
+    if (_count > 0) {
+        --_count;
+    }
+    UpdateBadges();
+}
+
+void StoreOffer::OpenBox() {
+    GameProgress& timer = GetBoxTimer();
+    const bool tutorial = IsBoxTutorial();
+    if (Id() == OfferIds::FreeBox && !tutorial) {
+        timer.Reset(true);
+        timer.SetTarget(static_cast<float>(_config->CycleDelay));
+        timer.Pause();
+    }
+    SpendUse();
+    if (Id() == OfferIds::FreeBox) {
+        timer.Play();
+    }
+    UpdateStoreBadge();
+    // PENDING: `CardsFactory::GetBoxItems(Id(), Value, Value1)`; unless it is empty, `ClaimReward` of each at the
+    // place `Store` and `CaseOpeningWindow` with the items.
+    RedrawBox();
+    _save->SaveAll();
+}
+
+void StoreOffer::TakeFreeHard() {
+    GameProgress& timer = GetCrystalTimer();
+    timer.SetTarget(static_cast<float>(_config->CycleDelay));
+    SpendUse();
+    timer.Reset(true);
+    timer.Play();
+    Fly(GameParamType::Hard, static_cast<float>(_config->Value));
+    UpdateStoreBadge();
+    _game->AddCurrency(GameParamType::Hard, static_cast<float>(_config->Value), GetCurrencyPlace::Store);
+    RedrawHard();
+}
+
+void StoreOffer::Fly(GameParamType type, float count) const {
+    _uiFactory->SpawnResourceBubble(type, count, Vec2(GetButton().GetNode().Position()));
+}
+
+} // namespace qa
