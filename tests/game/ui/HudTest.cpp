@@ -95,6 +95,8 @@ TEST_F(HudTest, TheTutorialKeepsTheButtonsAsItSetThem) {
 
 TEST_F(HudTest, FastForwardEndsWithItsButton) {
     Begin();
+    // The offer that greets a new player would cover the button.
+    _windows->CloseAllWindows();
     const auto speed = [] { return Resolve<FrameClock>().TimeScale(); };
     EXPECT_FALSE(IsShown("SpeedUpButton"));
     _windows->SetGamePlayElementActive(GamePlayElement::SpeedUpButton, true);
