@@ -52,6 +52,7 @@
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/services/notifications/PushNotificationSystem.h"
+#include "game/services/privacy/PrivacyPolicyComponent.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -137,6 +138,8 @@ void BindLoadingSteps(Container& services) {
     services.Bind<SetLevelParamComponent>();
     services.Bind<ResetGamedataComponent>();
     services.Bind<InitCorpseFactory>();
+    // No chain runs it.
+    services.Bind<PrivacyPolicyComponent>();
 }
 
 /// Makes the scene's first `T` a service.
