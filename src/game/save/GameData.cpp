@@ -8,6 +8,8 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/ProgressionRows.h"
+#include "game/meta/tasks/TaskSystem.h"
+#include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LoadSteps.h"
@@ -66,6 +68,15 @@ std::vector<BoostData> CollectBoosts() {
     return boosts;
 }
 
+/// A condition is kept as reached or not.
+std::vector<TaskData> CollectConditions(const TaskSystem::TaskList& conditions) {
+    std::vector<TaskData> records;
+    for (const Owned<GameTask>& condition : conditions) {
+        records.push_back({.Id = condition->ID(), .Finished = condition->IsCompleted() || condition->IsFinished()});
+    }
+    return records;
+}
+
 void LoadParams(const std::vector<GameParamsData>& params, bool upgrade) {
     std::ranges::for_each(params, RestoreValue);
     if (upgrade) {
@@ -103,12 +114,13 @@ void GameData::CollectData() {
     // PENDING: `WheelOfFortune` from `WheelOfFortuneWindow::Data`.
     Params = CollectParams();
     Progresses = CollectProgresses();
-    // PENDING: `TimeOffers` from `TimeOffersFactory::Data`.
+    TimeOffers = Resolve<TimeOffersFactory>().Data();
     Cards = CollectCards();
     // PENDING: `DailyQuests` from `TaskSystem::DailyQuests`; `OverrideNeedCount` is the goal of a `CurrencySpend`
     // quest and 0 for the others.
-    // PENDING: `TutorialConditions` and `TimerOffersConditions` from `TaskSystem::TutorialConditions` and
-    // `TimerOfferConditions`: only the id and `Finished`, which is also true for a completed one.
+    // PENDING: `TutorialConditions` from `TaskSystem::TutorialConditions`: only the id and `Finished`, which is also
+    // true for a completed one.
+    TimerOffersConditions = CollectConditions(Resolve<TaskSystem>().TimerOfferConditions());
     Boosts = CollectBoosts();
     Improvements = Resolve<ImprovementsSystem>().GetData();
     TimelineEvents = Resolve<TimelineSystem>().Data();
@@ -120,9 +132,10 @@ void GameData::Load(const LoadSteps& step, bool upgrade) const {
     // PENDING: step "LoadDataFortune": `WheelOfFortuneWindow::LoadData(WheelOfFortune)`.
     step("LoadProgresses", [&] { RestoreTimers(Progresses); });
     step("LoadCardsData", [&] { LoadCardsData(Cards, upgrade); });
-    // PENDING: steps "LoadDailyQuests", "LoadTutorialConditions" and "LoadTimeOffersConditions":
-    // `TaskSystem::LoadDailyQuests`, `LoadTutorialConditions` and `LoadTimerOfferQuests`.
-    // PENDING: step "LoadTimeOffers": `TimeOffersFactory::LoadData(TimeOffers)`.
+    // PENDING: steps "LoadDailyQuests" and "LoadTutorialConditions": `TaskSystem::LoadDailyQuests` and
+    // `LoadTutorialConditions`.
+    step("LoadTimeOffersConditions", [&] { Resolve<TaskSystem>().LoadTimerOfferQuests(TimerOffersConditions); });
+    step("LoadTimeOffers", [&] { Resolve<TimeOffersFactory>().LoadData(TimeOffers); });
     step("LoadBoostsData", [&] { LoadBoostsData(Boosts); });
     step("LoadImprovementsData", [&] { Resolve<ImprovementsSystem>().LoadFromData(Improvements); });
     step("LoadTimelineEvents", [&] { Resolve<TimelineSystem>().LoadData(TimelineEvents); });

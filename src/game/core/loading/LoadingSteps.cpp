@@ -134,7 +134,8 @@ void ResetGamedataComponent::Start() {
         _params->GetParam<GameSystem>(type)->SetValue(0);
     }
     Resolve<CardsFactory>().Clear();
-    // PENDING: `TaskSystem::RestartDailyQuests` and `ClearTimeOffersConditions`.
+    // PENDING: `TaskSystem::RestartDailyQuests`.
+    Resolve<TaskSystem>().ClearTimeOffersConditions();
     _boosts->Clear();
     Resolve<ImprovementsSystem>().Clear();
     _timeline->Clear();

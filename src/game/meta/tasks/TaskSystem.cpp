@@ -15,6 +15,7 @@
 #include "game/meta/tasks/MetGoals.h"
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/LevelView.h"
 
@@ -49,7 +50,8 @@ void TaskSystem::Init() {
 
 void TaskSystem::OnInitAfterLoading() {
     RunTasks(false);
-    // PENDING: `RunDailyQuests`, `RunTutorialTasks` and `RunTimeOffersTasks`.
+    // PENDING: `RunDailyQuests` and `RunTutorialTasks`.
+    RunTimeOffersTasks();
 }
 
 void TaskSystem::OnDestroyLevel() {
@@ -121,7 +123,8 @@ void TaskSystem::OnTaskButtonPressed(GameTask& /*task*/) {
 void TaskSystem::LoadFromSave(int lastTaskId, std::span<const TaskData> taskDatas) {
     _lastTaskId = lastTaskId;
     ClearTasks(false);
-    // PENDING: `RunDailyQuests`, `RunTutorialTasks` and `RunTimeOffersTasks`.
+    // PENDING: `RunDailyQuests` and `RunTutorialTasks`.
+    RunTimeOffersTasks();
     RestoreTasks(_tasks, taskDatas);
     if (std::ranges::any_of(_tasks, &GameTask::IsFinished)) {
         ClearTasks(true);
@@ -192,11 +195,56 @@ void TaskSystem::OnCompleteTask(GameTask& task) {
         TaskCompleted(task);
         _uiFactory->UpdateBadges(BadgeNotificationType::Task);
     }
+    if (task.Config().Class == TaskClass::TimerOffer) {
+        Resolve<TimeOffersFactory>().StartTimeOffer(task.ID());
+    } else if (task.Config().Class == TaskClass::TimerOfferReShow) {
+        Resolve<TimeOffersFactory>().ReshowTimeOffer(task.ID());
+    }
     // PENDING: the other classes. `DailyQuest` redraws its badge; `TutorialLaunch` starts its tutorial, but condition
-    // 114 is reset and keeps this handler while a tutorial runs; `TimerOffer` and `TimerOfferReShow` show their offer.
+    // 114 is reset and keeps this handler while a tutorial runs.
     SendAnalytics(GameEvents::TaskCompleted, task);
-    OnTaskAction(GameEvents::FinishDefaultTask, {task.ID()});
-    // PENDING: the same event to `OnTutorialTaskAction` and `OnTimeOfferTaskAction`.
+    const int id = task.ID();
+    OnTaskAction(GameEvents::FinishDefaultTask, {id});
+    // PENDING: the same event to `OnTutorialTaskAction`.
+    OnTimeOfferTaskAction(GameEvents::FinishDefaultTask, {id});
+}
+
+void TaskSystem::RunTimeOffersTasks() {
+    if (!_timerOfferConditions.empty()) {
+        return;
+    }
+    for (const TaskConfig& row : _balance->DefaultBalance().TimeOfferSpawn) {
+        Owned<GameTask> condition = MakeOwned<GameTask>(&row);
+        condition->OnCompleted += {this, &TaskSystem::OnCompleteTask};
+        _timerOfferConditions.push_back(std::move(condition));
+    }
+}
+
+void TaskSystem::OnTimeOfferTaskAction(GameEvents eventType, const Arguments& parameters) {
+    // A completion may start an offer whose window asks for the list; it is not changed meanwhile.
+    std::vector<GameTask*> matching;
+    for (const Owned<GameTask>& condition : _timerOfferConditions) {
+        if (condition->Type() == eventType && !condition->IsCompleted() && !condition->IsFinished()) {
+            matching.push_back(condition.get());
+        }
+    }
+    for (GameTask* condition : matching) {
+        condition->Process(parameters);
+    }
+    TaskUpdateEvent();
+}
+
+void TaskSystem::ClearTimeOffersConditions() {
+    for (const Owned<GameTask>& condition : _timerOfferConditions) {
+        condition->Reset();
+    }
+    _timerOfferConditions.clear();
+}
+
+void TaskSystem::LoadTimerOfferQuests(std::span<const TaskData> records) {
+    // Built first, so that a condition that was reached in an earlier run does not fire again.
+    RunTimeOffersTasks();
+    RestoreTasks(_timerOfferConditions, records);
 }
 
 void TaskSystem::OnFinishedTask(GameTask& task) {

@@ -49,6 +49,15 @@ public:
 
     /// Counts a game event of the tasks channel.
     void OnTaskAction(GameEvents eventType, const Arguments& parameters);
+
+    /// The hidden conditions that start a time offer, or show it again.
+    const TaskList& TimerOfferConditions() const { return _timerOfferConditions; }
+    /// Builds them, unless they are there.
+    void RunTimeOffersTasks();
+    void OnTimeOfferTaskAction(GameEvents eventType, const Arguments& parameters);
+    /// Before a move to another location, whose load builds them again.
+    void ClearTimeOffersConditions();
+    void LoadTimerOfferQuests(std::span<const TaskData> records);
     /// Completes, or advances, a task whose goal the world meets already.
     static void CheckIfComplete(GameTask& task);
     void RunTaskAction(TaskAction action, RoomType roomId);
@@ -88,7 +97,8 @@ private:
     Inject<UIFactory> _uiFactory;
 
     TaskList _tasks;
-    // PENDING: the lists `DailyQuests`, `TutorialConditions` and `TimerOfferConditions`.
+    // PENDING: the lists `DailyQuests` and `TutorialConditions`.
+    TaskList _timerOfferConditions;
     int _lastTaskId = 0;
     Handle<GameTask> _followingTask;
     /// What analytics are told while there is no level.

@@ -8,6 +8,7 @@
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/OfferIds.h"
 #include "game/monetization/store/StoreOffer.h"
+#include "game/monetization/timeoffers/TimeOffersFactory.h"
 
 namespace qa {
 
@@ -51,7 +52,7 @@ void InAppSystem::ClaimRewards(const OfferConfig& offer, bool isResetPurchase) {
 }
 
 void InAppSystem::ClaimRewards(const TimeOfferConfig& offer, bool isResetPurchase) {
-    // PENDING: `TimeOffersFactory::OnPurchased(TimeOfferId)`, which takes the offer off sale.
+    Resolve<TimeOffersFactory>().OnPurchased(offer.TimeOfferId);
     for (const Reward& reward : offer.Rewards) {
         if (!isResetPurchase || !IsSpendable(reward.Type)) {
             _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::TimeOffers, reward.Id, false);

@@ -21,6 +21,7 @@
 #include "game/monetization/store/SliderContent.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindowGroup.h"
+#include "game/monetization/timeoffers/TimeOffersPanels.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -76,7 +77,9 @@ void StoreWindow::Init() {
         tickets->UpdatedEvent += {this, &StoreWindow::UpdateTickets};
     }
     UpdateTickets();
-    // PENDING: `TimeOffersStorePanel`, the store's shelf of the running time offers.
+    for (TimeOffersStorePanel* panel : GetNode().FindAllInChildren<TimeOffersStorePanel>(Inactive::Include)) {
+        panel->Init(*this);
+    }
     for (const Link<WindowNavigationButton>& button : _navButtons) {
         button->OnPressed += {this, &StoreWindow::FocusOnElement};
     }

@@ -1,0 +1,153 @@
+#include "engine/ui/RectTransform.h"
+#include "game/core/CoreTest.h"
+#include "game/data/text/PrettyPrint.h"
+#include "game/meta/tasks/TaskSystem.h"
+#include "game/monetization/timeoffers/TimeOffersFactory.h"
+#include "game/monetization/timeoffers/TimeOffersPanels.h"
+#include "game/monetization/timeoffers/TimeOffersWindow.h"
+#include "game/save/GameRecords.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+
+namespace qa {
+
+namespace {
+
+using enum GameParamType;
+
+class TimeOffersTest : public CoreTest {
+protected:
+    /// 100 units of 0.6 s: a minute.
+    static constexpr int Life = 100;
+    static constexpr int ReShow = 10;
+
+    void SetUp() override {
+        _editBalance = [](BalanceConfig& balance) {
+            balance.TimeOfferConfig.clear();
+            for (const int id : {1, 2, 3}) {
+                TimeOfferConfig& row = balance.TimeOfferConfig.emplace_back();
+                row.TimeOfferId = id;
+                row.IsEvent = id == 3;
+                row.LabelKey = "TIME_OFFER_101";
+                row.TimeOffer = Life * id;
+                row.ReShowTime = ReShow;
+                row.NamePrefabMiniOffer = "TimeOfferMini";
+                row.NamePrefabBigOffer = id == 2 ? "TimeOfferBig" : "TimeOfferBigCard";
+                row.NamePrefabShopOffer = "TimeOfferShopCard";
+                row.ShopId = "time_offer_101";
+                row.Rewards = {{Hard, 0, 500}, {AdTickets, 0, 10}};
+            }
+            balance.TimeOfferSpawn.clear();
+            TaskConfig& condition = balance.TimeOfferSpawn.emplace_back();
+            condition.ID = 1;
+            condition.TaskType = GameEvents::UpgradeCountRoomItem;
+            condition.Var3 = "2";
+            condition.Class = TaskClass::TimerOffer;
+        };
+        Begin();
+        _flags->Set(GameFlag::TutorialFinished);
+    }
+
+    TimeOffersWindow& Window() const { return *_windows->GetWindow<TimeOffersWindow>(); }
+
+    Inject<TimeOffersFactory> _offers;
+    Inject<WindowsSystem> _windows;
+};
+
+TEST_F(TimeOffersTest, AnOfferStartsByItsConditionAndLeavesTheHudAndTheStoreWhenItsTimeIsUp) {
+    for (int upgrade = 0; upgrade < 2; ++upgrade) {
+        EXPECT_EQ(_offers->GetEntity(1), nullptr);
+        Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tasks, GameEvents::UpgradeCountRoomItem);
+    }
+    TimeOfferEntity* offer = _offers->GetEntity(1);
+    ASSERT_NE(offer, nullptr);
+    Play(1);
+    EXPECT_EQ(Window().CurrentEntity(), offer) << "the first start shows it";
+    ASSERT_TRUE(offer->MinView);
+    EXPECT_EQ(offer->GetTimeToEnd(), PrettyPrint::ToTimeStr(Life - 2, 3, true, true));
+
+    Play(57);
+    EXPECT_TRUE(offer->IsNeedShow());
+    EXPECT_TRUE(offer->MinView);
+    EXPECT_TRUE(offer->StoreView);
+    Play(2.5);
+    EXPECT_FALSE(offer->IsNeedShow());
+    EXPECT_FALSE(offer->MinView);
+    EXPECT_FALSE(offer->StoreView);
+    Window().Close();
+    Play(1);
+    _offers->OpenEntity(*offer, false);
+    Play(1);
+    EXPECT_TRUE(Window().IsClosed()) << "an offer that has ended does not show";
+}
+
+TEST_F(TimeOffersTest, ABoughtOfferLeavesAtOnceAndStaysBoughtAfterAVisitToAnEventAndARestart) {
+    _offers->StartTimeOffer(1);
+    Play(1);
+    MoveTo(Fair);
+    MoveTo(Village);
+    TimeOfferEntity* offer = _offers->GetEntity(1);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->IsNeedShow());
+    _offers->OnPurchased(1);
+    EXPECT_FALSE(offer->IsNeedShow());
+    EXPECT_FALSE(offer->MinView);
+    Play(4);
+
+    Kill();
+    Begin();
+    const std::vector<TimeOffersData> records = _offers->Data();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_TRUE(records[0].IsBuy);
+    ASSERT_NE(_offers->GetEntity(1), nullptr);
+    EXPECT_FALSE(_offers->GetEntity(1)->IsNeedShow());
+}
+
+TEST_F(TimeOffersTest, ItIsShownAgainOnlyWhenItsPauseIsOver) {
+    _offers->StartTimeOffer(1);
+    Play(1);
+    Window().Close();
+    Play(1);
+    std::vector<bool> shown;
+    for (const double wait : {0.0, 0.0, 3.0, 2.5}) {
+        Play(wait);
+        _offers->ReshowTimeOffer(1);
+        Play(0.5);
+        shown.push_back(Window().IsOpened());
+        Window().Close();
+        Play(0.5);
+    }
+    // The first request after a start shows it at once; then it waits for its pause of six seconds.
+    EXPECT_THAT(shown, testing::ElementsAre(true, false, false, true));
+}
+
+TEST_F(TimeOffersTest, AnEventOfferCountsDownEverywhereButShowsOnlyInAnEvent) {
+    _offers->StartTimeOffer(3);
+    Play(1);
+    EXPECT_TRUE(Window().IsClosed());
+    TimeOfferEntity* offer = _offers->GetEntity(3);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->MinView) << "the main HUD shows no offer of the event";
+    MoveTo(Fair);
+    _offers->OpenEntity(*offer, false);
+    Play(1);
+    EXPECT_EQ(Window().CurrentEntity(), offer);
+}
+
+TEST_F(TimeOffersTest, TheHudBringsEveryCardIntoViewInTurn) {
+    _offers->StartTimeOffer(1);
+    _offers->StartTimeOffer(2);
+    Play(1);
+    Window().Close();
+    auto* panel = Resolve<Scene>().Root().FindInChildren<TimeOffersMiniPanel>(Inactive::Include);
+    ASSERT_NE(panel, nullptr);
+    std::vector<int> shown;
+    for (int turn = 0; turn < 3; ++turn) {
+        Play(12.5);
+        shown.push_back(panel->CurrentElement());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(1, 0, 1));
+}
+
+} // namespace
+
+} // namespace qa
