@@ -42,9 +42,10 @@
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/ads/InterstitialSystem.h"
 #include "game/monetization/growthfund/GrowthFundSystem.h"
-#include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/monetization/offers/OffersFactory.h"
+#include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/monetization/purchases/InAppSystem.h"
+#include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
@@ -117,6 +118,7 @@ void BindFactories(Container& services) {
     services.Bind<LevelEventsFactory>();
     services.Bind<CardsFactory>();
     services.Bind<OffersFactory>();
+    services.Bind<TimeOffersFactory>();
 }
 
 void BindLoadingSteps(Container& services) {
@@ -173,7 +175,8 @@ std::vector<ITickableSystem*> TickOrder() {
         &Resolve<TimelineSystem>(),
         &Resolve<BoostSystem>(),
         &Resolve<WindowsSystem>(),
-        // PENDING: EventLocationSystem, TimeOffersFactory
+        // PENDING: EventLocationSystem
+        &Resolve<TimeOffersFactory>(),
         &Resolve<InterstitialSystem>(),
         &Resolve<GameProgressFactory>(),
         &Resolve<OffersFactory>(),
@@ -209,13 +212,15 @@ void ConnectLevelEvents(LevelSystem& levels) {
     Connect(levels.OnDestroyLevel, &BoostSystem::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &GameProgressFactory::OnDestroyLevel);
     Connect(levels.OnDestroyLevel, &UIFactory::OnDestroyLevel);
+    Connect(levels.OnDestroyLevel, &OffersFactory::OnDestroyLevel);
 }
 
 void ConnectGameEvents(AppEventProvider& events) {
     Connect(events.Channel(AppEventType::Analytics), &AnalyticsSystem::SendEvent);
     Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnTaskAction);
-    // PENDING: on `Tasks`, `TaskSystem::OnDailyQuestAction`, `OnTutorialTaskAction` and
-    // `OnTimeOfferTaskAction`, then `EventLocationTaskSystem::OnTaskAction`.
+    // PENDING: on `Tasks`, `TaskSystem::OnDailyQuestAction` and `OnTutorialTaskAction`.
+    Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnTimeOfferTaskAction);
+    // PENDING: on `Tasks`, then `EventLocationTaskSystem::OnTaskAction`.
     // PENDING: on `Tutorial`, `TutorialSystem::OnAction`.
 }
 

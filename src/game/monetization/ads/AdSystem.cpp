@@ -15,6 +15,7 @@
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/monetization/offers/OffersFactory.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "platform/ads/AdService.h"
 
@@ -114,7 +115,7 @@ void AdSystem::ClaimReward() {
         case AdPlacement::FirstHard:
             _game->AddCurrency(GameParamType::Hard, static_cast<float>(_balance->DefaultBalance().FirstHardValue),
                                GetCurrencyPlace::AdOffer);
-            // PENDING: `OffersFactory::RemoveHardMainOffer`.
+            Resolve<OffersFactory>().RemoveHardMainOffer();
             break;
         case AdPlacement::ReturnToWindow:
             _game->AddCurrency(GameParamType::Soft, _calculation->OfflineValue(), GetCurrencyPlace::AdOffer);

@@ -1,14 +1,44 @@
 #include "game/monetization/offers/OffersFactory.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/object/Log.h"
 #include "game/characters/CharactersFactory.h"
+#include "game/core/boosts/Boost.h"
+#include "game/core/boosts/BoostSystem.h"
+#include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/loading/LoadingSteps.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/data/Prefabs.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
+#include "game/save/SaveSystem.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
+
+namespace {
+
+constexpr float FirstHardWeight = 200;
+constexpr float FastCashWeight = 5;
+constexpr float FirstDelay = 1;
+
+MainWindowOffer& CardPrefab() {
+    auto* prefab = Resolve<Prefabs>().LoadPrefab<MainWindowOffer>();
+    if (prefab == nullptr) {
+        throw std::runtime_error("There is no prefab with a MainWindowOffer");
+    }
+    return *prefab;
+}
+
+} // namespace
+
+OffersFactory::OffersFactory() : _mainWindowItemsPool(CardPrefab(), 2, "MainWindowOffers") {}
 
 void OffersFactory::Init() {
     _storeOffers.clear();
@@ -29,7 +59,14 @@ void OffersFactory::Init() {
             _storeOffers.emplace_back(view);
         }
     }
+    _flags->OnFlagSet += {this, &OffersFactory::SetFlag};
     _endLoading->OnEnd += {this, &OffersFactory::OnLoadedLevel};
+}
+
+void OffersFactory::SetFlag(GameFlag flag) {
+    if (flag == GameFlag::AdOffersOpened) {
+        StartMainWindowOffers();
+    }
 }
 
 void OffersFactory::OnLoadedLevel() {
@@ -72,8 +109,216 @@ void OffersFactory::SpawnDirectorCharacter() {
     _characters->SpawnCardCharacter(director);
 }
 
+bool OffersFactory::AddOfferType(AdPlacement placement, float weight, bool rotates) {
+    if (std::ranges::find(_offerWeights, placement, &RandomItem<AdPlacement>::Type) != _offerWeights.end()) {
+        return false;
+    }
+    _offerWeights.push_back({placement, weight});
+    if (rotates) {
+        _offerTypes.push_back(placement);
+    }
+    return true;
+}
+
+bool OffersFactory::IsShowingRotation() const {
+    return std::ranges::any_of(_mainWindowItems, [this](const Handle<MainWindowOffer>& card) {
+        return card && card.Get() != _fastCashOffer.Get() && !card->IsHidden();
+    });
+}
+
 void OffersFactory::StartMainWindowOffers() {
-    // PENDING: the pop-in ad offers of the main screen and their rotation.
+    try {
+        if (!_flags->Has(GameFlag::AdOffersOpened)) {
+            return;
+        }
+        const BalanceConfig& balance = _balance->DefaultBalance();
+        // Each entry once, however often the loading ends.
+        if (_flags->Has(GameFlag::IsOpenFirstHard) && !_flags->Has(GameFlag::FirstHardReceived)) {
+            AddOfferType(AdPlacement::FirstHard, FirstHardWeight, true);
+        }
+        if (balance.IsHaveAllTimeCash && !_fastCashOffer) {
+            _fastCashOffer = PlayMainWindowOffer(AdPlacement::AllTimeCash, false);
+            if (_fastCashOffer) {
+                _fastCashOffer->OnOfferHided += {this, &OffersFactory::DespawnMainWindowOffer};
+            }
+        }
+        if (balance.ItemsUpgradeDiscountWeigh > 0) {
+            AddOfferType(AdPlacement::ItemsUpgradeDiscount, balance.ItemsUpgradeDiscountWeigh, true);
+        }
+        AddOfferType(AdPlacement::FastCash, FastCashWeight, false);
+        // A discount that still runs after a move brings its card back at once.
+        for (const RandomItem<AdPlacement>& entry : _offerWeights) {
+            const Boost* boost = _boosts->GetAdBoost(entry.Type);
+            if (boost == nullptr || !boost->IsActive()) {
+                continue;
+            }
+            const bool shown = std::ranges::any_of(_mainWindowItems, [&entry](const Handle<MainWindowOffer>& card) {
+                return card && card->Placement == entry.Type;
+            });
+            if (!shown) {
+                if (MainWindowOffer* card = SpawnCard(entry.Type)) {
+                    card->OnOfferHided += {this, &OffersFactory::DespawnMainWindowOffer};
+                }
+            }
+            return;
+        }
+        if (!IsShowingRotation() && !_rotationArmed) {
+            ScheduleRotation(FirstDelay);
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("Main screen offers: {}", error.what());
+        Resolve<AppEventProvider>().TriggerEvent(AppEventType::Analytics, GameEvents::LogError,
+                                                 {"OffersFactory", "StartMainWindowOffers", "Error"});
+    }
+}
+
+void OffersFactory::ScheduleRotation(float seconds) {
+    InvokeSystem::CancelInvoke({this, &OffersFactory::PlayNextOffer}, true);
+    // Not a call of the level, so that a move to another location does not stop the cards for good.
+    InvokeSystem::StartLastingInvoke({this, &OffersFactory::PlayNextOffer}, seconds);
+    _rotationArmed = true;
+}
+
+void OffersFactory::PlayNextOffer() {
+    InvokeSystem::CancelInvoke({this, &OffersFactory::PlayNextOffer}, true);
+    _rotationArmed = false;
+    const BalanceConfig& balance = _balance->DefaultBalance();
+    const auto delay = static_cast<float>(balance.DelayBetweenOffers);
+    if (_flags->Has(GameFlag::TutorialRunning)) {
+        ScheduleRotation(delay);
+        return;
+    }
+    const int draw = Random::Range(0, 100);
+    AdPlacement placement = AdPlacement::FastCash;
+    if (balance.ChanceCashOffer < static_cast<float>(draw)) {
+        placement = Random::RandomValue(_offerTypes);
+        if (placement == AdPlacement::None) {
+            placement = AdPlacement::FastCash;
+        }
+    }
+    if (std::ranges::find(_playingOffers, placement) != _playingOffers.end()) {
+        // The card on the screen brings the next one when it goes.
+        return;
+    }
+    const bool inEvent = Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    if (inEvent && (placement == AdPlacement::FirstHard || placement == AdPlacement::FreeHard ||
+                    placement == AdPlacement::CharacterEventHard)) {
+        ScheduleRotation(delay);
+        return;
+    }
+    if (PlayMainWindowOffer(placement, true) == nullptr) {
+        ScheduleRotation(delay);
+    }
+}
+
+MainWindowOffer* OffersFactory::SpawnCard(AdPlacement placement) {
+    auto* main = _windows->GetLocationWindow<MainWindow>();
+    if (main == nullptr) {
+        return nullptr;
+    }
+    MainWindowOffer& card = _mainWindowItemsPool.Take();
+    card.OnOfferClicked += {this, &OffersFactory::OnOfferClicked};
+    _mainWindowItems.emplace_back(&card);
+    card.SetConfig(main->AdOffersContainer(), placement);
+    return &card;
+}
+
+MainWindowOffer* OffersFactory::PlayMainWindowOffer(AdPlacement placement, bool isCanDespawn) {
+    auto* main = _windows->GetLocationWindow<MainWindow>();
+    if (main == nullptr) {
+        return nullptr;
+    }
+    MainWindowOffer& card = _mainWindowItemsPool.Take();
+    if (isCanDespawn) {
+        card.OnOfferHided += {this, &OffersFactory::DespawnMainWindowOffer};
+    }
+    card.OnOfferClicked += {this, &OffersFactory::OnOfferClicked};
+    _mainWindowItems.emplace_back(&card);
+    card.SetConfig(main->AdOffersContainer(), placement);
+    if (!card.IsHidden() && std::ranges::find(_playingOffers, card.Placement) == _playingOffers.end()) {
+        _playingOffers.push_back(card.Placement);
+    }
+    return &card;
+}
+
+BaseButton* OffersFactory::StartTutorialOffer() {
+    MainWindowOffer* card = SpawnCard(AdPlacement::FirstHard);
+    if (card != nullptr) {
+        card->OnOfferHided += {this, &OffersFactory::DespawnMainWindowOffer};
+    }
+    StartMainWindowOffers();
+    return card != nullptr ? &card->GetButton() : nullptr;
+}
+
+void OffersFactory::OnOfferClicked(MainWindowOffer& offer) {
+    if (offer.Placement != AdPlacement::ItemsUpgradeDiscount) {
+        return;
+    }
+    ScheduleRotation(static_cast<float>(_balance->DefaultBalance().DelayBetweenOffers));
+    if (std::ranges::find(_playingOffers, AdPlacement::ItemsUpgradeDiscount) == _playingOffers.end()) {
+        _playingOffers.push_back(AdPlacement::ItemsUpgradeDiscount);
+    }
+}
+
+void OffersFactory::DespawnMainWindowOffer(MainWindowOffer& offer) {
+    if (const auto playing = std::ranges::find(_playingOffers, offer.Placement); playing != _playingOffers.end()) {
+        _playingOffers.erase(playing);
+    }
+    std::erase_if(_mainWindowItems, [&offer](const Handle<MainWindowOffer>& card) { return card.Get() == &offer; });
+    if (_fastCashOffer.Get() == &offer) {
+        _fastCashOffer = nullptr;
+    }
+    // Its own slide-out is still ending: it goes back to the pool a step later.
+    offer.OnOfferHided.Clear();
+    offer.OnOfferClicked.Clear();
+    InvokeSystem::StartLastingInvoke({this,
+                                      [this, card = Handle<MainWindowOffer>(&offer)] {
+                                          if (card) {
+                                              ReturnCard(*card);
+                                          }
+                                      }},
+                                     0);
+    const BalanceConfig& balance = _balance->DefaultBalance();
+    ScheduleRotation(static_cast<float>(_flags->Has(GameFlag::AllAdsRemoved) ? balance.DelayBetweenOffersWithoutAds
+                                                                             : balance.DelayBetweenOffers));
+}
+
+void OffersFactory::ReturnCard(MainWindowOffer& offer) {
+    offer.OnOfferHided.Clear();
+    offer.OnOfferClicked.Clear();
+    _mainWindowItemsPool.Return(offer);
+}
+
+void OffersFactory::OnDestroyLevel() {
+    // The cards' timers go with the level: the cards go too, and the rotation starts again after its pause.
+    const bool hadCards = !_mainWindowItems.empty();
+    const std::vector<Handle<MainWindowOffer>> cards = _mainWindowItems;
+    _mainWindowItems.clear();
+    _playingOffers.clear();
+    _fastCashOffer = nullptr;
+    for (const Handle<MainWindowOffer>& card : cards) {
+        if (card) {
+            ReturnCard(*card);
+        }
+    }
+    if (hadCards) {
+        const BalanceConfig& balance = _balance->DefaultBalance();
+        ScheduleRotation(static_cast<float>(_flags->Has(GameFlag::AllAdsRemoved) ? balance.DelayBetweenOffersWithoutAds
+                                                                                 : balance.DelayBetweenOffers));
+    }
+}
+
+void OffersFactory::RemoveHardMainOffer() {
+    if (const auto entry = std::ranges::find(_offerWeights, AdPlacement::FirstHard, &RandomItem<AdPlacement>::Type);
+        entry != _offerWeights.end()) {
+        _offerWeights.erase(entry);
+    }
+    if (const auto type = std::ranges::find(_offerTypes, AdPlacement::FirstHard); type != _offerTypes.end()) {
+        _offerTypes.erase(type);
+        if (!_flags->Has(GameFlag::FirstHardReceived)) {
+            _flags->Set(GameFlag::FirstHardReceived);
+        }
+    }
 }
 
 } // namespace qa

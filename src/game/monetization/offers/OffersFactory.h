@@ -4,7 +4,12 @@
 
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
+#include "engine/scene/NodePool.h"
 #include "game/core/ITickableSystem.h"
+#include "game/core/flags/GameFlag.h"
+#include "game/data/Random.h"
+#include "game/monetization/ads/AdPlacement.h"
+#include "game/monetization/offers/MainWindowOffer.h"
 
 namespace qa {
 
@@ -16,10 +21,15 @@ class GameFlags;
 class StoreOffer;
 class WindowsSystem;
 
-/// Binds the cards of the store to their rows of the balance.
-// PENDING: the offers that pop in on the main screen.
+class BaseButton;
+class BoostSystem;
+
+/// Binds the cards of the store to their rows of the balance, and brings the cards of ad offers onto the main screen
+/// one after another.
 class OffersFactory : public Object, public ITickableSystem {
 public:
+    OffersFactory();
+
     void Init();
     /// Keeps the first card, and with it the store's badge, up to date while the store is closed.
     void Tick(float deltaTime) override;
@@ -30,12 +40,35 @@ public:
     std::vector<StoreOffer*> GetSavedOffers() const;
     /// The manager who was bought in the store moves into the director's office.
     void SpawnDirectorCharacter();
-    /// At the end of every loading.
+    /// At the end of every loading, and when the cards are unlocked: keeps the cards coming.
     void StartMainWindowOffers();
+    /// The tutorial's own card of free gems; its button.
+    BaseButton* StartTutorialOffer();
+    /// Brings the card of `placement` onto the main screen; null without a main screen.
+    MainWindowOffer* PlayMainWindowOffer(AdPlacement placement, bool isCanDespawn);
+    /// The free gems have been paid: they are no longer offered.
+    void RemoveHardMainOffer();
+    void OnDestroyLevel();
+
+    const std::vector<Handle<MainWindowOffer>>& MainWindowItems() const { return _mainWindowItems; }
+    const std::vector<AdPlacement>& PlayingOffers() const { return _playingOffers; }
+    /// Whether the next card is on its way.
+    bool IsRotationArmed() const { return _rotationArmed; }
 
 private:
     void OnLoadedLevel();
+    void SetFlag(GameFlag flag);
+    /// The next card of the rotation.
+    void PlayNextOffer();
+    void ScheduleRotation(float seconds);
+    MainWindowOffer* SpawnCard(AdPlacement placement);
+    void OnOfferClicked(MainWindowOffer& offer);
+    void DespawnMainWindowOffer(MainWindowOffer& offer);
+    void ReturnCard(MainWindowOffer& offer);
+    bool AddOfferType(AdPlacement placement, float weight, bool rotates);
+    bool IsShowingRotation() const;
 
+    Inject<BoostSystem> _boosts;
     Inject<CharactersFactory> _characters;
     Inject<EndLoadingComponent> _endLoading;
     Inject<GameBalanceConfigs> _balance;
@@ -43,6 +76,17 @@ private:
     Inject<WindowsSystem> _windows;
 
     std::vector<Link<BaseOffer>> _storeOffers;
+
+    NodePool<MainWindowOffer> _mainWindowItemsPool;
+    std::vector<Handle<MainWindowOffer>> _mainWindowItems;
+    /// The placements of the cards on the screen, each once.
+    std::vector<AdPlacement> _playingOffers;
+    /// Looked at for a running boost when the cards start.
+    std::vector<RandomItem<AdPlacement>> _offerWeights;
+    /// What the rotation draws from, each as likely.
+    std::vector<AdPlacement> _offerTypes;
+    Handle<MainWindowOffer> _fastCashOffer;
+    bool _rotationArmed = false;
 };
 
 } // namespace qa

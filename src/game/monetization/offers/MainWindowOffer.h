@@ -1,0 +1,105 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Tween.h"
+#include "engine/object/Event.h"
+#include "engine/object/Inject.h"
+#include "game/core/values/Owners.h"
+#include "game/monetization/ads/AdPlacement.h"
+#include "game/monetization/adwindows/AdPlacementWindow.h"
+#include "game/ui/framework/BaseUIView.h"
+
+namespace qa {
+
+class AppEventProvider;
+class BaseButton;
+class Boost;
+class BoostSystem;
+class GameProgress;
+class GameProgressFactory;
+class Image;
+class PositionGuiAnim;
+class RectTransform;
+class Text;
+class TutorialSystem;
+class WindowsSystem;
+
+/// A card that slides onto the main screen for a while and offers an ad's reward: a tap opens the ad's window. While
+/// the discount it sold runs, it shows the time left of that instead.
+class MainWindowOffer : public BaseUIView, public IGameProgress {
+public:
+    QA_NESTED_ENUM(OfferState, Pause, Showing, Opening);
+
+    void Describe(Fields& fields) override;
+
+    /// Shows it under `parent` for `placement`; each time it is taken from the pool.
+    void SetConfig(Node& parent, AdPlacement placement);
+    /// Slides it out; it is then despawned.
+    void Hide();
+    void OnPressedButton();
+
+    AdPlacement Placement = AdPlacement::None;
+    OfferState State() const { return _state; }
+    bool IsHidden() const { return _isHide; }
+    bool IsShaking() const { return _isStartAnim; }
+    BaseButton& GetButton() const { return *_button; }
+    /// Null once it is gone.
+    GameProgress* ShowProgress() const { return _showProgress; }
+
+    Event<MainWindowOffer&> OnOfferClicked;
+    /// It has gone, and may be handed out again.
+    Event<MainWindowOffer&> OnOfferHided;
+
+protected:
+    void Awake() override;
+
+private:
+    void OnAdViewed(AdPlacement placement);
+    void OnShowingUpdate();
+    void OnShowingComplete();
+    void StartAnim();
+    void EndAnim();
+    void OnBoostUpdate();
+    void OnBoostFinish(Boost& boost);
+    void Despawn();
+    void Unsubscribe();
+
+    Inject<AppEventProvider> _events;
+    Inject<BoostSystem> _boosts;
+    Inject<GameProgressFactory> _progresses;
+    Inject<TutorialSystem> _tutorial;
+    Inject<WindowsSystem> _windows;
+
+    Link<BaseButton> _button;
+    Link<Image> _icon;
+    float _defaultSize = 150;
+    float _characterSize = 190;
+    Link<Text> _state1Text;
+    Link<Text> _state2Text;
+    Link<Text> _state3Text;
+    Link<Image> _sliderState1;
+    Link<Image> _sliderState3;
+    Link<Node> _state1Container;
+    Link<Node> _state2Container;
+    Link<Node> _state3Container;
+    Link<Node> _offer;
+    std::vector<AdPlacementConfig> _offerConfigs;
+
+    Image* _slider = nullptr;
+    Link<RectTransform> _rect;
+    Link<PositionGuiAnim> _anim;
+    Handle<AdPlacementWindow> _window;
+    const AdPlacementConfig* _config = nullptr;
+    OfferState _state = OfferState::Pause;
+    Handle<GameProgress> _showProgress;
+    Handle<Boost> _boost;
+    bool _isStartAnim = false;
+    bool _isHide = false;
+    Tween _shake;
+    Tween _nudge;
+    Tween _grow;
+    Tween _again;
+};
+
+} // namespace qa
