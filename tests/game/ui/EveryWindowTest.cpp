@@ -13,11 +13,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/boosts/BoostSystem.h"
+#include "game/core/flags/GameFlags.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialWindow.h"
 #include "game/monetization/ads/AdPlacement.h"
 #include "game/monetization/adwindows/ReturnToGameWindow.h"
+#include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/collections/CollectionItem.h"
@@ -61,6 +63,12 @@ const std::map<std::string, std::function<void(BaseWindow&)>> Openings = {
      }},
     // Shown after an absence, by its own test.
     {"ReturnToGameWindow", [](BaseWindow&) {}},
+    // Opened by the start of its offer.
+    {"TimeOffersWindow",
+     [](BaseWindow& /*window*/) {
+         Resolve<GameFlags>().Set(GameFlag::TutorialFinished);
+         Resolve<TimeOffersFactory>().StartTimeOffer(101);
+     }},
     {"BuyImprovementWindow", [](BaseWindow& window) { window.Open({Resolve<ImprovementsSystem>().Items().back()}); }},
     {"BuyNewCardsWindow", [](BaseWindow& window) { window.Open({Resolve<CardsFactory>().GetCard(1)}); }},
     {"CardInfoWindow",
