@@ -209,7 +209,7 @@ void InAppSystem::SendEvents(const Product& product, const OfferConfig& offer) c
     _eventProvider->TriggerEvent(
         AppEventType::Analytics, GameEvents::InAppPurchased,
         {product.Metadata.IsoCurrencyCode, product.Metadata.LocalizedPrice, product.Definition.Id, offer.SKU,
-         offer.SkuGroup, product.TransactionId, product.Receipt, 0});
+         offer.SkuGroup, product.TransactionId, product.Receipt, 0, Argument::Record(product)});
 }
 
 const ProductMetadata* InAppSystem::GetProductData(const std::string& shopId) const {

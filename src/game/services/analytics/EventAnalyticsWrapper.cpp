@@ -93,8 +93,6 @@ void EventAnalyticsWrapper::SendEvent(GameEvents eventType, const Arguments& par
                        {"price", TextOf(parameters, 1)},
                        {"inapp_type", TextOf(parameters, 4)}};
             Report("payment_succeed");
-            // PENDING: `InAppSystem` is to hand its `Product` as the ninth argument, `Argument::Record(product)`;
-            // until it does, a purchase from the store reports no revenue here.
             if (const Argument* purchase = parameters.At(8)) {
                 if (const std::optional<Product> product = purchase->As<Product>()) {
                     ProcessPurchaseRevenue(*product);

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/CoreTest.h"
+#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/purchases/InAppSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "platform/store/StoreService.h"
 
@@ -195,6 +197,36 @@ TEST_F(AnalyticsServicesTest, APurchaseReachesEachServiceInTurnAndNoLogHoldsItsR
         EXPECT_THAT(text, Not(HasSubstr("orderId"))) << file.path();
         EXPECT_THAT(text, Not(HasSubstr("c2ln"))) << file.path();
     }
+}
+
+TEST_F(AnalyticsServicesTest, AStorePurchaseIsReportedInTurnToTheThreeServices) {
+    Begin();
+    const std::vector<OfferConfig>& offers = Resolve<GameBalanceConfigs>().DefaultBalance().Offers;
+    const auto offer = std::ranges::find(offers, std::string("gems_500"), &OfferConfig::ShopId);
+    ASSERT_NE(offer, offers.end());
+    Play(1);
+    ASSERT_TRUE(Resolve<InAppSystem>().StoreControllerAvailable());
+    Mark();
+    std::vector<bool> heard;
+    Resolve<InAppSystem>().Purchase(*offer, InAppPlacement::Shop,
+                                    {&_owner, [&](bool bought) { heard.push_back(bought); }});
+    RunScript("wait-for TestPurchase/Sheet/Items/Buttons/Buy\ntap TestPurchase/Sheet/Items/Buttons/Buy\nwait 1");
+
+    EXPECT_THAT(heard, ElementsAre(true));
+    std::vector<std::string> names;
+    for (const std::string& line : Logged()) {
+        names.push_back(line.substr(0, line.find(" {")));
+    }
+    EXPECT_THAT(names,
+                testing::IsSupersetOf({"attribution event", "events payment_succeed", "events revenue",
+                                       "events SEND_REVENUE", "remote in_app_purchase_custom", "remote all_revenue"}));
+    const auto first = std::ranges::find(names, "attribution event");
+    ASSERT_NE(first, names.end());
+    EXPECT_THAT(std::vector(first, first + 6),
+                ElementsAre("attribution event", "events payment_succeed", "events revenue", "events SEND_REVENUE",
+                            "remote in_app_purchase_custom", "remote all_revenue"));
+    EXPECT_THAT(Logged(), Contains(R"(remote all_revenue {"value":4.99,"currency":"EUR"})"));
+    EXPECT_THAT(Logged(), Contains(HasSubstr(R"("productId":"gems_500")")));
 }
 
 TEST_F(AnalyticsServicesTest, AnUnreadableReceiptIsReportedAsAnErrorAndSendsNoRevenue) {
