@@ -2,9 +2,11 @@
 #include "game/core/CoreTest.h"
 #include "game/core/boosts/Boost.h"
 #include "game/core/boosts/BoostSystem.h"
+#include "game/monetization/store/StoreWindow.h"
 #include "game/progression/cards/BuyNewCardsWindow.h"
 #include "game/progression/cards/CardInfoWindow.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/progression/cards/CardsWindow.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
@@ -125,6 +127,32 @@ TEST_F(CardsTest, BuysTheMissingDuplicatesAndTokensWithGems) {
     Tap("Buy");
     EXPECT_EQ(Manager().Level(), 4);
     EXPECT_EQ(Value(Tokens), 0);
+}
+
+TEST_F(CardsTest, WithoutGemsOrWithMoreToHireTheWayLeadsToTheStore) {
+    Begin();
+    Resolve<WindowsSystem>().CloseAllWindows();
+    Manager().SetCardParams(3, 2, true);
+    Param(Hard).SetValue(1);
+    RunScript("wait 0.5\ntap CardsButton\nwait 1");
+    OpenInfo(Manager());
+    Tap("Actions/Upgrade");
+    Play(1);
+    Tap("Buy");
+    Play(1);
+    auto& store = Window<StoreWindow>();
+    EXPECT_TRUE(store.IsOpened());
+    for (const BaseWindow* window : std::initializer_list<const BaseWindow*>{
+             &Window<CardsWindow>(), &Window<CardInfoWindow>(), &Window<BuyNewCardsWindow>()}) {
+        EXPECT_TRUE(window->IsClosed());
+    }
+    EXPECT_EQ(Manager().Level(), 2);
+    EXPECT_EQ(Value(Hard), 1);
+
+    Resolve<WindowsSystem>().CloseAllWindows();
+    RunScript("wait 0.5\ntap CardsButton\nwait 1\ntap HireMore\nwait 1");
+    EXPECT_TRUE(store.IsOpened());
+    EXPECT_TRUE(Window<CardsWindow>().IsClosed());
 }
 
 TEST_F(CardsTest, BuyingAManagerFromTheRoomTakesNoTokensAndRunsItsBoostOnce) {

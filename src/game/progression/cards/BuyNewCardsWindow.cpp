@@ -15,6 +15,7 @@
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
+#include "game/ui/rooms/Shortages.h"
 
 namespace qa {
 
@@ -79,7 +80,7 @@ void BuyNewCardsWindow::OnPressedBuy() {
     const auto price = static_cast<float>(_hardPrice);
     if (!_hard->IsEnough(price)) {
         Close();
-        // PENDING: opening `StoreWindow` with `StoreGroupId::HardGroup`.
+        OpenStore(StoreGroupId::HardGroup);
         windows.CloseWindow<CardsWindow>();
         windows.CloseWindow<CardInfoWindow>();
         return;

@@ -1,6 +1,7 @@
 #include "game/progression/cards/CardsWindow.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/object/Strings.h"
 #include "engine/scene/Fields.h"
@@ -8,11 +9,13 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/InterstitialSystem.h"
+#include "game/monetization/store/StoreWindow.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/Shortages.h"
 
 namespace qa {
 
@@ -63,8 +66,15 @@ void CardsWindow::PlaceCard(CardUI& card) const {
 }
 
 void CardsWindow::Close() {
-    // PENDING: `ClearLastUpdatedCard` in place of the show while a `StoreWindow` waits in the stack.
-    _cards->StartUpgradeCardCharacterEffect();
+    // On the way to the store the show would play unseen.
+    const auto& stack = Resolve<WindowsSystem>().WindowsStack();
+    const bool towardsStore = std::ranges::any_of(
+        stack, [](const Link<BaseWindow>& window) { return window && typeid(*window) == typeid(StoreWindow); });
+    if (towardsStore) {
+        _cards->ClearLastUpdatedCard();
+    } else {
+        _cards->StartUpgradeCardCharacterEffect();
+    }
     if (IsOpened()) {
         Resolve<InterstitialSystem>().StartInterstitial(AdPlacement::CloseWindowCards);
     }
@@ -73,7 +83,7 @@ void CardsWindow::Close() {
 
 void CardsWindow::OnPressedHireMore() {
     Close();
-    // PENDING: opening `StoreWindow`; until the store stands the button is not shown.
+    OpenStore();
 }
 
 } // namespace qa
