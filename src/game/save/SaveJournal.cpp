@@ -12,10 +12,9 @@ void SaveJournal::Note(const std::string& transactionId) {
     if (!Has(transactionId)) {
         _entries.push_back(transactionId);
     }
-}
-
-void SaveJournal::Forget(const std::string& transactionId) {
-    std::erase(_entries, transactionId);
+    if (_entries.size() > Capacity) {
+        _entries.erase(_entries.begin(), _entries.end() - Capacity);
+    }
 }
 
 } // namespace qa

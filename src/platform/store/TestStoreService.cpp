@@ -207,7 +207,7 @@ bool TestStoreService::VerifyReceipt(const Product& product) const {
 
 void TestStoreService::ConfirmPendingPurchase(const std::string& transactionId) {
     const auto found = std::ranges::find(_pending, transactionId, &Transaction::transactionId);
-    if (found == _pending.end()) {
+    if (found == _pending.end() || _behaviour == TestStoreBehaviour::LosesConfirmations) {
         return;
     }
     const Transaction done = *found;

@@ -122,7 +122,6 @@ void InAppSystem::Deliver(const Product& product) {
     if (_journal->Has(product.TransactionId)) {
         // Granted and saved in an earlier run, which ended before the store was told.
         _store->ConfirmPendingPurchase(product.TransactionId);
-        _journal->Forget(product.TransactionId);
         return;
     }
     if (!Grant(product.Definition.Id, request)) {
@@ -146,7 +145,6 @@ void InAppSystem::ConfirmSaved() {
     Resolve<Files>().Flush();
     for (const std::string& transactionId : std::exchange(_toConfirm, {})) {
         _store->ConfirmPendingPurchase(transactionId);
-        _journal->Forget(transactionId);
     }
 }
 

@@ -13,6 +13,8 @@
 #include "game/monetization/store/OfferIds.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
+#include "game/progression/cards/CardsFactory.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -146,8 +148,18 @@ void StoreOffer::OpenBox() {
         timer.Play();
     }
     UpdateStoreBadge();
-    // PENDING: `CardsFactory::GetBoxItems(Id(), Value, Value1)`; unless it is empty, `ClaimReward` of each at the
-    // place `Store` and `CaseOpeningWindow` with the items.
+    const std::vector<CardsWindow::RewardConfig> items =
+        Resolve<CardsFactory>().GetBoxItems(Id(), _config->Value, _config->Value1);
+    if (!items.empty()) {
+        for (const CardsWindow::RewardConfig& item : items) {
+            _game->ClaimReward(item.Type, item.Amount, GetCurrencyPlace::Store, item.RewardId, false);
+        }
+        Arguments shown;
+        for (const CardsWindow::RewardConfig& item : items) {
+            shown.Add(Argument::Record(item));
+        }
+        _windows->OpenWindow<CaseOpeningWindow>(shown);
+    }
     RedrawBox();
     _save->SaveAll();
 }

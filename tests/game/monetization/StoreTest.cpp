@@ -1,0 +1,216 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/CoreTest.h"
+#include "game/core/SceneData.h"
+#include "game/core/timers/GameProgress.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/balance/OfferRows.h"
+#include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/offers/OffersFactory.h"
+#include "game/monetization/purchases/InAppSystem.h"
+#include "game/monetization/store/StoreOffer.h"
+#include "game/monetization/store/StoreWindow.h"
+#include "game/monetization/store/StoreWindowGroup.h"
+#include "game/save/SaveJournal.h"
+#include "game/ui/framework/buttons/AdWatchButton.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+
+namespace qa {
+
+namespace {
+
+using enum GameParamType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The cheapest pack of gems, whose first purchase pays double.
+constexpr int GemsPack = 60;
+constexpr float GemsInPack = 80;
+
+class StoreTest : public CoreTest {
+protected:
+    static const OfferConfig& Row(int id) {
+        const auto& offers = Resolve<GameBalanceConfigs>().DefaultBalance().Offers;
+        return *std::ranges::find(offers, id, &OfferConfig::Id);
+    }
+
+    /// Asks to buy, and answers the test store's dialog.
+    void Buy(int id, bool pay = true) {
+        _inApps->Purchase(Row(id), InAppPlacement::Shop, {&_owner, [this](bool ok) { _heard.push_back(ok); }});
+        RunScript(pay ? "wait-for TestPurchase 1\ntap TestPurchase/Sheet/Items/Buttons/Buy\nwait 0.2"
+                      : "wait-for TestPurchase 1\ntap TestPurchase/Sheet/Items/Buttons/Cancel\nwait 0.2");
+    }
+
+    StoreWindow& OpenStore(const Arguments& arguments = {}) {
+        StoreWindow* store = _windows->OpenWindow<StoreWindow>(arguments);
+        Play(1);
+        return *store;
+    }
+
+    static bool IsShown(int offerId) {
+        StoreOffer* offer = Resolve<OffersFactory>().GetOfferById(offerId);
+        return offer != nullptr && offer->GetNode().IsActive() && offer->Active();
+    }
+
+    TestStoreService& Store() { return GetPlatform().GetStore(); }
+
+    Inject<InAppSystem> _inApps;
+    Inject<WindowsSystem> _windows;
+    std::vector<bool> _heard;
+    std::vector<bool> _tickets;
+};
+
+TEST_F(StoreTest, TheFirstGemPackPaysDoubleACancelledOneNothingAndTheNextPlain) {
+    Begin();
+    Buy(GemsPack);
+    EXPECT_EQ(Value(Hard), 2 * GemsInPack);
+    EXPECT_TRUE(_flags->Has(GameFlag::FirstHardIsBought));
+
+    Buy(GemsPack, false);
+    EXPECT_EQ(Value(Hard), 2 * GemsInPack);
+
+    Buy(GemsPack);
+    EXPECT_EQ(Value(Hard), 3 * GemsInPack);
+    EXPECT_THAT(_heard, ElementsAre(true, true));
+    EXPECT_THAT(Store().PendingTransactions(), IsEmpty());
+}
+
+TEST_F(StoreTest, AFailedPurchaseLeavesNothingBehindForTheNextOne) {
+    Begin();
+    Store().SetBehaviour(TestStoreBehaviour::Declines);
+    Buy(GemsPack);
+    EXPECT_FALSE(_inApps->IsPurchasingNow());
+
+    Store().SetBehaviour(TestStoreBehaviour::Normal);
+    // A second request while one is under way is not taken: the tickets are asked for, the gems are not.
+    _inApps->Purchase(Row(70), InAppPlacement::Shop, {&_owner, [this](bool ok) { _tickets.push_back(ok); }});
+    Buy(GemsPack);
+
+    EXPECT_THAT(_heard, IsEmpty());
+    EXPECT_THAT(_tickets, ElementsAre(true));
+    EXPECT_EQ(Value(Hard), 0);
+    EXPECT_EQ(Value(AdTickets), 5);
+}
+
+TEST_F(StoreTest, AReceiptThatTheStoreDidNotIssueGrantsNothing) {
+    Begin();
+    Product forged;
+    forged.Definition = {InAppSystem::GetOfferId(Row(GemsPack).ShopId), ProductType::Consumable};
+    forged.TransactionId = "TEST-99";
+    forged.Receipt = R"({"Store":"TestStore","TransactionID":"TEST-99","Payload":"{\"signature\":\"0\"}"})";
+    Store().PurchaseCompleted(forged);
+    Step();
+    EXPECT_EQ(Value(Hard), 0);
+    EXPECT_FALSE(_flags->Has(GameFlag::FirstHardIsBought));
+}
+
+TEST_F(StoreTest, APurchaseIsGrantedOnceWhereverTheGameIsKilled) {
+    enum class KilledAt { BeforeTheSave, BeforeTheConfirmation, AfterAll };
+    Begin();
+    // The first pack pays double, the others plain.
+    float expected = GemsInPack;
+    for (const KilledAt at : {KilledAt::BeforeTheSave, KilledAt::BeforeTheConfirmation, KilledAt::AfterAll}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        if (at == KilledAt::BeforeTheSave) {
+            // While the tutorial runs the game does not save.
+            _flags->Set(GameFlag::TutorialRunning);
+        }
+        Store().SetBehaviour(at == KilledAt::BeforeTheConfirmation ? TestStoreBehaviour::LosesConfirmations
+                                                                   : TestStoreBehaviour::Normal);
+        Buy(GemsPack);
+        expected += GemsInPack;
+        EXPECT_EQ(Value(Hard), expected);
+        for (int restart = 0; restart < 2; ++restart) {
+            KillAndRestart();
+            Store().SetBehaviour(TestStoreBehaviour::Normal);
+            PlayUntilLoaded();
+            SetWelcomeOfferAside();
+            Play(1);
+            EXPECT_EQ(Value(Hard), expected);
+            EXPECT_THAT(Store().PendingTransactions(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(StoreTest, RemovingAdsTakesItsCardsOffSaleAndPaysAdRewardsAtOnceAfterARestart) {
+    Begin();
+    OpenStore();
+    EXPECT_TRUE(IsShown(70));
+    RunScript(
+        "tap Offer50/Body/Buy/Price\nwait-for TestPurchase 1\ntap TestPurchase/Sheet/Items/Buttons/Buy\nwait 0.5");
+    EXPECT_TRUE(_flags->Has(GameFlag::AllAdsRemoved));
+    for (const int id : {50, 51, 70, 71, 72}) {
+        EXPECT_FALSE(IsShown(id)) << id;
+    }
+    EXPECT_FALSE(Resolve<OffersFactory>().GetOfferById(51) != nullptr &&
+                 Resolve<OffersFactory>().GetOfferById(51)->GetNode().IsActive());
+
+    Restart();
+    PlayUntilLoaded();
+    SetWelcomeOfferAside();
+    bool earned = false;
+    Resolve<AdSystem>().ShowReward(AdPlacement::FirstHard, SpendCurrencyPlace::AdOffer,
+                                   {&_owner, [&](bool ok) { earned = ok; }});
+    EXPECT_TRUE(earned);
+}
+
+TEST_F(StoreTest, TheFreeBoxTakesAnAdCountsDownGreysOutAndRefillsAtFour) {
+    GetClock().Set({2025, 6, 2, 12});
+    Begin();
+    _flags->Set(GameFlag::CharactersOpened);
+    const OfferConfig& row = Row(1);
+    StoreOffer& box = *Resolve<OffersFactory>().GetOfferById(1);
+    OpenStore({StoreGroupId::BoxGroup});
+    // Its first cooldown, of a second, is over.
+    Play(2);
+    for (int use = 0; use < row.Count; ++use) {
+        SCOPED_TRACE(use);
+        ASSERT_TRUE(box.IsAvailable());
+        RunScript("tap Offer1/Price\nwait-for TestAd/Controls/Footer/Collect 40\ntap Collect\nwait 0.5");
+        EXPECT_TRUE(box.IsBoxTimerActive());
+        EXPECT_NEAR(box.GetBoxTimer().LeftValue(), static_cast<float>(row.CycleDelay), 1.5F);
+        _windows->CloseAllWindows();
+        Play(static_cast<float>(row.CycleDelay));
+        OpenStore({StoreGroupId::BoxGroup});
+    }
+    EXPECT_EQ(box.Count(), 0);
+    EXPECT_FALSE(box.IsAvailable());
+    EXPECT_FALSE(box.GetAdWatchButton().Interactable());
+
+    GetClock().Set({2025, 6, 3, 4, 0, 1});
+    Play(2);
+    EXPECT_EQ(box.Count(), row.Count);
+    EXPECT_TRUE(box.IsAvailable());
+}
+
+TEST_F(StoreTest, OpeningAtAGroupScrollsToItShakesItAndThenLeavesTheListToTheFinger) {
+    Begin();
+    StoreWindow& store = OpenStore({StoreGroupId::HardGroup});
+    const std::vector<ScrollView*> lists = store.GetNode().FindAllInChildren<ScrollView>();
+    ScrollView& list =
+        **std::ranges::find_if(lists, [](const ScrollView* view) { return view->GetNode().Name() == "Shelves"; });
+    RectTransform& content = list.Content();
+    StoreWindowGroup& group = *store.GetGroups(StoreGroupId::HardGroup);
+    const float reached = content.AnchoredPosition().y;
+    EXPECT_GT(reached, 100);
+    EXPECT_LE(reached, list.Range().max.y);
+    const Rect viewport = RectTransform::Require(list).WorldRect();
+    const Rect shelf = RectTransform::Require(group).WorldRect();
+    EXPECT_LE(shelf.max.y, viewport.max.y + 1);
+    Play(0.5);
+    EXPECT_EQ(group.GetNode().LocalScale(), Vec3(1));
+
+    // Nothing pulls the list back to the group.
+    RunScript("drag 270 800 270 400\nwait 2");
+    EXPECT_GT(content.AnchoredPosition().y, reached + 100);
+
+    _windows->CloseAllWindows();
+    Play(1);
+    OpenStore();
+    EXPECT_EQ(content.AnchoredPosition().y, 0);
+}
+
+} // namespace
+
+} // namespace qa
