@@ -11,6 +11,7 @@
 #include "check-content/Mistakes.h"
 #include "check-content/ProgressionChecks.h"
 #include "check-content/ResourceChecks.h"
+#include "check-content/ServiceChecks.h"
 #include "check-content/TaskChecks.h"
 #include "engine/Engine.h"
 #include "engine/object/Log.h"
@@ -34,6 +35,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckMaps,
     &CheckCollections,
     &CheckHud,
+    &CheckServices,
 });
 
 /// Notes as a mistake each error that the game logs.
