@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -75,16 +77,31 @@ TEST_F(PlaytestTest, AbsencesMoveTheClockAndOnlyRestartsEndTheGame) {
 
 class LongPlayTest : public GameTest {};
 
-TEST_F(LongPlayTest, AnHourOfPlayLosesNoCorpseAndStrandsNobody) {
+TEST_F(LongPlayTest, AnHourOfPlayLosesNoCorpseStrandsNobodyAndPilesNothingUp) {
     Start();
-    const std::string printed = RunScript("autoplay 3600\nwait 60\nstats");
-    const nlohmann::json stats = nlohmann::json::parse(printed.substr(printed.rfind("{\"step_us\"")));
-    EXPECT_GT(stats.at("buried"), 50);
-    EXPECT_GT(stats.at("served"), 0) << "an order room is built within the hour";
-    EXPECT_EQ(stats.at("lost"), 0);
-    EXPECT_EQ(stats.at("delivered"),
-              stats.at("buried").get<int>() + stats.at("served").get<int>() + stats.at("in_home").get<int>());
-    EXPECT_EQ(stats.at("stuck"), 0);
+    std::istringstream printed(RunScript("autoplay 3600\nwait 300\nstats\nwait 1800\nstats"));
+    std::vector<nlohmann::json> stats;
+    for (std::string line; std::getline(printed, line);) {
+        if (line.starts_with(R"({"step_us")")) {
+            stats.push_back(nlohmann::json::parse(line));
+        }
+    }
+    ASSERT_EQ(stats.size(), 2U);
+    const nlohmann::json& early = stats[0];
+    const nlohmann::json& late = stats[1];
+    EXPECT_GT(late.at("buried"), early.at("buried").get<int>() + 10) << "burials go on while nobody plays";
+    EXPECT_GT(late.at("served"), 0) << "an order room is built within the hour";
+    for (const nlohmann::json& line : stats) {
+        EXPECT_EQ(line.at("lost"), 0);
+        EXPECT_EQ(line.at("delivered"),
+                  line.at("buried").get<int>() + line.at("served").get<int>() + line.at("in_home").get<int>());
+        EXPECT_EQ(line.at("stuck"), 0);
+    }
+    // Half an hour in which nothing is built adds nothing that stays.
+    EXPECT_LE(late.at("nodes"), early.at("nodes").get<int>() * 101 / 100);
+    EXPECT_LE(late.at("handlers"), early.at("handlers").get<int>() * 105 / 100);
+    EXPECT_LE(late.at("timers"), early.at("timers").get<int>() + 10);
+    EXPECT_LE(late.at("delayed_calls"), early.at("delayed_calls").get<int>() + 10);
 }
 
 } // namespace
