@@ -193,7 +193,7 @@ void RoomInfoWindow::UpdateGains(const RoomItemView& item) {
     const float next = item.GetParamLevelValue(GameParamType::Income, true);
     const float income = item.IsCapLevel() ? 0 : PerMinute(next - CurrentIncome(item));
     const float cycle = CycleGain(item);
-    _incomeBoost = income > 0 ? "+" + PrintNumber(income) : "";
+    _incomeBoost = income > 0 ? "+" + PrettyPrint::ToFormattedString(income) : "";
     _cycleBoost = cycle != 0 ? "-" + SecondsText(cycle) : "";
 }
 
