@@ -141,6 +141,25 @@ TEST_F(CollectionsTest, BuyingAPointGrantsOnlyThatTownsItemOnceAndThePortersBury
     EXPECT_EQ(Collections().GetData().size(), 1U);
 }
 
+TEST_F(CollectionsTest, APointBoughtWithoutItsItemOffersToClaimItOnce) {
+    Begin();
+    Param(Corpses).SetValue(1000);
+    RunScript("tap LocationsButton\nwait 1");
+    Tap("Point1/Details/Offer/Unlock");
+    // As in a game saved before the town had its collection.
+    Collections().LoadFromData(std::vector<CollectionItemData>{});
+    Resolve<WindowsSystem>().CloseAllWindows();
+    RunScript("wait 1\ntap LocationsButton\nwait 1");
+    ASSERT_TRUE(IsShown("Locations", "Point1/Details/Info/Claim"));
+    EXPECT_FALSE(IsShown("Locations", "Point2/Details/Info/Claim"));
+
+    Tap("Point1/Details/Info/Claim");
+    EXPECT_NE(Collections().GetItem(1, FirstLocation.Id), nullptr);
+    EXPECT_EQ(Collections().GetData().size(), 1U);
+    RunScript("wait 1\ntap LocationsButton\nwait 1");
+    EXPECT_FALSE(IsShown("Locations", "Point1/Details/Info/Claim"));
+}
+
 TEST_F(CollectionsTest, ATasksItemIsBroughtStraightToTheCemetery) {
     const auto edit = _editBalance;
     _editBalance = [edit](BalanceConfig& balance) {
