@@ -28,7 +28,7 @@ VehicleFactory::VehicleFactory()
 void VehicleFactory::Tick(float deltaTime) {
     for (const Vehicles* vehicles : {&_cars, &_horse}) {
         // By index: a vehicle may add or remove vehicles.
-        for (std::size_t i = 0; i < vehicles->size(); ++i) {
+        for (std::size_t i = 0; i < vehicles->size(); ++i) { // NOLINT(modernize-loop-convert)
             (*vehicles)[i]->Tick(deltaTime);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "game/data/Prefabs.h"

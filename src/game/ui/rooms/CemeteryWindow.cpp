@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/object/Numbers.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
