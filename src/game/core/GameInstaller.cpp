@@ -33,6 +33,8 @@
 #include "game/data/MathSystem.h"
 #include "game/data/SoundSystem.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/events/location/EventLocationSystem.h"
+#include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskSystem.h"
@@ -102,6 +104,8 @@ void BindSystems(Container& services) {
     services.Bind<BoostSystem>();
     services.Bind<ImprovementsSystem>();
     services.Bind<CollectionFactory>();
+    services.Bind<EventLocationSystem>();
+    services.Bind<EventLocationTaskSystem>();
     services.Bind<PlayTimeSystem>();
     services.Bind<PushNotificationSystem>();
 }
@@ -175,7 +179,7 @@ std::vector<ITickableSystem*> TickOrder() {
         &Resolve<TimelineSystem>(),
         &Resolve<BoostSystem>(),
         &Resolve<WindowsSystem>(),
-        // PENDING: EventLocationSystem
+        &Resolve<EventLocationSystem>(),
         &Resolve<TimeOffersFactory>(),
         &Resolve<InterstitialSystem>(),
         &Resolve<GameProgressFactory>(),
@@ -220,7 +224,7 @@ void ConnectGameEvents(AppEventProvider& events) {
     Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnTaskAction);
     // PENDING: on `Tasks`, `TaskSystem::OnDailyQuestAction` and `OnTutorialTaskAction`.
     Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnTimeOfferTaskAction);
-    // PENDING: on `Tasks`, then `EventLocationTaskSystem::OnTaskAction`.
+    Connect(events.Channel(AppEventType::Tasks), &EventLocationTaskSystem::OnTaskAction);
     // PENDING: on `Tutorial`, `TutorialSystem::OnAction`.
 }
 

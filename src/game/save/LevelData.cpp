@@ -3,6 +3,7 @@
 #include "game/characters/CharactersFactory.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
+#include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/save/LoadSteps.h"
@@ -104,7 +105,7 @@ void LevelData::CollectData() {
     for (const Owned<GameTask>& task : chain.Tasks()) {
         Tasks.push_back(task->GetData());
     }
-    // PENDING: `EventLocationTasks` from `EventLocationTaskSystem`, each by `GameTask::GetData`.
+    EventLocationTasks = Resolve<EventLocationTaskSystem>().GetData();
     Progresses = CollectTimers();
     Rooms = CollectRooms();
     RoomItems = CollectRoomItems();
@@ -124,7 +125,7 @@ void LevelData::Load(const LoadSteps& step) const {
     step("LoadRoomItemsData", [&] { RestoreRoomItems(RoomItems); });
     step("LoadCharactersData", [&] { Resolve<CharactersFactory>().LoadFromData(Characters); });
     step("LoadTasksData", [&] { Resolve<TaskSystem>().LoadFromSave(LastTaskId, Tasks); });
-    // PENDING: step "LoadEventLocationTasksData": `EventLocationTaskSystem::LoadFromSave(EventLocationTasks)`.
+    step("LoadEventLocationTasksData", [&] { Resolve<EventLocationTaskSystem>().LoadFromSave(EventLocationTasks); });
     step("LoadMapEventsData", [&] { Resolve<LevelEventsFactory>().LoadFromData(MapEvents); });
     step("LoadCorpsesData", [&] {
         Resolve<CorpseFactory>().LoadFromData(CemeteryProgresses);

@@ -10,6 +10,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/data/CollectionExtensions.h"
 #include "game/data/GameSettings.h"
+#include "game/events/location/EventLocationSystem.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/progression/collections/CollectionFactory.h"
@@ -114,8 +115,9 @@ void MainData::CollectData() {
     const auto& timeline = Resolve<TimelineSystem>();
     const auto& settings = Resolve<GameSettings>();
 
-    // PENDING: `EventLocationData` and `SkillDatas` from `EventLocationSystem::Data` (a default record when it has
-    // none) and `EventLocationSystem::SkillData`.
+    const auto& eventLocation = Resolve<EventLocationSystem>();
+    EventLocationData = eventLocation.Data() != nullptr ? *eventLocation.Data() : EventLocationProgressData{};
+    SkillDatas = eventLocation.GetSkillData();
     SaveVersion = CurrentVersion;
     Playtime = timeline.PlayTime();
     Alltime = timeline.AllTime();
@@ -138,7 +140,7 @@ void MainData::CollectData() {
 }
 
 void MainData::Load(const LoadSteps& step) {
-    // PENDING: step "LoadEventLocationData": `EventLocationSystem::LoadFromData(EventLocationData, SkillDatas)`.
+    step("LoadEventLocationData", [&] { Resolve<EventLocationSystem>().LoadFromData(EventLocationData, SkillDatas); });
     step("LoadCurrentLevel", [&] { LoadCurrentLevel(*this); });
     step("LoadValues", [&] { LoadValues(*this); });
     step("LoadSettings", [&] { LoadSettings(Settings); });

@@ -13,6 +13,8 @@
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/events/location/EventLocationRewardWindow.h"
+#include "game/events/location/EventLocationSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/services/analytics/AnalyticsSystem.h"
@@ -205,7 +207,9 @@ void TimelineSystem::Perform(EventType type) {
             RearmEventWindow();
             break;
         case EventType::OpenEventWindow:
-            // PENDING: opening `EventLocationRewardWindow` when `EventLocationSystem::State` is `CanMoveToEvent`.
+            if (Resolve<EventLocationSystem>().State() == EventLocationState::CanMoveToEvent) {
+                _windows->OpenWindow<EventLocationRewardWindow>();
+            }
             break;
     }
 }

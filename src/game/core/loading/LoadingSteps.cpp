@@ -9,6 +9,8 @@
 #include "game/core/timers/PlayTimeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/events/location/EventLocationSystem.h"
+#include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
@@ -51,7 +53,8 @@ void InitGameSystems::Start() {
     Resolve<ImprovementsSystem>().Init();
     Resolve<CollectionFactory>().Init();
     Resolve<GameParamFactory>().Init();
-    // PENDING: EventLocationSystem, EventLocationTaskSystem
+    Resolve<EventLocationSystem>().Init();
+    Resolve<EventLocationTaskSystem>().Init();
     Resolve<CustomEventSystem>().Init();
     Resolve<PiggyBankSystem>().Init();
     Resolve<GrowthFundSystem>().Init();

@@ -6,16 +6,17 @@
 #include "engine/scene/Fields.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/events/location/EventSkillWindow.h"
+#include "game/meta/tasks/TaskSystem.h"
+#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/adwindows/VideoBoostWindow.h"
 #include "game/monetization/growthfund/GrowthFundWindow.h"
 #include "game/monetization/piggybank/PiggyBankWindow.h"
-#include "game/progression/cards/CardsWindow.h"
-#include "game/progression/collections/CollectionsWindow.h"
-#include "game/core/timers/InvokeSystem.h"
-#include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
+#include "game/progression/cards/CardsWindow.h"
+#include "game/progression/collections/CollectionsWindow.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/progression/maps/LocationsWindow.h"
 #include "game/progression/maps/MapsWindow.h"
@@ -133,11 +134,13 @@ bool MainWindowButton::OpenOwnWindow() {
         case GamePlayElement::GrowthFundButton:
             Windows->OpenWindow<GrowthFundWindow>();
             return true;
+        case GamePlayElement::SkillButton:
+            Windows->OpenWindow<EventSkillWindow>();
+            return true;
         // PENDING: each of these opens its window; until then it answers like a locked button.
         case GamePlayElement::DailyQuests:          // `DailyQuestWindow`
         case GamePlayElement::DailyRewardsButton:   // `DailyRewardsWindow`
         case GamePlayElement::WheelOfFortuneButton: // `WheelOfFortuneWindow`
-        case GamePlayElement::SkillButton:          // `EventSkillWindow` with `StoreGroupId::Starters`
             return false;
         case GamePlayElement::StarterPackMainWindowButton:
             Windows->OpenWindow<StoreWindow>({StoreGroupId::Starters});
