@@ -6,6 +6,7 @@
 #include "check-content/CharacterChecks.h"
 #include "check-content/CollectionChecks.h"
 #include "check-content/DefinitionChecks.h"
+#include "check-content/EventChecks.h"
 #include "check-content/HudChecks.h"
 #include "check-content/LevelChecks.h"
 #include "check-content/Mistakes.h"
@@ -36,6 +37,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckCollections,
     &CheckHud,
     &CheckServices,
+    &CheckEvents,
 });
 
 /// Notes as a mistake each error that the game logs.
@@ -68,8 +70,10 @@ bool Attempt(Mistakes& mistakes, const Action& action) {
 
 } // namespace
 
-std::vector<std::string> CheckContent(const std::filesystem::path& folder) {
+std::vector<std::string> CheckContent(const std::filesystem::path& folder, DateTime today,
+                                      std::vector<std::string>* warnings) {
     Mistakes mistakes;
+    mistakes.Today = today;
     const LoggedMistakes logged(mistakes);
     SimulatedApp app({.game = {.contentFolder = folder}});
     if (Attempt(mistakes, [&] { app.Launch(); })) {
@@ -83,6 +87,9 @@ std::vector<std::string> CheckContent(const std::filesystem::path& folder) {
             const Engine engine({.contentFolder = folder});
             CheckDefinitions(mistakes);
         });
+    }
+    if (warnings != nullptr) {
+        *warnings = mistakes.Warnings();
     }
     return mistakes.Lines();
 }

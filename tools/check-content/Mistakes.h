@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
+#include "platform/DateTime.h"
 
 namespace qa {
 
@@ -34,8 +35,18 @@ public:
 
     const std::vector<std::string>& Lines() const { return _lines; }
 
+    /// What will go wrong in time, though nothing is wrong yet.
+    void Warn(SourceLocation where, std::string_view message) {
+        _warnings.emplace_back(ContentError(where, message).what());
+    }
+    const std::vector<std::string>& Warnings() const { return _warnings; }
+
+    /// The day on which the content is checked, for what runs out on a date.
+    DateTime Today;
+
 private:
     std::vector<std::string> _lines;
+    std::vector<std::string> _warnings;
 };
 
 } // namespace qa

@@ -61,6 +61,19 @@ void CheckRow(const TaskConfig& row, int position, const BalanceConfig& balance)
     CheckLooks(task);
 }
 
+/// The tasks of the event location are all offered at once, in any order.
+void CheckEventTask(const TaskConfig& row, const BalanceConfig& balance) {
+    Require(std::ranges::count(balance.EventLocationTasks, row.ID, &TaskConfig::ID) == 1,
+            "the ID of an event task is its own");
+    Require(!row.Rewards.empty(), "a task needs a reward");
+    for (const std::string& variable : {row.Var1, row.Var2, row.Var3}) {
+        Require(variable.empty() || ParseInt(variable), fmt::format("'{}' is not a whole number", variable));
+    }
+    const GameTask task(&row);
+    CheckTarget(task, balance);
+    CheckLooks(task);
+}
+
 } // namespace
 
 void CheckTasks(Mistakes& mistakes) {
@@ -70,6 +83,9 @@ void CheckTasks(Mistakes& mistakes) {
         std::vector<const TaskConfig*>& chain = chains[row.Region];
         chain.push_back(&row);
         mistakes.Try(row.Source, [&] { CheckRow(row, static_cast<int>(chain.size()), balance); });
+    }
+    for (const TaskConfig& row : balance.EventLocationTasks) {
+        mistakes.Try(row.Source, [&] { CheckEventTask(row, balance); });
     }
     for (const auto& [region, chain] : chains) {
         const TaskConfig& last = *chain.back();
