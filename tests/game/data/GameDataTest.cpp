@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "check-content/CheckContent.h"
+#include "check-content/EventChecks.h"
 #include "engine/audio/Audio.h"
 #include "engine/object/Strings.h"
 #include "game/data/GameResources.h"
@@ -112,6 +113,42 @@ TEST(DataChecksTest, FindsWhatWouldStallTheGameOrCheatThePlayer) {
                                                           {"level.xml:", "type Main"}}) {
         EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr(where), HasSubstr(what))));
     }
+}
+
+TEST(DataChecksTest, FindsWhatWouldStallOrEndTheEventTownAndWarnsBeforeItsCalendarRunsOut) {
+    const DataFolder folder;
+    folder.Write("balance/LongTimeEventConfigs.csv",
+                 "EventId,RegionId,RewardGroupId,StartShowButtonDateString,StartDateString,EndDateString\n"
+                 "1,100,1,01/01/2027 10:00:00,01/02/2027 10:00:00,02/01/2027 10:00:00\n"
+                 "1,100,2,03/01/2027 10:00:00,02/28/2027 10:00:00,04/01/2027 10:00:00\n"
+                 "-1,101,1,05/01/2027 10:00:00,31/05/2027 10:00,06/01/2027 10:00:00\n");
+    folder.Write("balance/EventLocationProgressConfig.csv",
+                 "RewardGroupId,RewardId,RewardCorpse,EventRewardTime,FirstRewardText,SecondRewardText\n"
+                 "1,0,10,Immediately,Soft-5,\n1,2,10,Finish,CollectionCard-1-1,\n");
+    folder.Append("balance/EventSkillsConfigs.csv", "1,SKILL_SALOON,SKILL_WAGONS,1,1,9,1,Nowhere\n");
+    std::vector<std::string> warnings;
+    const std::vector<std::string> mistakes = CheckContent(folder.Path(), DateTime(2026, 12, 1), &warnings);
+    for (const auto& [where, what] : std::vector<std::pair<std::string, std::string>>{
+             {"LongTimeEventConfigs.csv:3:", "another row has the EventId 1"},
+             {"LongTimeEventConfigs.csv:3:", "before the start"},
+             {"LongTimeEventConfigs.csv:4:", "neither 0"},
+             {"LongTimeEventConfigs.csv:4:", "MM/dd/yyyy"},
+             {"LongTimeEventConfigs.csv:4:", "Levels/Level 101"},
+             {"LongTimeEventConfigs.csv:3:", "RewardGroupId 2 has no steps"},
+             {"EventLocationProgressConfig.csv:3:", "RewardIds 0, 1, 2"},
+             {"EventLocationProgressConfig.csv:3:", "more corpses"},
+             {"EventLocationProgressConfig.csv:3:", "second reward"},
+             {"EventSkillsConfigs.csv:", "another skill has the SkillId 1"},
+             {"EventSkillsConfigs.csv:", "stacks once a level"},
+             {"EventSkillsConfigs.csv:", "sprite 'Nowhere'"}}) {
+        EXPECT_THAT(mistakes, Contains(AllOf(HasSubstr(where), HasSubstr(what))));
+    }
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("06/01/2027 10:00:00")));
+
+    LongTimeEventConfig last;
+    last.EndDateString = "12/31/2032 22:00:00";
+    EXPECT_FALSE(CalendarWarning({last}, DateTime(2031, 12, 31, 21)));
+    EXPECT_TRUE(CalendarWarning({last}, DateTime(2032, 1, 1, 23)));
 }
 
 } // namespace

@@ -21,6 +21,8 @@ namespace {
 constexpr auto Habits = std::to_array<bool (*)(Player&)>({
     &OpenBox,
     &ClaimTask,
+    &ClaimEventTask,
+    &LearnEventSkill,
     &ApplyFinishedBuilding,
     &LookAfterManagers,
     &MoveOn,

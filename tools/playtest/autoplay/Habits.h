@@ -13,6 +13,9 @@ bool ClaimTask(Player& player);
 bool OpenBox(Player& player);
 /// Puts a won manager to work in the room, or raises one a level.
 bool LookAfterManagers(Player& player);
+/// In the event town: the reward of a finished task, and the skills that can be paid for.
+bool ClaimEventTask(Player& player);
+bool LearnEventSkill(Player& player);
 
 bool ApplyFinishedBuilding(Player& player);
 /// Makes the `NextPurchase` once there is cash for it.
