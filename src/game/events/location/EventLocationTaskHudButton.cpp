@@ -10,7 +10,7 @@
 #include "game/events/location/EventLocationTaskSystem.h"
 #include "game/meta/tasks/TaskIcons.h"
 #include "game/meta/tasks/TaskListWindow.h"
-#include "game/ui/framework/feedback/UIFactory.h"
+#include "game/meta/tasks/TaskReward.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -113,19 +113,7 @@ void EventLocationTaskHudButton::OnPressedButton() {
 }
 
 void EventLocationTaskHudButton::ClaimReward(const TaskConfig& row) {
-    if (row.Rewards.empty()) {
-        return;
-    }
-    auto& game = Resolve<GameSystem>();
-    const Reward& reward = row.Rewards.front();
-    if (reward.Type == GameParamType::Box && row.Rewards.size() > 1) {
-        game.ClaimReward(row.Rewards, GetCurrencyPlace::EventLocation);
-    } else if (reward.Type == GameParamType::Box) {
-        game.ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::EventLocation, reward.Id, true);
-    } else {
-        game.ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::EventLocation, reward.Id, true);
-        Resolve<UIFactory>().SpawnResourceBubble(reward.Type, reward.Amount);
-    }
+    ClaimTaskReward(row, GetCurrencyPlace::EventLocation);
 }
 
 } // namespace qa

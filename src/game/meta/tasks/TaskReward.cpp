@@ -6,7 +6,7 @@
 
 namespace qa {
 
-void ClaimTaskReward(const TaskConfig& row) {
+void ClaimTaskReward(const TaskConfig& row, GetCurrencyPlace place) {
     if (row.Rewards.empty()) {
         return;
     }
@@ -14,9 +14,9 @@ void ClaimTaskReward(const TaskConfig& row) {
     const Reward& reward = row.Rewards.front();
     const bool isBox = reward.Type == GameParamType::Box;
     if (isBox && row.Rewards.size() > 1) {
-        game.ClaimReward(row.Rewards, GetCurrencyPlace::Quest);
+        game.ClaimReward(row.Rewards, place);
     } else {
-        game.ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::Quest, reward.Id);
+        game.ClaimReward(reward.Type, reward.Amount, place, reward.Id);
     }
     if (!isBox) {
         Resolve<UIFactory>().SpawnResourceBubble(reward.Type, reward.Amount);
