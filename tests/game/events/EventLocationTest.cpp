@@ -192,6 +192,7 @@ TEST_F(EventLocationTest, ANewPlayersEventLastsThreeDaysAndItsEndSendsThePlayerH
     EXPECT_EQ(System().State(), EventLocationState::MustCollectReward);
 
     const float before = Hard();
+    Resolve<WindowsSystem>().CloseAllWindows();
     Resolve<WindowsSystem>().OpenWindow<EventLocationRewardWindow>();
     Play(1);
     Tap("Collect/Collect");
