@@ -170,6 +170,8 @@ void BindScene(Container& services) {
 }
 
 std::vector<ITickableSystem*> TickOrder() {
+    // One system a line, read as the order they tick in.
+    // clang-format off
     return {
         &Resolve<GameSystem>(),
         &Resolve<GameCamera>(),
@@ -187,6 +189,7 @@ std::vector<ITickableSystem*> TickOrder() {
         &Resolve<CharactersFactory>(),
         &Resolve<VehicleFactory>(),
     };
+    // clang-format on
 }
 
 /// Subscribes a method of a service.
