@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/object/Strings.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/vehicles/CarView.h"
 #include "game/characters/vehicles/VehicleFactory.h"
@@ -52,33 +53,75 @@ bool IsBoughtHearse(const RoomItemView* item) {
 
 namespace {
 
-OneTimeEventOffer& CardPrefab() {
-    auto* prefab = Resolve<Prefabs>().LoadPrefab<OneTimeEventOffer>();
+template <class T>
+T& PrefabOf() {
+    T* prefab = Resolve<Prefabs>().LoadPrefab<T>();
     if (prefab == nullptr) {
-        throw std::runtime_error("There is no prefab with a OneTimeEventOffer");
+        throw std::runtime_error("There is no prefab with a " + TypeName(typeid(T)));
     }
     return *prefab;
 }
 
 } // namespace
 
-LevelEventsFactory::LevelEventsFactory() : _oneTimeEventItemsPool(CardPrefab(), 1, "OneTimeEventOffers") {}
+// PENDING: the pool belongs to `OffersFactory`, which is to spawn the cards with `PlayOneTimeOffer`.
+LevelEventsFactory::LevelEventsFactory()
+    : _oneTimeEventItemsPool(PrefabOf<OneTimeEventOffer>(), 1, "OneTimeEventOffers") {}
 
 void LevelEventsFactory::Init() {
     Resolve<GameParamFactory>().GetParam<GameSystem>(GameParamType::Soft)->UpdatedEvent +=
         {this, &LevelEventsFactory::UpdateBadge};
     Resolve<MapPointsFactory>().OnNeedChangeData += {this, &LevelEventsFactory::ApplyPendingData};
     _initComponent->OnEnd += {this, &LevelEventsFactory::OnInitAfterLoading};
-    // PENDING: the ad events on `AdOffersOpened`.
+    _flags->OnFlagSet += {this, &LevelEventsFactory::OnFlagSet};
 }
 
 void LevelEventsFactory::OnInitAfterLoading() {
-    // PENDING: the graves cleaner.
+    auto cleaner = MakeOwned<GraveCleanerEvent>();
+    cleaner->Init();
+    _adEvents.push_back(std::move(cleaner));
     StartOneTimeEvents();
 }
 
+// Ad events.
+
+void LevelEventsFactory::OnFlagSet(GameFlag flag) {
+    if (flag == GameFlag::AdOffersOpened && _levels->CurrentLevel() != nullptr) {
+        InitLevelAdEvents();
+    }
+}
+
+void LevelEventsFactory::InitLevelAdEvents() {
+    if (_isInitLevelEvent || !_flags->Has(GameFlag::AdOffersOpened)) {
+        return;
+    }
+    _isInitLevelEvent = true;
+    auto cash = MakeOwned<AdCashLevelEvent>();
+    auto reaper = MakeOwned<ReaperLevelEvent>();
+    cash->Init();
+    reaper->Init();
+    _adEvents.push_back(std::move(cash));
+    _adEvents.push_back(std::move(reaper));
+}
+
+void LevelEventsFactory::RunAdEvent(AdPlacement placement) {
+    for (const Owned<LevelAdEvent>& event : _adEvents) {
+        if (event->Placement == placement) {
+            event->ClaimRewards();
+            return;
+        }
+    }
+}
+
+bool LevelEventsFactory::HasWaitingAdEvents() const {
+    return std::ranges::any_of(_adEvents, [](const Owned<LevelAdEvent>& event) {
+        return dynamic_cast<const GraveCleanerEvent*>(event.get()) == nullptr &&
+               event->State == LevelAdEvent::EventState::Spawned;
+    });
+}
+
 void LevelEventsFactory::OnLoadedLevel() {
-    // PENDING: the ad events.
+    InitLevelAdEvents();
     const Node& level = _levels->CurrentLevel()->GetNode();
     _collectionCorpsePorter = level.FindInChildren<CollectionCorpsePorter>(Inactive::Include);
     for (MapEventPointView* point : level.FindAllInChildren<MapEventPointView>(Inactive::Include)) {
@@ -110,7 +153,12 @@ void LevelEventsFactory::OnDestroyLevel() {
     _clickableTrashViews.clear();
     _trashEventSpawns.clear();
     _oneTimeEvents.clear();
-    for (OneTimeEventOffer* card : Resolve<Scene>().Root().FindAllInChildren<OneTimeEventOffer>()) {
+    for (const Owned<LevelAdEvent>& event : _adEvents) {
+        event->Destroy();
+    }
+    _adEvents.clear();
+    _isInitLevelEvent = false;
+    for (OneTimeEventOffer* card : Resolve<Scene>().Root().FindAllInChildren<OneTimeEventOffer>(Inactive::Include)) {
         ReturnOffer(*card);
     }
 }

@@ -5,7 +5,10 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/scene/NodePool.h"
+#include "game/core/flags/GameFlag.h"
+#include "game/events/ads/LevelAdEvent.h"
 #include "game/events/crashes/OneTimeEvent.h"
+#include "game/monetization/ads/AdPlacement.h"
 #include "game/monetization/offers/OneTimeEventOffer.h"
 #include "game/save/LevelRecords.h"
 
@@ -13,6 +16,7 @@ namespace qa {
 
 class ClickableTrashView;
 class CollectionCarBehaviour;
+class LevelAdEvent;
 class CollectionCorpsePorter;
 class CorpsePointView;
 class GameCamera;
@@ -77,7 +81,11 @@ public:
     /// The crashes of the level, active or not.
     const std::vector<Handle<OneTimeEvent>>& OneTimeEvents() const { return _oneTimeEvents; }
 
-    // PENDING: `RunAdEvent`.
+    /// The ad of that placement was watched; the event that offered it pays.
+    void RunAdEvent(AdPlacement placement);
+    /// A visitor or the reaper waits for the player; the sexton does not count.
+    bool HasWaitingAdEvents() const;
+    const std::vector<Owned<LevelAdEvent>>& AdEvents() const { return _adEvents; }
 
     /// There may be work for a hearse.
     Event<> OnEventCreated;
@@ -97,6 +105,9 @@ private:
     void SpawnClickableTrash();
 
     void OnInitAfterLoading();
+    void OnFlagSet(GameFlag flag);
+    void InitLevelAdEvents();
+
     void StartOneTimeEvents();
     void ScheduleOneTimeEvent();
     void PlayOneTimeEvent();
@@ -125,6 +136,8 @@ private:
     /// The kinds of crash that are drawn, evenly.
     std::vector<OneTimeEvent::OneTimeEventType> _eventWeights;
     NodePool<OneTimeEventOffer> _oneTimeEventItemsPool;
+    std::vector<Owned<LevelAdEvent>> _adEvents;
+    bool _isInitLevelEvent = false;
     Handle<CollectionCorpsePorter> _collectionCorpsePorter;
     Handle<CollectionCarBehaviour> _collectionCarBehaviour;
 };

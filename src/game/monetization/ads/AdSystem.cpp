@@ -15,6 +15,7 @@
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/events/map/LevelEventsFactory.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "platform/ads/AdService.h"
@@ -123,8 +124,12 @@ void AdSystem::ClaimReward() {
         case AdPlacement::FastCash:
             _game->AddCurrency(GameParamType::Soft, _calculation->CashValue(), GetCurrencyPlace::AdOffer);
             break;
-        // PENDING: `LevelEventsFactory::RunAdEvent` for `CharacterEventTokens`, `ReaperEvent`, `CharacterEventHard`
-        // and `GravesCleaner`.
+        case AdPlacement::CharacterEventTokens:
+        case AdPlacement::ReaperEvent:
+        case AdPlacement::CharacterEventHard:
+        case AdPlacement::GravesCleaner:
+            Resolve<LevelEventsFactory>().RunAdEvent(_currentPlacement);
+            break;
         default:
             break;
     }
