@@ -113,3 +113,45 @@ TEST_F(BankAndFundTest, TheFundPaysOnlyWhereItsCountIsKept) {
 } // namespace
 
 } // namespace qa
+
+namespace qa {
+
+namespace {
+
+class BankAndFundStoreTest : public BankAndFundTest {
+protected:
+    /// Pays in the test store's dialog, which asks for it.
+    void PayInTheStore() {
+        Play(1);
+        Tap("TestPurchase/Sheet/Items/Buttons/Buy");
+        Play(2);
+    }
+};
+
+TEST_F(BankAndFundStoreTest, AFullBankAndTheFundAreBoughtInTheStoreAndPayOnce) {
+    for (int ad = 0; ad < 3; ++ad) {
+        _bank->AdsComplete();
+        Play(1.1);
+    }
+    _windows->OpenWindow<PiggyBankWindow>();
+    Play(1);
+    const float hard = Value(GameParamType::Hard);
+    Tap("PiggyBank/Window/Content/Buy");
+    PayInTheStore();
+    EXPECT_EQ(Value(GameParamType::Hard), hard + 30);
+    EXPECT_EQ(_bank->CountHard(), 0);
+    EXPECT_TRUE(_windows->GetWindow<PiggyBankRewardWindow>()->IsOpened());
+    _windows->CloseAllWindows();
+
+    Param(GameParamType::Corpses).SetValue(10);
+    _windows->OpenWindow<GrowthFundWindow>();
+    Play(1);
+    Tap("GrowthFund/Window/Content/Buy");
+    PayInTheStore();
+    EXPECT_TRUE(_fund->IsOpen());
+    EXPECT_EQ(_fund->GetCountCanCollected(), 1);
+}
+
+} // namespace
+
+} // namespace qa

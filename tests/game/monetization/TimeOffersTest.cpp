@@ -102,6 +102,22 @@ TEST_F(TimeOffersTest, ABoughtOfferLeavesAtOnceAndStaysBoughtAfterAVisitToAnEven
     EXPECT_FALSE(_offers->GetEntity(1)->IsNeedShow());
 }
 
+TEST_F(TimeOffersTest, APurchaseInTheStorePaysAndTakesTheCardsDownAtOnce) {
+    _offers->StartTimeOffer(1);
+    Play(1);
+    TimeOfferEntity* offer = _offers->GetEntity(1);
+    ASSERT_TRUE(Window().IsOpened());
+    const float hard = Value(Hard);
+    Tap("TimeOffers/Window/Content/TimeOfferBigCard/Body/Buy");
+    Play(1);
+    Tap("TestPurchase/Sheet/Items/Buttons/Buy");
+    Play(1);
+    EXPECT_EQ(Value(Hard), hard + 500);
+    EXPECT_FALSE(offer->IsNeedShow());
+    EXPECT_FALSE(offer->MinView);
+    EXPECT_FALSE(offer->StoreView);
+}
+
 TEST_F(TimeOffersTest, ItIsShownAgainOnlyWhenItsPauseIsOver) {
     _offers->StartTimeOffer(1);
     Play(1);

@@ -16,9 +16,12 @@
 #include "game/data/balance/ProgressionRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/progression/cards/CardsFactory.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/badges/BadgeNotificationType.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -185,13 +188,17 @@ void VideoBoostWindow::OnPressedGetRewards() {
     if (row == balance.Offers.end()) {
         return;
     }
-    // PENDING: rolling the box with `CardsFactory::GetBoxItems(row->Id, row->Value, row->Value1)`; unless the roll is
-    // empty, closing, granting each entry at the place `Store` and opening `CaseOpeningWindow` with them. Until boxes
-    // can be rolled, the ladder pays the gems that it shows.
-    Close();
-    _game->ClaimReward(GameParamType::Hard, balance.VideoBoostHardValue, GetCurrencyPlace::VideoBoostWindow);
-    _uiFactory->SpawnResourceBubble(GameParamType::Hard, static_cast<float>(balance.VideoBoostHardValue),
-                                    Vec2(_getRewardsButton->GetNode().Position()));
+    const std::vector<CardsWindow::RewardConfig> roll =
+        Resolve<CardsFactory>().GetBoxItems(row->Id, row->Value, row->Value1);
+    if (!roll.empty()) {
+        Close();
+        Arguments shown;
+        for (const CardsWindow::RewardConfig& entry : roll) {
+            _game->ClaimReward(entry.Type, entry.Amount, GetCurrencyPlace::Store, entry.RewardId, true);
+            shown.Add(Argument::Record(entry));
+        }
+        Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>(shown);
+    }
     Counter().SetValue(0, false);
     PlaySound(GameSoundType::RewardReceive);
     RedrawMarks();

@@ -9,6 +9,7 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/monetization/purchases/InAppSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -33,6 +34,7 @@ void GrowthFundSystem::Init() {
     GameParam& corpses = _params->CreateParam(*_game, GameParamType::Corpses, 0, true);
     corpses.UpdatedEvent += {this, &GrowthFundSystem::SendEvent};
     _corpsesParam = &corpses;
+    Resolve<InAppSystem>().OnUnrequestedPurchase += {this, &GrowthFundSystem::OnUnrequestedPurchase};
 }
 
 bool GrowthFundSystem::IsAvailableHere() const {
@@ -63,9 +65,14 @@ void GrowthFundSystem::ClickOpen() {
     if (!IsAvailableHere() || IsOpen()) {
         return;
     }
-    // PENDING: `InAppSystem::Purchase(*_offerConfig, InAppPlacement::GrowthFund, {this, &GrowthFundSystem::Open})`;
-    // until the store can sell, it says so.
-    _uiFactory->SpawnMessage(PrettyPrint::ToLocalized("STORE_NOT_READY"));
+    Resolve<InAppSystem>().Purchase(*_offerConfig, InAppPlacement::GrowthFund, {this, &GrowthFundSystem::Open});
+}
+
+void GrowthFundSystem::OnUnrequestedPurchase(const OfferConfig& offer) {
+    // Bought in a run that ended before the store delivered it.
+    if (offer.Id == OfferId) {
+        Open(true);
+    }
 }
 
 void GrowthFundSystem::Open(bool success) {

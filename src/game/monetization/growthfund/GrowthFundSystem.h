@@ -49,6 +49,7 @@ public:
 
 private:
     const GrowthFundConfig* Milestone(int id) const;
+    void OnUnrequestedPurchase(const OfferConfig& offer);
     void SendEvent();
 
     Inject<AnalyticsSystem> _analytics;

@@ -8,10 +8,12 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/growthfund/GrowthFundSystem.h"
+#include "game/monetization/purchases/InAppSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 
 namespace qa {
@@ -89,10 +91,17 @@ void GrowthFundWindow::Open(const Arguments& arguments) {
         Close();
         return;
     }
+    const auto& store = Resolve<InAppSystem>();
+    const OfferConfig& offer = *_fund->Offer();
+    if (!_fund->IsOpen() && store.GetProductData(offer.ShopId) == nullptr) {
+        Resolve<AppEventProvider>().ReportError(
+            "GrowthFundWindow", "Open", fmt::format("productData == null ShopId:{} Id:{}", offer.ShopId, offer.Id));
+        Close();
+        return;
+    }
     BaseWindow::Open(arguments);
     Repaint();
-    // PENDING: the store's own price text, `InAppSystem::GetPriceText` of the offer; until then the row's `Price`.
-    _buyButton->SetText(1, std::to_string(_fund->Offer()->Price));
+    _buyButton->SetText(1, store.GetPriceText(offer));
 }
 
 void GrowthFundWindow::Repaint() {

@@ -11,6 +11,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/piggybank/PiggyBankWindow.h"
+#include "game/monetization/purchases/InAppSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -34,6 +35,7 @@ void PiggyBankSystem::Init() {
     timer.CompletedEvent += {this, &PiggyBankSystem::ResetBank};
     timer.UpdatedEvent += {this, &PiggyBankSystem::RaiseChangeProgress};
     _progress = &timer;
+    Resolve<InAppSystem>().OnUnrequestedPurchase += {this, &PiggyBankSystem::OnUnrequestedPurchase};
 }
 
 bool PiggyBankSystem::IsGood(AdPlacement placement) {
@@ -81,9 +83,14 @@ void PiggyBankSystem::ClickBuy() {
 }
 
 void PiggyBankSystem::StartBuy() {
-    // PENDING: `InAppSystem::Purchase(*_offerConfig, InAppPlacement::PiggyBank, {this,
-    // &PiggyBankSystem::CollectReward})`; until the store can sell, it says so.
-    Resolve<UIFactory>().SpawnMessage(PrettyPrint::ToLocalized("STORE_NOT_READY"));
+    Resolve<InAppSystem>().Purchase(*_offerConfig, InAppPlacement::PiggyBank, {this, &PiggyBankSystem::CollectReward});
+}
+
+void PiggyBankSystem::OnUnrequestedPurchase(const OfferConfig& offer) {
+    // Bought in a run that ended before the store delivered it.
+    if (offer.Id == OfferId) {
+        CollectReward(true);
+    }
 }
 
 void PiggyBankSystem::CollectReward(bool success) {

@@ -51,6 +51,7 @@ public:
 
 private:
     void StartBuy();
+    void OnUnrequestedPurchase(const OfferConfig& offer);
     void ClearDuplicate() { _isDuplicateAds = false; }
     void RaiseChangeCountHard() { OnChangeCountHard(); }
     void RaiseChangeProgress() { OnChangeProgress(); }

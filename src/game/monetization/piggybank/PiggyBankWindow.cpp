@@ -9,6 +9,7 @@
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
+#include "game/monetization/purchases/InAppSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 
@@ -53,9 +54,8 @@ void PiggyBankWindow::Open(const Arguments& arguments) {
     }
     BaseWindow::Open(arguments);
     _capacityText->SetText(fmt::format("<sprite name=Hard>{}", _bank->MaxHard()));
-    // PENDING: the store's own price text, `InAppSystem::GetPriceText` of the offer; until then the row's `Price`.
     _buyButton->SetText(0, _openText);
-    _buyButton->SetText(1, std::to_string(_bank->Offer()->Price));
+    _buyButton->SetText(1, Resolve<InAppSystem>().GetPriceText(*_bank->Offer()));
     RepaintCountHard();
     RepaintProgress();
 }

@@ -12,9 +12,11 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/store/BaseOffer.h"
 #include "game/progression/improvements/BuyImprovementWindow.h"
 #include "game/progression/improvements/ImprovementItem.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
@@ -38,6 +40,18 @@ void NotEnoughJobWindow::Describe(Fields& fields) {
     fields.Required("nameText", _nameText);
     fields.Required("progressImage", _progressImage);
     fields.Required("speedUp", _speedUp);
+    fields("offerCard", _offerCard);
+}
+
+void NotEnoughJobWindow::Init() {
+    BaseWindow::Init();
+    if (!_offerCard) {
+        return;
+    }
+    const std::vector<OfferConfig>& offers = _balance->DefaultBalance().Offers;
+    if (const auto row = std::ranges::find(offers, OfferId(), &OfferConfig::Id); row != offers.end()) {
+        _offerCard->Init(*row);
+    }
 }
 
 void NotEnoughJobWindow::Open(const Arguments& arguments) {
@@ -50,7 +64,9 @@ void NotEnoughJobWindow::Open(const Arguments& arguments) {
     _currentProgress = timer;
     _nameItem = NameOf(*timer);
     BaseWindow::Open(arguments);
-    // PENDING: the store's card of an extra builder (offer 21) or researcher (offer 20), redrawn here.
+    if (_offerCard) {
+        _offerCard->Redraw();
+    }
     _params->GetParam<GameSystem>(StaffType())->UpdatedEvent += {this, &NotEnoughJobWindow::Close};
     timer->CompletedEvent += {this, &NotEnoughJobWindow::OnJobCompleted};
     timer->UpdatedEvent += {this, &NotEnoughJobWindow::RedrawProgress};

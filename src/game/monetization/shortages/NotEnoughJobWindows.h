@@ -5,6 +5,7 @@
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/core/values/GameParamType.h"
 #include "game/monetization/ads/AdPlacement.h"
+#include "game/monetization/store/OfferIds.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {
@@ -17,6 +18,7 @@ class GameProgressFactory;
 class GameSystem;
 class HardSystem;
 class Image;
+class BaseOffer;
 class ProgressReduceButton;
 class Text;
 
@@ -26,11 +28,14 @@ class NotEnoughJobWindow : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
 
+    void Init() override;
     void Open(const Arguments& arguments) override;
     void Close() override;
     BaseButton* GetTutorialButton(int index) override;
 
 protected:
+    /// The store's offer of one more of these people.
+    virtual int OfferId() const = 0;
     /// Whether a running job of this timer's owner is one this prompt can show.
     virtual bool IsOwnJob(const GameProgress& timer) const = 0;
     virtual std::string NameOf(const GameProgress& timer) const = 0;
@@ -72,6 +77,7 @@ private:
     Link<Text> _nameText;
     Link<Image> _progressImage;
     Link<ProgressReduceButton> _speedUp;
+    Link<BaseOffer> _offerCard;
 
     Handle<GameProgress> _currentProgress;
     std::string _nameItem;
@@ -83,6 +89,7 @@ protected:
     bool IsOwnJob(const GameProgress& timer) const override;
     std::string NameOf(const GameProgress& timer) const override;
     void FinishForHard(GameProgress& timer, float price) override;
+    int OfferId() const override { return OfferIds::Builder; }
     GameParamType StaffType() const override { return GameParamType::MaxWorkers; }
     AdPlacement Placement() const override { return AdPlacement::NotEnoughWorkersWindows; }
     SpendCurrencyPlace Place() const override { return SpendCurrencyPlace::NotEnoughWorkersWindows; }
@@ -97,6 +104,7 @@ protected:
     std::string NameOf(const GameProgress& timer) const override;
     void FinishForHard(GameProgress& timer, float price) override;
     void LeaveForStore() override;
+    int OfferId() const override { return OfferIds::Researcher; }
     GameParamType StaffType() const override { return GameParamType::MaxResearchers; }
     AdPlacement Placement() const override { return AdPlacement::NotEnoughImprovementWindows; }
     SpendCurrencyPlace Place() const override { return SpendCurrencyPlace::NotEnoughImprovementWindows; }

@@ -8,6 +8,8 @@ namespace qa::OfferIds {
 inline constexpr int FreeBox = 1;
 inline constexpr int LastBox = 3;
 inline constexpr int FreeHard = 7;
+inline constexpr int Researcher = 20;
+inline constexpr int Builder = 21;
 inline constexpr int StarterPack = 40;
 
 constexpr bool IsBox(int id) {
