@@ -10,6 +10,7 @@
 #include "check-content/HudChecks.h"
 #include "check-content/LevelChecks.h"
 #include "check-content/Mistakes.h"
+#include "check-content/OfferChecks.h"
 #include "check-content/ProgressionChecks.h"
 #include "check-content/ResourceChecks.h"
 #include "check-content/ServiceChecks.h"
@@ -38,6 +39,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckHud,
     &CheckServices,
     &CheckEvents,
+    &CheckOffers,
 });
 
 /// Notes as a mistake each error that the game logs.

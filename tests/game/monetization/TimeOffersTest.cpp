@@ -142,8 +142,10 @@ TEST_F(TimeOffersTest, AnEventOfferCountsDownEverywhereButShowsOnlyInAnEvent) {
     EXPECT_TRUE(Window().IsClosed());
     TimeOfferEntity* offer = _offers->GetEntity(3);
     ASSERT_NE(offer, nullptr);
-    EXPECT_FALSE(offer->MinView) << "the main HUD shows no offer of the event";
+    ASSERT_TRUE(offer->MinView);
+    EXPECT_FALSE(offer->MinView->GetNode().IsActive()) << "the HUD shows no offer of the event in a main location";
     MoveTo(Fair);
+    EXPECT_TRUE(offer->MinView->GetNode().IsActive());
     _offers->OpenEntity(*offer, false);
     Play(1);
     EXPECT_EQ(Window().CurrentEntity(), offer);

@@ -57,6 +57,7 @@ public:
 
     /// The ad of the placement was watched.
     Event<AdPlacement> AdViewed;
+    const std::vector<AdPlacementConfig>& Configs() const { return _configs; }
 
 private:
     void HideLayouts();

@@ -48,6 +48,9 @@ public:
     void UpdateLocalization() override;
     void Open(const Arguments& arguments) override;
 
+    /// How many milestones it can show.
+    std::size_t ItemCount() const { return _items.size(); }
+
 private:
     void Repaint();
     void OnPressedBuy();

@@ -46,6 +46,7 @@ public:
     BaseButton& GetButton() const { return *_button; }
     /// Null once it is gone.
     GameProgress* ShowProgress() const { return _showProgress; }
+    const std::vector<AdPlacementConfig>& Configs() const { return _offerConfigs; }
 
     Event<MainWindowOffer&> OnOfferClicked;
     /// It has gone, and may be handed out again.

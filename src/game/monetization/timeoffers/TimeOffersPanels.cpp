@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/data/Prefabs.h"
 #include "game/data/balance/OfferRows.h"
@@ -16,6 +17,7 @@
 #include "game/monetization/store/PackRewardItem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/monetization/timeoffers/TimeOffersWindow.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
@@ -96,9 +98,18 @@ void TimeOffersMiniPanel::Awake() {
 
 void TimeOffersMiniPanel::Init() {
     _factory->OnChangeEntity += {this, &TimeOffersMiniPanel::RepaintEntity};
+    auto& loading = Resolve<LoadingSystem>();
+    loading.OnLoadedGame += {this, &TimeOffersMiniPanel::RefreshShown};
+    loading.OnResumeGame += {this, &TimeOffersMiniPanel::RefreshShown};
     for (TimeOfferEntity* entity : _factory->Entities()) {
         RepaintEntity(*entity);
     }
+    RefreshShown();
+}
+
+void TimeOffersMiniPanel::RefreshShown() {
+    const bool inEvent = Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    GetNode().SetActive(inEvent == _isEvent && CountCards() > 0);
 }
 
 void TimeOffersMiniPanel::RepaintEntity(TimeOfferEntity& entity) {
@@ -112,6 +123,7 @@ void TimeOffersMiniPanel::RepaintEntity(TimeOfferEntity& entity) {
         entity.MinView = card;
         card->Repaint();
     }
+    RefreshShown();
 }
 
 int TimeOffersMiniPanel::CountCards() const {
@@ -120,6 +132,10 @@ int TimeOffersMiniPanel::CountCards() const {
 }
 
 void TimeOffersMiniPanel::Update() {
+    if (CountCards() == 0) {
+        RefreshShown();
+        return;
+    }
     Tick(Resolve<FrameClock>().DeltaTime());
 }
 

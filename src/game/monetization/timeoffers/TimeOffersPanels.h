@@ -48,6 +48,7 @@ public:
     void Tick(float deltaTime);
 
     int CurrentElement() const { return _currentElement; }
+    bool IsEvent() const { return _isEvent; }
 
 protected:
     void Awake() override;
@@ -55,6 +56,8 @@ protected:
 
 private:
     int CountCards() const;
+    /// Shown where its kind of offer is sold, and only while it has a card.
+    void RefreshShown();
 
     Inject<TimeOffersFactory> _factory;
 
@@ -129,6 +132,7 @@ public:
     void Init(BaseWindow& store);
     void Repaint();
     void RepaintEntity(TimeOfferEntity& entity);
+    bool IsEvent() const { return _isEvent; }
 
 private:
     void OpenStore(BaseWindow& window);
