@@ -228,7 +228,7 @@ void ConnectGameEvents(AppEventProvider& events) {
     // PENDING: on `Tasks`, `TaskSystem::OnDailyQuestAction` and `OnTutorialTaskAction`.
     Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnTimeOfferTaskAction);
     Connect(events.Channel(AppEventType::Tasks), &EventLocationTaskSystem::OnTaskAction);
-    // PENDING: on `Tutorial`, `TutorialSystem::OnAction`.
+    Connect(events.Channel(AppEventType::Tutorial), &TutorialSystem::OnAction);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
 #include "game/world/corpses/CorpseFactory.h"
@@ -115,7 +116,7 @@ void LevelData::CollectData() {
     Corpses = corpses.GetCorpsesData();
     CemeteryProgresses = corpses.GetCemeteryData();
     CorpseOrders = corpses.GetOrdersData();
-    // PENDING: `TutorialQueue` from `TutorialSystem`.
+    TutorialQueue = Resolve<TutorialSystem>().GetData();
 }
 
 void LevelData::Load(const LoadSteps& step) const {
@@ -132,7 +133,7 @@ void LevelData::Load(const LoadSteps& step) const {
         RestoreInCorpseStore(Corpses);
     });
     step("LoadCorpseOrdersData", [&] { RestoreInCorpseStore(CorpseOrders); });
-    // PENDING: step "LoadTutorialData": `TutorialSystem::LoadFromData(TutorialQueue)`.
+    step("LoadTutorialData", [&] { Resolve<TutorialSystem>().LoadFromData(TutorialQueue); });
 }
 
 } // namespace qa

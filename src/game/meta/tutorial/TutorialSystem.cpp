@@ -1,10 +1,29 @@
 #include "game/meta/tutorial/TutorialSystem.h"
 
+#include <algorithm>
 #include <array>
 
+#include "engine/object/Log.h"
+#include "engine/scene/FrameClock.h"
+#include "game/characters/CharactersFactory.h"
+#include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
+#include "game/core/loading/LoadingSteps.h"
+#include "game/core/timers/InvokeSystem.h"
 #include "game/data/ProjectSettings.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/meta/tutorial/TutorialWindow.h"
+#include "game/progression/collections/CollectionFactory.h"
+#include "game/save/SaveSystem.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/LevelView.h"
+#include "game/world/camera/GameCamera.h"
+#include "game/world/camera/InputSystem.h"
+#include "game/world/rooms/RoomItemView.h"
+#include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
@@ -34,9 +53,27 @@ constexpr std::array SkippedTutorialFlags = {
     GameFlag::OneTimeEventsOpened,
 };
 
+const TutorialConfig* FirstRow(const BalanceConfig& balance, int id) {
+    const auto found = std::ranges::find(balance.Tutorial, id, &TutorialConfig::Id);
+    return found != balance.Tutorial.end() ? &*found : nullptr;
+}
+
+bool Contains(const std::vector<int>& queue, int id) {
+    return std::ranges::find(queue, id) != queue.end();
+}
+
 } // namespace
 
+TutorialAwait TutorialAwait::Press(BaseButton* button) {
+    TutorialAwait awaited{TutorialNextStepCondition::PressedButton};
+    awaited.Button = button;
+    return awaited;
+}
+
 void TutorialSystem::Init() {
+    Resolve<EndLoadingComponent>().OnEnd += {this, &TutorialSystem::OnLevelStarted};
+    Tips().OnCompleted += {this, &TutorialSystem::OnCompleteTips};
+    _arrow->Init();
     if (_settings->SkipTutorial) {
         for (const GameFlag flag : SkippedTutorialFlags) {
             _flags->Set(flag);
@@ -45,6 +82,278 @@ void TutorialSystem::Init() {
     }
     if (_settings->SkipEventTutorial) {
         _flags->Set(GameFlag::AdOffersOpened);
+    }
+}
+
+bool TutorialSystem::TutorialRunning() const {
+    return _flags->Has(GameFlag::TutorialRunning);
+}
+
+TutorialWindow& TutorialSystem::Tips() const {
+    return *_windows->GetWindow<TutorialWindow>();
+}
+
+void TutorialSystem::OnLevelStarted() {
+    // With the tutorial skipped, the rooms are unlocked as soon as the level stands.
+    if (_settings->SkipTutorial) {
+        return;
+    }
+    if (_flags->Has(GameFlag::TutorialFinished)) {
+        TryStartNextTutorial();
+    } else if (!TutorialRunning()) {
+        _events->TriggerEvent(AppEventType::Analytics, GameEvents::Install);
+        StartTutorial(FirstTutorialId, 1);
+    }
+}
+
+void TutorialSystem::StartTutorial(int tutorialId, int stepId, bool ignoreSettings) {
+    if (tutorialId < 0) {
+        return;
+    }
+    if (!ignoreSettings) {
+        if (TutorialRunning()) {
+            if (!Contains(_tutorialQueue, tutorialId)) {
+                _tutorialQueue.push_back(tutorialId);
+            }
+            return;
+        }
+        if (!CanStartTutorial(tutorialId)) {
+            std::erase(_tutorialQueue, tutorialId);
+            TryStartNextTutorial();
+            return;
+        }
+    }
+    if (!Contains(_tutorialQueue, tutorialId)) {
+        _tutorialQueue.insert(_tutorialQueue.begin(), tutorialId);
+    }
+    // A window that closes on it may finish a step of the tutorial before: it must not find this one half set up.
+    OnStart();
+    Resolve<SaveSystem>().SaveAll();
+    _flags->Set(GameFlag::TutorialRunning);
+    _steps.clear();
+    _windows->CloseAllWindows();
+    Subscribe();
+    StartTutorialSteps(tutorialId, stepId);
+}
+
+void TutorialSystem::Subscribe() {
+    if (_subscribed) {
+        return;
+    }
+    _subscribed = true;
+    BaseButton::AnyButtonClickedEvent() += {this, &TutorialSystem::OnButtonPressed};
+    _windows->WindowOpenedEvent += {this, &TutorialSystem::OnWindowOpened};
+    _windows->WindowClosedEvent += {this, &TutorialSystem::OnWindowClosed};
+}
+
+void TutorialSystem::Unsubscribe() {
+    _subscribed = false;
+    BaseButton::AnyButtonClickedEvent() -= {this, &TutorialSystem::OnButtonPressed};
+    _windows->WindowOpenedEvent -= {this, &TutorialSystem::OnWindowOpened};
+    _windows->WindowClosedEvent -= {this, &TutorialSystem::OnWindowClosed};
+}
+
+void TutorialSystem::StartTutorialSteps(int tutorialId, int stepId) {
+    ++_runs;
+    _currentTutorialId = tutorialId;
+    for (const TutorialConfig& row : _balance->DefaultBalance().Tutorial) {
+        if (row.Id == tutorialId && row.StepId >= stepId) {
+            SetTutorialAction(row);
+        }
+    }
+    StartStep(0);
+}
+
+void TutorialSystem::TryStartNextTutorial() {
+    if (_tutorialQueue.empty()) {
+        return;
+    }
+    const auto main = std::ranges::find_if(_tutorialQueue, [](int id) { return id < MainTutorialsEnd; });
+    StartTutorial(main != _tutorialQueue.end() ? *main : _tutorialQueue.front(), 0);
+}
+
+bool TutorialSystem::IsCanStartSettings(int tutorialId) const {
+    const TutorialConfig* row = FirstRow(_balance->DefaultBalance(), tutorialId);
+    if (row == nullptr) {
+        return false;
+    }
+    return row->TutorialType == TutorialType::Event ? !_settings->SkipEventTutorial : !_settings->SkipTutorial;
+}
+
+bool TutorialSystem::CanStartTutorial(int tutorialId) const {
+    const LevelView* level = _levels->CurrentLevel();
+    if (!IsCanStartSettings(tutorialId) || level == nullptr) {
+        return false;
+    }
+    const auto& rows = _balance->DefaultBalance().Tutorial;
+    const auto row = std::ranges::find_if(
+        rows, [&](const TutorialConfig& each) { return each.Id == tutorialId && each.Region == level->Id(); });
+    if (row == rows.end()) {
+        return false;
+    }
+    const LevelInfoData location = Resolve<SaveSystem>().GetCurrentLocation();
+    if (location.Type == LevelType::None ||
+        (row->TutorialType == TutorialType::Event) != (location.Type == LevelType::LongTimeEvent)) {
+        return false;
+    }
+    const RoomsFactory& rooms = Resolve<RoomsFactory>();
+    const auto itemAtZero = [&rooms](RoomType type, int id) {
+        const RoomItemView* item = rooms.GetRoomItem(type, id);
+        return item != nullptr && item->Level() == 0 ? item : nullptr;
+    };
+    switch (tutorialId) {
+        case 1:
+            return !_flags->Has(GameFlag::TutorialFinished);
+        case 3: {
+            const RoomView* toilets = rooms.GetRoom(RoomType::ToiletService);
+            return toilets != nullptr && !toilets->Unlocked();
+        }
+        case 4:
+            return !_flags->Has(GameFlag::OfflineCorpsesOpened);
+        case 6:
+            return !_flags->Has(GameFlag::UIOpened);
+        case 100:
+            return !_flags->Has(GameFlag::CharactersOpened);
+        case 102:
+            return !Resolve<CollectionFactory>().IsHaveItem(1, 1) && !_flags->Has(GameFlag::EndedCorpsePointTutorial);
+        case 107:
+            return itemAtZero(RoomType::ToiletService, 1) != nullptr &&
+                   !Resolve<CharactersFactory>().GetAngryCharacters().empty();
+        case 109: {
+            const RoomItemView* plot = itemAtZero(RoomType::Cemetery, 4);
+            return plot != nullptr && plot->BuildingTimer() == nullptr;
+        }
+        case 110: {
+            const RoomView* room = rooms.GetRoom(RoomType::Cleaner);
+            return rooms.GetRoomItem(RoomType::Cleaner, 1) != nullptr && room != nullptr && room->Level() == 0 &&
+                   room->BuildingTimer() == nullptr;
+        }
+        case 111:
+            return _balance->DefaultBalance().IsNeedShowRateGameWindow;
+        case 118:
+            return !_flags->Has(GameFlag::EventLocationOpened);
+        default:
+            return true;
+    }
+}
+
+void TutorialSystem::StartStep(int index) {
+    if (index >= static_cast<int>(_steps.size())) {
+        FinishTutorial();
+        return;
+    }
+    const int run = _runs;
+    _currentStepIndex = index;
+    TutorialAwait awaited = _steps[static_cast<std::size_t>(index)]();
+    // The step has ended its tutorial, and another may have started in its place: that one goes its own way.
+    if (run != _runs) {
+        return;
+    }
+    _awaited = awaited;
+    ReportStep();
+    Log::Info("tutorial {}: step {}", _currentTutorialId, _currentStepIndex + 1);
+    if (_awaited.Condition == TutorialNextStepCondition::GoToNextStep) {
+        StartStep(_currentStepIndex + 1);
+    }
+}
+
+void TutorialSystem::ReportStep() const {
+    for (const TutorialConfig& row : _balance->DefaultBalance().Tutorial) {
+        if (row.Id == _currentTutorialId && row.StepId == _currentStepIndex + 1) {
+            if (!row.AnalyticsStep.empty()) {
+                _events->TriggerEvent(AppEventType::Analytics, GameEvents::TutorialStep,
+                                      {row.Id, row.TutorialName, row.StepId, row.AnalyticsStep});
+            }
+            return;
+        }
+    }
+}
+
+void TutorialSystem::OnStepFinished() {
+    _input->BlockScroll();
+    _camera->AllowBreakTarget();
+    FrameClock& clock = Resolve<FrameClock>();
+    if (clock.TimeScale() > 1) {
+        clock.SetTimeScale(1);
+    }
+    StartStep(_currentStepIndex + 1);
+}
+
+void TutorialSystem::OnCompleteTips() {
+    if (!TutorialRunning() || _awaited.Condition != TutorialNextStepCondition::Tap) {
+        return;
+    }
+    Tips().Close();
+    _windows->CloseAllWindows();
+    OnStepFinished();
+}
+
+void TutorialSystem::OnButtonPressed(BaseButton& button) {
+    if (!_awaited.Button) {
+        _awaited.Button = &button;
+    }
+    if (_awaited.Condition == TutorialNextStepCondition::PressedButton && _awaited.Button.Get() == &button) {
+        OnStepFinished();
+    }
+}
+
+void TutorialSystem::OnWindowOpened(BaseWindow& window) {
+    if (_awaited.Condition == TutorialNextStepCondition::UIOpened && _awaited.Window != nullptr &&
+        typeid(window) == *_awaited.Window) {
+        OnStepFinished();
+    }
+}
+
+void TutorialSystem::OnWindowClosed(BaseWindow& window) {
+    if (_awaited.Condition == TutorialNextStepCondition::UIClosed && _awaited.Window != nullptr &&
+        typeid(window) == *_awaited.Window) {
+        OnStepFinished();
+    }
+}
+
+void TutorialSystem::OnAction(GameEvents eventType, const Arguments& /*parameters*/) {
+    if (TutorialRunning() && _awaited.Condition == TutorialNextStepCondition::Action && _awaited.Event == eventType) {
+        // Each wait is met once, though the event may come again before the next step has changed what is awaited.
+        _awaited = {TutorialNextStepCondition::None};
+        StartStep(_currentStepIndex + 1);
+    }
+}
+
+void TutorialSystem::FinishTutorial() {
+    const int finished = _currentTutorialId;
+    ++_runs;
+    TutorialWindow& tips = Tips();
+    if (tips.GetNode().IsActive()) {
+        tips.Close();
+    }
+    _flags->Remove(GameFlag::TutorialRunning);
+    _currentTutorialId = -1;
+    _currentStepIndex = -1;
+    _steps.clear();
+    _awaited = {TutorialNextStepCondition::None};
+    _input->UnblockInput();
+    _input->SetAllowedToTouch(nullptr);
+    _camera->AllowBreakTarget();
+    _flags->Set(GameFlag::TutorialFinished);
+    Unsubscribe();
+    // The end and the shorter queue are saved together, so that a tutorial that has ended never plays again.
+    std::erase(_tutorialQueue, finished);
+    Resolve<SaveSystem>().SaveAll();
+    if (_tutorialQueue.empty()) {
+        return;
+    }
+    if (std::ranges::any_of(_tutorialQueue, [](int id) { return id >= 1 && id < MainTutorialsEnd; })) {
+        TryStartNextTutorial();
+    } else {
+        InvokeSystem::StartInvoke({this, &TutorialSystem::TryStartNextTutorial}, NextTutorialDelay);
+    }
+}
+
+void TutorialSystem::LoadFromData(std::span<const int> queue) {
+    for (const int id : queue) {
+        if (!Contains(_tutorialQueue, id)) {
+            _tutorialQueue.push_back(id);
+        }
     }
 }
 

@@ -1,31 +1,138 @@
 #pragma once
 
+#include <functional>
+#include <span>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/object/Arguments.h"
+#include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
+#include "game/core/events/GameEvents.h"
+#include "game/data/balance/TaskRows.h"
 
 namespace qa {
 
+class AppEventProvider;
+class BaseButton;
+class BaseWindow;
+class GameBalanceConfigs;
+class GameCamera;
 class GameFlags;
+class InputSystem;
+class LevelSystem;
 class ProjectSettings;
+class TutorialArrow;
+class TutorialWindow;
+class WindowsSystem;
 
-// PENDING: the tutorials themselves. So far it only opens what a skipped tutorial would have opened.
+/// What a step of a tutorial waits for before the next one starts.
+QA_ENUM(TutorialNextStepCondition, None, Tap, PressedButton, FinishedTask, Action, UIOpened, UIClosed, GoToNextStep);
+
+/// A step's answer: the condition, and the button, the window's type or the game event that it names.
+struct TutorialAwait {
+    TutorialNextStepCondition Condition = TutorialNextStepCondition::GoToNextStep;
+    Handle<BaseButton> Button;
+    const std::type_info* Window = nullptr;
+    GameEvents Event{};
+
+    static TutorialAwait Next() { return {}; }
+    static TutorialAwait Tap() { return {TutorialNextStepCondition::Tap}; }
+    /// Null waits for the first button pressed.
+    static TutorialAwait Press(BaseButton* button);
+    static TutorialAwait Wait(GameEvents event) { return {TutorialNextStepCondition::Action, {}, nullptr, event}; }
+    template <class W>
+    static TutorialAwait Opens() {
+        return {TutorialNextStepCondition::UIOpened, {}, &typeid(W)};
+    }
+    template <class W>
+    static TutorialAwait Closes() {
+        return {TutorialNextStepCondition::UIClosed, {}, &typeid(W)};
+    }
+};
+
+/// Runs the scripted tutorials of the balance, one at a time. A request that comes while one runs waits in a queue that
+/// the level file keeps. While a tutorial runs the flag `TutorialRunning` is set, and nothing is saved.
 class TutorialSystem : public Object {
 public:
+    using Step = std::function<TutorialAwait()>;
+
+    static constexpr int FirstTutorialId = 1;
     static constexpr int CremationTutorialId = 103;
     static constexpr int CryogenicTutorialId = 104;
+    static constexpr int CardUpgradeTutorialId = 116;
+    /// Ids below it are the main tutorials: they go first, and the next starts at once.
+    static constexpr int MainTutorialsEnd = 100;
+    /// Until another tutorial starts after one that is not a main one.
+    static constexpr float NextTutorialDelay = 60;
 
     void Init();
 
-    /// -1 when none is running.
+    /// 0 before the first tutorial, -1 after one has ended.
     int CurrentTutorialId() const { return _currentTutorialId; }
-    // PENDING: starting the tutorial, or queueing it while another runs. At its end, `InputSystem::UnblockInput` and
-    // `InputSystem::SetAllowedToTouch(nullptr)`, so that no step's restriction outlives it.
-    void StartTutorial(int /*tutorialId*/, int /*stepId*/, bool /*ignoreSettings*/) {}
+    /// From 0; -1 when none runs.
+    int CurrentStepIndex() const { return _currentStepIndex; }
+    bool TutorialRunning() const;
+    /// Starts the tutorial from that step, or queues it while another runs. An id that cannot start now leaves the
+    /// queue. `ignoreSettings` skips both checks.
+    void StartTutorial(int tutorialId, int stepId, bool ignoreSettings = false);
+    /// The first queued id below 100, else the first one.
+    void TryStartNextTutorial();
+    bool CanStartTutorial(int tutorialId) const;
+    /// Ends the running tutorial, saves, and lets the next queued one start.
+    void FinishTutorial();
+
+    /// The tutorial channel of `AppEventProvider`.
+    void OnAction(GameEvents eventType, const Arguments& parameters);
+
+    /// The queue, the running tutorial first.
+    const std::vector<int>& GetData() const { return _tutorialQueue; }
+    /// Adds each saved id that is not queued yet.
+    void LoadFromData(std::span<const int> queue);
+
+    /// What the running step waits for.
+    const TutorialAwait& Awaited() const { return _awaited; }
+
+    /// Raised when a tutorial really starts: whatever would stand in its way closes.
+    Event<> OnStart;
 
 private:
+    friend class TutorialSteps;
+
+    void OnLevelStarted();
+    bool IsCanStartSettings(int tutorialId) const;
+    void StartTutorialSteps(int tutorialId, int stepId);
+    void SetTutorialAction(const TutorialConfig& row);
+    void StartStep(int index);
+    void ReportStep() const;
+    void OnStepFinished();
+    void OnCompleteTips();
+    void OnButtonPressed(BaseButton& button);
+    void OnWindowOpened(BaseWindow& window);
+    void OnWindowClosed(BaseWindow& window);
+    void Subscribe();
+    void Unsubscribe();
+    TutorialWindow& Tips() const;
+
+    Inject<AppEventProvider> _events;
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameCamera> _camera;
     Inject<GameFlags> _flags;
+    Inject<InputSystem> _input;
+    Inject<LevelSystem> _levels;
     Inject<ProjectSettings> _settings;
-    int _currentTutorialId = -1;
+    Inject<TutorialArrow> _arrow;
+    Inject<WindowsSystem> _windows;
+
+    int _currentTutorialId = 0;
+    int _currentStepIndex = -1;
+    std::vector<Step> _steps;
+    std::vector<int> _tutorialQueue;
+    TutorialAwait _awaited;
+    /// Counts the starts and ends of tutorials, so that a step that ended its own tutorial is seen to have done so.
+    int _runs = 0;
+    bool _subscribed = false;
 };
 
 } // namespace qa

@@ -16,6 +16,7 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/GameResources.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -56,7 +57,12 @@ void CaseOpeningWindow::Describe(Fields& fields) {
 void CaseOpeningWindow::Init() {
     BaseWindow::Init();
     _tapButton->SetCallback({this, &CaseOpeningWindow::GoNext});
-    // PENDING: `Close` joins `TutorialSystem::OnStart`, so that a tutorial that starts closes the window.
+    // A tutorial that starts takes the screen.
+    Resolve<TutorialSystem>().OnStart += {this, [this] {
+                                              if (IsOpened()) {
+                                                  Close();
+                                              }
+                                          }};
 }
 
 void CaseOpeningWindow::UpdateLocalization() {

@@ -53,6 +53,13 @@ bool WindowsSystem::IsWindowOpened() const {
     return (_openedWindow && _openedWindow->IsOpened() && !_openedWindow->IsHud()) || !_windowsStack.empty();
 }
 
+BaseWindow* WindowsSystem::CurrentWindow() const {
+    if (_openedWindow && _openedWindow->IsOpened() && !_openedWindow->IsHud()) {
+        return _openedWindow;
+    }
+    return _windowsStack.empty() ? nullptr : _windowsStack.front().Get();
+}
+
 BaseWindow* WindowsSystem::Find(const std::type_info& type) const {
     if (BaseWindow* window = FindForLocation(type)) {
         return window;

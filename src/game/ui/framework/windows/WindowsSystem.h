@@ -59,6 +59,8 @@ public:
 
     /// Whether a window covers the world, or is about to.
     bool IsWindowOpened() const;
+    /// The window that covers the world: the one opened last, else the stacked one shown. Null when none does.
+    BaseWindow* CurrentWindow() const;
 
     /// The one for this location, or else any.
     template <class T>

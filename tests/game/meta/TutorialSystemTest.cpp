@@ -1,0 +1,223 @@
+#include "game/core/CoreTest.h"
+#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/meta/tutorial/TutorialWindow.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/hud/BaseGamePlayElement.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/rooms/RoomItemView.h"
+#include "game/world/rooms/RoomsFactory.h"
+
+namespace qa {
+
+namespace {
+
+using enum TutorialStepAction;
+using testing::ElementsAre;
+
+/// The real game with tutorials of the test's own, which are not skipped.
+class TutorialSystemTest : public CoreTest {
+protected:
+    static TutorialConfig Row(int id, TutorialStepAction action, std::string param1 = "", std::string param2 = "",
+                              int region = FirstLocation.Id) {
+        TutorialConfig row;
+        row.Id = id;
+        row.Region = region;
+        row.TutorialName = "test";
+        row.StepAction = action;
+        row.StepActionParam1 = std::move(param1);
+        row.StepActionParam2 = std::move(param2);
+        return row;
+    }
+
+    /// Numbers the steps of each tutorial from 1, and launches the game.
+    void BeginWith(std::vector<TutorialConfig> rows) {
+        std::map<int, int> steps;
+        for (TutorialConfig& row : rows) {
+            row.StepId = ++steps[row.Id];
+        }
+        Set("SkipTutorial", "false");
+        _editBalance = [rows](BalanceConfig& balance) { balance.Tutorial = rows; };
+        Begin();
+    }
+
+    /// Reads the whole tip, then moves on.
+    void ReadTip() {
+        ASSERT_TRUE(TipShown());
+        const int tutorial = _tutorial->CurrentTutorialId();
+        const int step = _tutorial->CurrentStepIndex();
+        for (int taps = 0;
+             taps < 3 && _tutorial->CurrentTutorialId() == tutorial && _tutorial->CurrentStepIndex() == step; ++taps) {
+            Tip().ForceTip();
+            Step();
+        }
+    }
+
+    /// With no chance to save.
+    void KillAndBegin() {
+        Kill();
+        Begin();
+    }
+
+    static TutorialWindow& Tip() { return *Resolve<WindowsSystem>().GetWindow<TutorialWindow>(); }
+    static bool TipShown() { return Tip().GetNode().IsActive(); }
+    static BaseButton& HudButton(GamePlayElement kind) {
+        return *Resolve<WindowsSystem>().GetGamePlayElement(kind)->GetButton();
+    }
+    bool Running() const { return _flags->Has(GameFlag::TutorialRunning); }
+    static void Start(int id) { Resolve<TutorialSystem>().StartTutorial(id, 1); }
+    static void Send(GameEvents event) { Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tutorial, event); }
+
+    Inject<TutorialSystem> _tutorial;
+};
+
+TEST_F(TutorialSystemTest, ANewGamePlaysTheFirstTutorialWithoutSavingAndOnlyThePointedButtonWorks) {
+    BeginWith({Row(1, ShowTips, "REWARDS"),
+               Row(1, FocusGamePlayElement, std::to_string(int(GamePlayElement::StoreButton))),
+               Row(1, WindowClose, "-1"), Row(1, AddCurrency, "1", "50"), Row(1, StopCemeteryToGrave),
+               Row(1, ShowTips, "REWARDS")});
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 1);
+    EXPECT_TRUE(Running() && TipShown());
+    EXPECT_THAT(_analytics, testing::Contains("Install []"));
+    const float gems = Value(GameParamType::Hard);
+
+    ReadTip();
+    EXPECT_FALSE(TipShown());
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 1);
+    HudButton(GamePlayElement::SettingsButton).SimulateClick();
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 1);
+    EXPECT_NE(Resolve<TutorialArrow>().Pointer(), nullptr);
+
+    // Killed half way, it starts again from its first step, with nothing of it kept.
+    KillAndBegin();
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 1);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 0);
+    ReadTip();
+    HudButton(GamePlayElement::StoreButton).SimulateClick();
+    Play(1);
+    // The store has been closed; the row that makes no step is passed over.
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 4);
+    EXPECT_EQ(Value(GameParamType::Hard), gems + 50);
+    ReadTip();
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(_flags->Has(GameFlag::TutorialFinished));
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), -1);
+
+    KillAndBegin();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Value(GameParamType::Hard), gems + 50);
+}
+
+TEST_F(TutorialSystemTest, TheQueueGoesMainTutorialsFirstAndOthersAMinuteLater) {
+    BeginWith({Row(1, ShowTips, "REWARDS"), Row(5, ShowTips, "REWARDS"), Row(100, ShowTips, "REWARDS"),
+               Row(104, ShowTips, "REWARDS")});
+    int starts = 0;
+    _tutorial->OnStart += {&_owner, [&starts] { ++starts; }};
+    for (const int id : {104, 5, 100}) {
+        Start(id);
+    }
+    // Queued, not started: whatever closes on a start stays.
+    EXPECT_EQ(starts, 0);
+    EXPECT_THAT(_tutorial->GetData(), ElementsAre(1, 104, 5, 100));
+
+    ReadTip();
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 5);
+    EXPECT_EQ(starts, 1);
+    ReadTip();
+    EXPECT_FALSE(Running());
+    Play(59);
+    EXPECT_FALSE(Running());
+    Play(2);
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 104);
+    EXPECT_THAT(_tutorial->GetData(), ElementsAre(104, 100));
+
+    // The queue is kept with the location, the running one first.
+    KillAndBegin();
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 104);
+    ReadTip();
+    Play(61);
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 100);
+    ReadTip();
+    EXPECT_TRUE(_tutorial->GetData().empty());
+}
+
+TEST_F(TutorialSystemTest, ATutorialStartsOnlyWhereItsRowsAreAndForItsKindOfLocation) {
+    TutorialConfig event = Row(1002, ShowTips, "REWARDS");
+    event.TutorialType = TutorialType::Event;
+    BeginWith({Row(1, AddCurrency, "0", "1"), Row(7, ShowTips, "REWARDS", "", Village.Id), event,
+               Row(100, ShowTips, "REWARDS")});
+    EXPECT_TRUE(_flags->Has(GameFlag::TutorialFinished));
+    Start(7);
+    Start(1002);
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(_tutorial->GetData().empty());
+    // What a tutorial has opened already is not taught again.
+    _flags->Set(GameFlag::CharactersOpened);
+    Start(100);
+    EXPECT_FALSE(Running());
+    _flags->Remove(GameFlag::CharactersOpened);
+    Start(100);
+    EXPECT_TRUE(Running());
+}
+
+TEST_F(TutorialSystemTest, AStepThatEndsItsTutorialLeavesTheNextOneWaiting) {
+    BeginWith({Row(1, ShowTips, "REWARDS"), Row(100, CheckTutorial100Complete), Row(100, AddCurrency, "1", "7"),
+               Row(2, ShowTips, "REWARDS"), Row(2, AddCurrency, "1", "1")});
+    Start(100);
+    Start(2);
+    _flags->Set(GameFlag::CharactersOpened);
+    const float gems = Value(GameParamType::Hard);
+    ReadTip();
+    // 1 ended, 100 started and ended itself at once, and 2 waits at its tip.
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 2);
+    EXPECT_TRUE(TipShown());
+    EXPECT_EQ(Value(GameParamType::Hard), gems);
+    ReadTip();
+    EXPECT_EQ(Value(GameParamType::Hard), gems + 1);
+}
+
+TEST_F(TutorialSystemTest, StepsWithoutTheirTargetMoveOn) {
+    // A location without these: no such room, no phone, no manager who went up a level.
+    BeginWith({Row(1, FocusOnRoom, "99"), Row(1, TutorialFocusOnRoom, "99"), Row(1, ShowPhoneCall, "99"),
+               Row(1, PlayCharacterEffect), Row(1, FocusOnItem, "99001"), Row(1, RoomInfoPressButton, "1"),
+               Row(1, CurrentWindowPressButton, "0"), Row(1, FirstEventCall),
+               Row(1, SetFlags, "UIOpened;dailyquestopened")});
+    Play(2);
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(_flags->Has(GameFlag::UIOpened) && _flags->Has(GameFlag::DailyQuestOpened));
+}
+
+TEST_F(TutorialSystemTest, WaitsEndOnTheirOwnEventAndJumpsSkipSteps) {
+    BeginWith({Row(1, BoxReceive), Row(1, CheckIsBought, "1", "3"), Row(1, AddCurrency, "1", "100"),
+               Row(1, AddCurrency, "1", "100"), Row(1, AddCurrency, "1", "1"), Row(1, BoxReceive)});
+    ASSERT_TRUE(Resolve<RoomsFactory>().GetRoomItem(RoomType::Embalming, 1)->IsBought());
+    const float gems = Value(GameParamType::Hard);
+    Send(GameEvents::CameraFocused);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 0);
+    Send(GameEvents::BoxOpened);
+    // Bought: from the check at position 1 on to position 4.
+    EXPECT_EQ(Value(GameParamType::Hard), gems + 1);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 5);
+    Send(GameEvents::BoxOpened);
+    EXPECT_FALSE(Running());
+}
+
+TEST_F(TutorialSystemTest, AnOpenCaseStaysWhenATutorialIsOnlyQueued) {
+    BeginWith({Row(1, BoxReceive), Row(100, ShowTips, "REWARDS")});
+    auto& windows = Resolve<WindowsSystem>();
+    auto* cases = windows.GetWindow<CaseOpeningWindow>();
+    windows.OpenWindow<CaseOpeningWindow>({Argument::Record(Reward(GameParamType::Hard, 0, 5))});
+    Play(1);
+    ASSERT_TRUE(cases->IsOpened());
+    Start(100);
+    Play(1);
+    EXPECT_TRUE(cases->IsOpened());
+    Send(GameEvents::BoxOpened);
+    Play(61);
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 100);
+    EXPECT_FALSE(cases->IsOpened());
+}
+
+} // namespace
+} // namespace qa
