@@ -88,7 +88,7 @@ void CheckCards(Mistakes& mistakes) {
     }
     CheckCardsLocation(balance, mistakes);
     for (const OfferConfig& offer : balance.Offers) {
-        if (offer.Type == "Box" && (offer.Id < 1 || offer.Id > HighestBoxTier)) {
+        if ((offer.Type == "Box" || offer.Type == "Case") && (offer.Id < 1 || offer.Id > HighestBoxTier)) {
             mistakes.Add(offer.Source, "the Id of a box is its tier, from 1 to 3");
         }
     }

@@ -14,6 +14,7 @@
 #include "check-content/ProgressionChecks.h"
 #include "check-content/ResourceChecks.h"
 #include "check-content/ServiceChecks.h"
+#include "check-content/StoreChecks.h"
 #include "check-content/TaskChecks.h"
 #include "engine/Engine.h"
 #include "engine/object/Log.h"
@@ -40,6 +41,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckServices,
     &CheckEvents,
     &CheckOffers,
+    &CheckStore,
 });
 
 /// Notes as a mistake each error that the game logs.

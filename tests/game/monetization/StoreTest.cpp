@@ -1,9 +1,12 @@
+#include "check-content/CheckContent.h"
+#include "engine/object/Strings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/core/SceneData.h"
 #include "game/core/timers/GameProgress.h"
+#include "game/data/DataFolder.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/monetization/ads/AdSystem.h"
@@ -21,7 +24,10 @@ namespace qa {
 namespace {
 
 using enum GameParamType;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The cheapest pack of gems, whose first purchase pays double.
@@ -135,7 +141,7 @@ TEST_F(StoreTest, APurchaseIsGrantedOnceWhereverTheGameIsKilled) {
 
 TEST_F(StoreTest, RemovingAdsTakesItsCardsOffSaleAndPaysAdRewardsAtOnceAfterARestart) {
     Begin();
-    OpenStore();
+    OpenStore({StoreGroupId::PrivilegesGroup});
     EXPECT_TRUE(IsShown(70));
     RunScript(
         "tap Offer50/Body/Buy/Price\nwait-for TestPurchase 1\ntap TestPurchase/Sheet/Items/Buttons/Buy\nwait 0.5");
@@ -209,6 +215,29 @@ TEST_F(StoreTest, OpeningAtAGroupScrollsToItShakesItAndThenLeavesTheListToTheFin
     Play(1);
     OpenStore();
     EXPECT_EQ(content.AnchoredPosition().y, 0);
+}
+
+TEST(StoreChecksTest, RefuseRowsAndCardsThatWouldStallAPurchaseOrLeaveACardDead) {
+    const DataFolder folder;
+    const std::string offers = "balance/Offers.csv";
+    std::string rows = folder.Read(offers);
+    // Free gems for money, a pack of gems that is not doubled, a ticket offer with nothing in it, two rows sold as one.
+    rows = ReplaceAll(rows, "7,Hard,,,,,,,10,,0,5,600,", "7,Hard,true,free_gems,,,,,10,,0,5,600,");
+    rows = ReplaceAll(rows, "HardX2First-500", "Hard-500");
+    rows = ReplaceAll(rows, "AdTickets-15,,,5", ",,,5");
+    rows = ReplaceAll(rows, "gems_1200,gems_1200", "gems_80,gems_1200");
+    rows = ReplaceAll(rows, "NoAds-1;Hard-300;SoftTime-43200", "NoAds-1;Hard-300");
+    folder.Write(offers, rows);
+    const std::string store = "ui/store/store.xml";
+    folder.Write(store, ReplaceAll(folder.Read(store),
+                                   R"(<widget use="Store/BoxCard" offer="1" icon="box-1" saved="true"/>)", ""));
+
+    const std::vector<std::string> mistakes = CheckContent(folder.Path());
+    for (const std::string_view what :
+         {"a free offer is not sold for money", "HardX2First", "Ticket shows its first reward",
+          "another offer is sold as gems_80", "the agent's row", "the free box first", "first card is a free offer"}) {
+        EXPECT_THAT(mistakes, Contains(HasSubstr(what))) << what;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
+#include "game/monetization/store/OfferIds.h"
 
 namespace qa {
 
@@ -21,7 +22,7 @@ struct OfferConfig;
 /// that no milestone pays twice.
 class GrowthFundSystem : public Object {
 public:
-    static constexpr int OfferId = 998;
+    static constexpr int OfferId = OfferIds::GrowthFund;
 
     void Init();
     bool IsReady() const { return _offerConfig != nullptr; }

@@ -3,6 +3,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "game/monetization/ads/AdPlacement.h"
+#include "game/monetization/store/OfferIds.h"
 
 namespace qa {
 
@@ -21,7 +22,7 @@ struct PiggyBankConfig;
 /// and empties by itself when its time runs out. Its content and timer are saved with the game's values.
 class PiggyBankSystem : public Object {
 public:
-    static constexpr int OfferId = 999;
+    static constexpr int OfferId = OfferIds::PiggyBank;
     /// Ads reported closer together than this count once.
     static constexpr float DuplicateSeconds = 1;
 

@@ -11,6 +11,9 @@ inline constexpr int FreeHard = 7;
 inline constexpr int Researcher = 20;
 inline constexpr int Builder = 21;
 inline constexpr int StarterPack = 40;
+/// Sold for money, and paid by their own systems.
+inline constexpr int GrowthFund = 998;
+inline constexpr int PiggyBank = 999;
 
 constexpr bool IsBox(int id) {
     return id >= FreeBox && id <= LastBox;

@@ -11,6 +11,7 @@
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/monetization/growthfund/GrowthFundWindow.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
@@ -87,8 +88,9 @@ void PrivilegePackOffer::ShowPrice(const std::string& price) {
 }
 
 void GrowthOffer::OnPressButton() {
+    // The fund is bought in its own window.
     Resolve<WindowsSystem>().CloseWindow<StoreWindow>();
-    // PENDING: opening `GrowthFundWindow`, where the fund is bought.
+    Resolve<WindowsSystem>().OpenWindow<GrowthFundWindow>();
 }
 
 void HireOffer::Describe(Fields& fields) {

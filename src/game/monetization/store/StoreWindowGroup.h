@@ -26,6 +26,8 @@ public:
     StoreGroupId GetStoreGroupId() const { return _groupId; }
     /// How many offers it showed at the last `Redraw`.
     int CountElementsInGroup() const { return _countElementsInGroup; }
+    /// Its cards hide by their objects, and are counted by them.
+    bool HasContentGroup() const { return static_cast<bool>(_contentGroup); }
 
 private:
     void Awake() override;
