@@ -97,9 +97,23 @@ TEST_F(EventLocationTest, TheBarShowsTheWayToTheNextRewardAndHowManyStepsAreBehi
     Play(1);
     EXPECT_EQ(System().State(), EventLocationState::CanMoveToEvent);
     EXPECT_FALSE(Shown(Bar(), "Content")) << "the bar is for inside the town";
+    auto& windows = Resolve<WindowsSystem>();
+    Node& skillTokens = windows.GetGamePlayElement(GamePlayElement::SkillToken)->GetNode();
+    const auto cash = [&] {
+        return std::string(windows.GetGamePlayElement(GamePlayElement::Soft)
+                               ->GetNode()
+                               .Find("Icon")
+                               ->Get<Image>()
+                               ->GetSprite()
+                               .Name());
+    };
+    const std::string homeCash = cash();
+    EXPECT_FALSE(skillTokens.IsActiveSelf());
 
     MoveTo(Fair);
     EXPECT_EQ(System().State(), EventLocationState::CanMoveToBack);
+    EXPECT_TRUE(skillTokens.IsActiveSelf()) << "skill tokens are counted in town";
+    EXPECT_NE(cash(), homeCash) << "the town counts its own coin";
     Param(Corpses).SetValue(25);
     EXPECT_EQ(BarText(), "25/30");
     EXPECT_FLOAT_EQ(BarFill(), 0.5F);
@@ -112,6 +126,10 @@ TEST_F(EventLocationTest, TheBarShowsTheWayToTheNextRewardAndHowManyStepsAreBehi
     EXPECT_EQ(BarText(), "30/30");
     EXPECT_FLOAT_EQ(BarFill(), 1);
     EXPECT_FALSE(Shown(Bar(), "Next"));
+
+    MoveTo(FirstLocation);
+    EXPECT_FALSE(skillTokens.IsActiveSelf());
+    EXPECT_EQ(cash(), homeCash);
 }
 
 TEST_F(EventLocationTest, StepsPaidOnTheSpotArePaidOnceAndTheRestWhenTheEventIsCollected) {

@@ -1,10 +1,12 @@
 #include "game/ui/framework/hud/CurrencyWindow.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/state/GameSystem.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/ui/framework/hud/CurrencyItemView.h"
+#include "game/ui/framework/hud/LocationIcon.h"
 
 namespace qa {
 
@@ -41,6 +43,10 @@ void CurrencyWindow::Close() {
 
 void CurrencyWindow::UpdateCurrency() {
     OnIncomeChanged(_game->Income());
+    // The town of an event has a coin of its own.
+    for (LocationIcon* icon : GetNode().FindAllInChildren<LocationIcon>(Inactive::Include)) {
+        icon->Redraw();
+    }
 }
 
 void CurrencyWindow::OnIncomeChanged(float income) {

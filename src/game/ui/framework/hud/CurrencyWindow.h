@@ -17,6 +17,7 @@ public:
     void Close() override;
     bool IsHud() const override { return true; }
 
+    /// The income line, and the pictures of the location's coins.
     void UpdateCurrency();
 
 private:

@@ -274,6 +274,10 @@ void WindowsSystem::UpdateLevel() {
         }
     }
     OpenWindow<MainWindow>();
+    // The counters stay open from one location to the next, and the next may count in another coin.
+    if (auto* currency = GetWindow<CurrencyWindow>(); currency != nullptr && currency->IsOpened()) {
+        currency->UpdateCurrency();
+    }
     OpenWindow<CurrencyWindow>();
 }
 
