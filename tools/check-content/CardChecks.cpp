@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -91,6 +92,10 @@ void CheckCards(Mistakes& mistakes) {
         if ((offer.Type == "Box" || offer.Type == "Case") && (offer.Id < 1 || offer.Id > HighestBoxTier)) {
             mistakes.Add(offer.Source, "the Id of a box is its tier, from 1 to 3");
         }
+    }
+    const auto prize = std::ranges::find(balance.Offers, balance.BoostRewardId, &OfferConfig::Id);
+    if (prize != balance.Offers.end() && prize->Type != "Case") {
+        mistakes.Add(prize->Source, "the video boost's ladder ends with this row (BoostRewardId), which must be a box");
     }
 }
 

@@ -1,7 +1,10 @@
+#include "check-content/Mistakes.h"
+#include "check-content/ProgressionChecks.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/core/boosts/Boost.h"
 #include "game/core/boosts/BoostSystem.h"
+#include "game/monetization/adwindows/VideoBoostWindow.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/progression/cards/BuyNewCardsWindow.h"
 #include "game/progression/cards/CardInfoWindow.h"
@@ -264,6 +267,38 @@ TEST_F(CardsTest, TheOpeningDrawsOnlyTheCounterForACardItDoesNotKnow) {
     Tap("Window/Tap");
     EXPECT_EQ(TextOf(window, "Window/Counter/Label"), "Reward: 2/2");
     EXPECT_THAT(TextOf(window, "Window/Body/Reward"), HasSubstr("+12"));
+}
+
+TEST_F(CardsTest, TheVideoBoostLadderEndsInABox) {
+    Begin();
+    Param(VideoBoostCounter).SetValue(5);
+    Param(Hard).SetValue(0);
+    Resolve<WindowsSystem>().OpenWindow<VideoBoostWindow>();
+    Play(1);
+    Tap("Ladder/Prize/Claim");
+    Play(1);
+    EXPECT_TRUE(Window<CaseOpeningWindow>().IsOpened());
+    EXPECT_TRUE(Window<VideoBoostWindow>().IsClosed());
+    int owned = 0;
+    for (const CardUI* card : Cards().All()) {
+        owned += card->Amount();
+    }
+    EXPECT_GE(owned, 2 * 2) << "two cards of the epic box, two duplicates each at least";
+    EXPECT_EQ(Value(Hard), 0);
+    EXPECT_EQ(Value(VideoBoostCounter), 0);
+}
+
+TEST_F(CardsTest, ContentIsRefusedWhoseBoxesCannotBeOpened) {
+    _edit = [](BalanceConfig& balance) {
+        balance.Offers.push_back(balance.Offers.front());
+        balance.Offers.back().Id = 9;
+        balance.BoostRewardId = 7;
+    };
+    Begin();
+    Mistakes mistakes;
+    CheckCards(mistakes);
+    EXPECT_THAT(mistakes.Lines(),
+                testing::IsSupersetOf({HasSubstr("from 1 to 3"), HasSubstr("BoostRewardId), which must be a box")}));
 }
 
 TEST_F(CardsTest, AWonBoxIsShownAndGrantedAndTheCardsSurviveARestart) {

@@ -95,6 +95,14 @@ TEST_F(ResearchTest, TakesThePriceAndAResearcherAndCompletesOnceOverSeveralAbsen
     ExpectDoneOnce();
 }
 
+TEST_F(ResearchTest, OneThatEndsWithItsWindowOpenTakesAwayItsSpeedUps) {
+    StartFirst();
+    ASSERT_TRUE(IsShown("Watch"));
+    Play(Seconds + 1);
+    ExpectDoneOnce();
+    EXPECT_TRUE(IsShown("Completed") && !IsShown("Watch") && !IsShown("Improve"));
+}
+
 TEST_F(ResearchTest, SurvivesAKillOnPayingAndCompletesSilentlyWhileClosed) {
     StartFirst();
     Kill();
