@@ -261,6 +261,8 @@ TEST_F(CollectionsTest, ContentIsRefusedThatWouldLoseAnItemOrItsBoost) {
     // The game still starts, and the album and the map leave out what they cannot show.
     RunScript(
         "wait 2\ntap CollectionsButton\nwait 1\ntap Collections/Window/Header/Close\nwait 1\ntap MapButtons\nwait 1");
+    EXPECT_EQ(Resolve<Scene>().Root().Find("Windows/Collections")->Find("Location77"), nullptr);
+    EXPECT_EQ(Resolve<Scene>().Root().Find("Windows/Collections")->Find("Item77_2"), nullptr);
     Mistakes mistakes;
     CheckCollections(mistakes);
     EXPECT_THAT(mistakes.Lines(), testing::IsSupersetOf({HasSubstr("PlaceId"), HasSubstr("location 77 needs"),

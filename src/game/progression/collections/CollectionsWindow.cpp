@@ -36,7 +36,11 @@ void CollectionsWindow::Init() {
         if (_regionId != -1 && row.Token != ComingSoon && row.Region != _regionId) {
             continue;
         }
-        Node& tile = prefabs.Require<CollectionUI>().GetNode().Copy(&GroupOf(row.Region).Container(), true);
+        CollectionGroup* group = GroupOf(row.Region);
+        if (group == nullptr) {
+            continue;
+        }
+        Node& tile = prefabs.Require<CollectionUI>().GetNode().Copy(&group->Container(), true);
         tile.SetName(fmt::format("Item{}_{}", row.Region, row.Id));
         if (auto* item = tile.Get<CollectionUI>()) {
             item->Init(row);
@@ -55,17 +59,21 @@ BaseButton* CollectionsWindow::GetTutorialButton(int index) {
     return index >= 0 && index < std::ssize(_items) && _items[index] != nullptr ? _items[index]->Button() : nullptr;
 }
 
-CollectionGroup& CollectionsWindow::GroupOf(int region) {
+CollectionGroup* CollectionsWindow::GroupOf(int region) {
     Handle<CollectionGroup>& group = _spawnedRegionGroup[region];
     if (group == nullptr) {
+        // A location that the map does not know has no heading, and its items are left out.
+        const std::vector<MapConfig>& maps = Resolve<GameBalanceConfigs>().DefaultBalance().MapConfigs;
+        const auto map = std::ranges::find(maps, region, &MapConfig::Id);
+        if (map == maps.end()) {
+            return nullptr;
+        }
         Node& node = Resolve<Prefabs>().Require<CollectionGroup>().GetNode().Copy(_container, true);
         node.SetName(fmt::format("Location{}", region));
         group = node.Get<CollectionGroup>();
-        const std::vector<MapConfig>& maps = Resolve<GameBalanceConfigs>().DefaultBalance().MapConfigs;
-        const auto map = std::ranges::find(maps, region, &MapConfig::Id);
-        group->Init(region, map != maps.end() ? &*map : nullptr);
+        group->Init(region, &*map);
     }
-    return *group;
+    return group.Get();
 }
 
 } // namespace qa

@@ -24,7 +24,7 @@ public:
     const std::vector<Handle<CollectionUI>>& Items() const { return _items; }
 
 private:
-    CollectionGroup& GroupOf(int region);
+    CollectionGroup* GroupOf(int region);
 
     Link<Node> _container;
     Link<CollectionActiveUI> _collectionActiveUI;
