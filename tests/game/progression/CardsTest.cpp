@@ -1,5 +1,7 @@
 #include "check-content/Mistakes.h"
 #include "check-content/ProgressionChecks.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/core/boosts/Boost.h"
@@ -145,6 +147,16 @@ TEST_F(CardsTest, WithoutGemsOrWithMoreToHireTheWayLeadsToTheStore) {
     Play(1);
     auto& store = Window<StoreWindow>();
     EXPECT_TRUE(store.IsOpened());
+    // Scrolled down to the gems.
+    const auto scrolled = [&store] {
+        for (ScrollView* list : store.GetNode().FindAllInChildren<ScrollView>()) {
+            if (list->GetNode().Name() == "Shelves") {
+                return list->Content().AnchoredPosition().y;
+            }
+        }
+        return -1.0F;
+    };
+    EXPECT_GT(scrolled(), 100);
     for (const BaseWindow* window : std::initializer_list<const BaseWindow*>{
              &Window<CardsWindow>(), &Window<CardInfoWindow>(), &Window<BuyNewCardsWindow>()}) {
         EXPECT_TRUE(window->IsClosed());
@@ -155,6 +167,7 @@ TEST_F(CardsTest, WithoutGemsOrWithMoreToHireTheWayLeadsToTheStore) {
     Resolve<WindowsSystem>().CloseAllWindows();
     RunScript("wait 0.5\ntap CardsButton\nwait 1\ntap HireMore\nwait 1");
     EXPECT_TRUE(store.IsOpened());
+    EXPECT_LT(scrolled(), 1) << "at the top";
     EXPECT_TRUE(Window<CardsWindow>().IsClosed());
 }
 

@@ -1,7 +1,9 @@
 #include "check-content/Mistakes.h"
 #include "check-content/ProgressionChecks.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/core/boosts/BoostSystem.h"
+#include "game/data/text/PrettyPrint.h"
 #include "game/progression/improvements/BuyImprovementWindow.h"
 #include "game/progression/improvements/ImprovementItem.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
@@ -72,6 +74,8 @@ protected:
 TEST_F(ResearchTest, TakesThePriceAndAResearcherAndCompletesOnceOverSeveralAbsences) {
     Show(Second);
     EXPECT_TRUE(IsShown("Locked") && !IsShown("Improve"));
+    const Node& locked = *Resolve<WindowsSystem>().GetWindow<BuyImprovementWindow>()->GetNode().Find("Locked");
+    EXPECT_EQ(locked.Get<Text>()->GetText(), PrettyPrint::ToLocalized("UNAVAILABLE"));
     EXPECT_THAT(RunScript("dump"), HasSubstr("5%"));
     EXPECT_FALSE(Item(Second).CanBuy());
 
