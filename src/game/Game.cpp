@@ -16,6 +16,7 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ProjectSettings.h"
 #include "game/meta/tasks/TaskSystem.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -56,8 +57,10 @@ bool Game::AcceptsKeys() const {
 }
 
 GameReport Game::Describe() const {
-    // PENDING: `tutorial`.
     GameReport report;
+    if (const auto& tutorial = Resolve<TutorialSystem>(); tutorial.TutorialRunning()) {
+        report.tutorial = tutorial.CurrentTutorialId();
+    }
     report.location = _game->MapId();
     if (const GameTask* task = _tasks->GetCurrentTask()) {
         report.task = task->ID();

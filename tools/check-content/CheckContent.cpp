@@ -16,6 +16,7 @@
 #include "check-content/ServiceChecks.h"
 #include "check-content/StoreChecks.h"
 #include "check-content/TaskChecks.h"
+#include "check-content/TutorialChecks.h"
 #include "engine/Engine.h"
 #include "engine/object/Log.h"
 #include "playtest/SimulatedApp.h"
@@ -33,6 +34,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckResources,
     &CheckCharacter,
     &CheckTasks,
+    &CheckTutorials,
     &CheckResearch,
     &CheckCards,
     &CheckMaps,

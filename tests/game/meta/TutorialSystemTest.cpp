@@ -1,3 +1,5 @@
+#include "check-content/Mistakes.h"
+#include "check-content/TutorialChecks.h"
 #include "game/core/CoreTest.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
@@ -217,6 +219,26 @@ TEST_F(TutorialSystemTest, AnOpenCaseStaysWhenATutorialIsOnlyQueued) {
     Play(61);
     EXPECT_EQ(_tutorial->CurrentTutorialId(), 100);
     EXPECT_FALSE(cases->IsOpened());
+}
+
+TEST_F(TutorialSystemTest, TheContentCheckRefusesStepsThatWouldHang) {
+    std::vector<TutorialConfig> rows{Row(1, ShowTips, "NO_SUCH_TIP"), Row(1, RoomInfoPressCharacter),
+                                     Row(1, FocusOnRoom, "99"),       Row(1, SetFlags, "UIOpened;Nonsense"),
+                                     Row(1, StopCemeteryToGrave),     Row(1, CheckIsBought, "1", "0"),
+                                     Row(1, FocusOnItem, "3099"),     Row(2, AddCurrency, "1", "50", Village.Id)};
+    for (int step = 0; TutorialConfig & row : rows) {
+        row.StepId = row.Id == 1 ? ++step : 2;
+    }
+    _editBalance = [rows](BalanceConfig& balance) { balance.Tutorial = rows; };
+    Begin();
+    Mistakes mistakes;
+    CheckTutorials(mistakes);
+    using testing::HasSubstr;
+    EXPECT_THAT(mistakes.Lines(),
+                testing::IsSupersetOf({HasSubstr("NO_SUCH_TIP"), HasSubstr("the tap that ends a tip"),
+                                       HasSubstr("no room"), HasSubstr("'Nonsense' is no flag"),
+                                       HasSubstr("makes no step"), HasSubstr("forward only"), HasSubstr("no item"),
+                                       HasSubstr("numbered from 1"), HasSubstr("tutorial 116, which has no steps")}));
 }
 
 } // namespace

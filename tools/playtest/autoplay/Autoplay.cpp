@@ -19,6 +19,7 @@ namespace {
 
 /// The most urgent first. With none to follow, the player closes whatever is open and watches.
 constexpr auto Habits = std::to_array<bool (*)(Player&)>({
+    &FollowTutorial,
     &OpenBox,
     &ClaimTask,
     &ClaimEventTask,

@@ -8,6 +8,9 @@ namespace qa {
 
 class Player;
 
+/// While a tutorial runs: reads its tips, presses what it points at, and otherwise waits. Nothing else happens then.
+bool FollowTutorial(Player& player);
+
 bool ClaimTask(Player& player);
 /// Taps through what a box held.
 bool OpenBox(Player& player);

@@ -69,6 +69,16 @@ bool Player::TapInWorld(Vec3 point) {
     return false;
 }
 
+bool Player::TapInPlace(Vec3 point) {
+    const Vec2 pixel = Resolve<Screen>().ToPixels(Camera::Main()->WorldToScreenPoint(point));
+    if (!Rect{.max = Vec2(_app->Options().size)}.Contains(pixel)) {
+        return false;
+    }
+    _app->Tap(pixel);
+    Glance();
+    return true;
+}
+
 void Player::CloseWindows() {
     for (int closed = 0; closed < MostWindows && CloseFrontWindow(); ++closed) {
         Glance();

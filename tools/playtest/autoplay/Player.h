@@ -30,6 +30,8 @@ public:
     bool ScrollToAndPress(const Component& button);
     /// Pans the map until that point of it is in the middle of the screen, and taps it.
     bool TapInWorld(Vec3 point);
+    /// Taps that point of the map where it is, if it is on the screen: for when the map cannot be dragged.
+    bool TapInPlace(Vec3 point);
     /// Closes every window that has a way to be closed, known or not.
     void CloseWindows();
     /// Waits for a window to come or go.

@@ -331,6 +331,9 @@ void TutorialSystem::FinishTutorial() {
     _currentStepIndex = -1;
     _steps.clear();
     _awaited = {TutorialNextStepCondition::None};
+    // Nothing is pointed at any more.
+    _arrow->Hide();
+    BaseButton::SetAllowedButton(nullptr);
     _input->UnblockInput();
     _input->SetAllowedToTouch(nullptr);
     _camera->AllowBreakTarget();

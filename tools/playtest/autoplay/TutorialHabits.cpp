@@ -1,0 +1,58 @@
+#include <array>
+
+#include "engine/scene/Node.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/meta/tutorial/TutorialWindow.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/world/BaseView.h"
+#include "game/world/camera/InputSystem.h"
+#include "playtest/autoplay/Habits.h"
+#include "playtest/autoplay/Player.h"
+
+namespace qa {
+
+namespace {
+
+/// Where to tap a room, from its middle, one after the other: someone may be standing in the way.
+constexpr std::array TapSpots{Vec3{0}, Vec3{0.5F, 0, -0.5F}, Vec3{-0.5F, 0, 0.5F}};
+
+} // namespace
+
+bool FollowTutorial(Player& player) {
+    if (!Resolve<GameFlags>().Has(GameFlag::TutorialRunning)) {
+        return false;
+    }
+    const TutorialWindow* tip = Resolve<WindowsSystem>().GetWindow<TutorialWindow>();
+    if (tip != nullptr && tip->GetNode().IsActive()) {
+        // Reads it first.
+        player.Glance();
+        player.Press("Tutorial/Next");
+        return true;
+    }
+    if (BaseButton* pointed = BaseButton::AllowedButton()) {
+        player.ScrollToAndPress(*pointed);
+        return true;
+    }
+    const TutorialAwait& awaited = Resolve<TutorialSystem>().Awaited();
+    if (awaited.Condition == TutorialNextStepCondition::PressedButton && awaited.Button) {
+        player.ScrollToAndPress(*awaited.Button);
+        return true;
+    }
+    // The room that the arrow asks to be touched.
+    if (const BaseView* allowed = Resolve<InputSystem>().AllowedToTouch();
+        allowed != nullptr && Resolve<TutorialArrow>().Pointer() != nullptr) {
+        static std::size_t attempt = 0;
+        player.TapInPlace(allowed->GetNode().Position() + TapSpots.at(attempt++ % TapSpots.size()));
+        return true;
+    }
+    // What a box held, while the tutorial waits for it to be seen.
+    if (!OpenBox(player)) {
+        player.Glance();
+    }
+    return true;
+}
+
+} // namespace qa
