@@ -22,8 +22,13 @@ class FirstLocationTest : public WorldTest {
 protected:
     void SetUp() override {}
 
+    /// Without the tutorial's steps, which would hold every touch.
     void Begin(bool skipTutorial) {
         Set("SkipTutorial", skipTutorial ? "true" : "false");
+        _editBalance = [edit = _editBalance](BalanceConfig& balance) {
+            edit(balance);
+            balance.Tutorial.clear();
+        };
         CoreTest::Begin();
         Play(1);
     }
