@@ -11,9 +11,11 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
+#include "game/ui/framework/feedback/TextFxView.h"
 #include "game/world/LevelView.h"
 #include "game/world/camera/InputSystem.h"
 #include "game/world/points/DonationPointView.h"
+#include "game/world/points/VisitorPoints.h"
 
 namespace qa {
 namespace {
@@ -53,6 +55,9 @@ TEST_F(PointsTest, APointIsOfferedOnlyOnceItsItemIsBought) {
     EXPECT_EQ(_points->GetPoint(Kind::WorkPlace, CharacterType::Default, RoomType::None, true), &PointOf(Toilet, 1));
     EXPECT_EQ(_points->GetPoint(Kind::WorkPlace, Toilet, true), &forSale);
     EXPECT_FALSE(_points->IsFreeRoomPoint(Room(Toilet))) << "the point of an item without a row stays unbound";
+    const auto* bay = Resolve<LevelSystem>().CurrentLevel()->GetNode().Find("StrayBay")->Get<VisitorParkingPointView>();
+    EXPECT_EQ(bay->Item(), nullptr);
+    EXPECT_FALSE(bay->IsAvailable());
 }
 
 TEST_F(PointsTest, AnUpgradeShortensTheRunningCycleWhichEndsOnce) {
@@ -158,6 +163,27 @@ TEST_F(PointsTest, NoCoffinGoesUncounted) {
     EXPECT_EQ(Value(GameParamType::Corpses), 2);
     EXPECT_EQ(_points->GetNoEmptyGraves(), 0);
     EXPECT_TRUE(_corpses->CemeteryCorpses.empty());
+}
+
+TEST_F(PointsTest, ACoffinLaidInAFullGraveCountsAndShowsWhatABoostMakesOfIt) {
+    constexpr int CorpsesPerBurialBoost = 40;
+    _editBalance = [edit = _editBalance](BalanceConfig& balance) {
+        edit(balance);
+        BoostConfig& boost = balance.Boosts.emplace_back();
+        boost.Id = CorpsesPerBurialBoost;
+        boost.K = 3;
+    };
+    EnterYard();
+    GravePointView& grave = Grave(3);
+    grave.PrepareForCorpse();
+    grave.SetCorpse(NewCorpse());
+    grave.SetCorpse(NewCorpse());
+    EXPECT_EQ(Value(GameParamType::Corpses), 3);
+    std::vector<std::string> shown;
+    for (const TextFxView* fx : Resolve<Scene>().Root().FindAllInChildren<TextFxView>()) {
+        shown.emplace_back(fx->GetNode().FindInChildren<Text>()->GetText());
+    }
+    EXPECT_THAT(shown, ElementsAre(HasSubstr("+ 3")));
 }
 
 TEST_F(PointsTest, ABlockedGraveWaitsForTheTutorial) {

@@ -8,7 +8,8 @@
 namespace qa {
 
 /// A yard with no staff: a toilet with one place bought and one for sale, two gurneys, two drawers, a crematorium for
-/// sale, the meter, and three graves (items 3 to 5) that reset in 100 seconds, the last of them for sale.
+/// sale, the meter, and three graves (items 3 to 5) that reset in 100 seconds, the last of them for sale. Item 9 of
+/// the toilet has no row, and a room point and a parking bay under it.
 class PointsTest : public WorldTest {
 protected:
     using Kind = MapPoints::Type;
@@ -64,6 +65,7 @@ private:
             </repeat>
             <node use="Rooms/Item" room="ToiletService" item="9" solid="none">
               <node use="Points/RoomPoint" name="Unlisted" room="ToiletService"/>
+              <node use="Points/VisitorParking" name="StrayBay"/>
             </node>
             <node use="Points/Point" kind="Queue" room="ToiletService"/>
           </in>
