@@ -89,11 +89,24 @@ bool Player::CloseFrontWindow() {
     const auto& windows = Resolve<WindowsSystem>().AllWindows();
     // The frontmost first. Not a reversed view, which clang 14 cannot compile.
     for (auto each = windows.rbegin(); each != windows.rend(); ++each) {
-        if (const BaseWindow* window = *each; window->IsOpened() && !window->IsHud() && Press(window->CloseButton())) {
+        if (const BaseWindow* window = *each; window->IsOpened() && !window->IsHud() && Press(CloseButtonOf(*window))) {
             return true;
         }
     }
     return false;
+}
+
+const Node* Player::CloseButtonOf(const BaseWindow& window) {
+    if (window.CloseButton() != nullptr) {
+        return &window.CloseButton()->GetNode();
+    }
+    // A window that cannot be closed from its frame has a close button in what it shows.
+    for (const BaseButton* button : window.GetNode().FindAllInChildren<BaseButton>()) {
+        if (button->GetNode().Name() == "Close") {
+            return &button->GetNode();
+        }
+    }
+    return nullptr;
 }
 
 void Player::Glance() {

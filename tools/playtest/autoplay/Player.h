@@ -48,6 +48,7 @@ public:
 private:
     bool Press(const Node* node);
     bool CloseFrontWindow();
+    static const Node* CloseButtonOf(const BaseWindow& window);
     /// Drags what lies `offset` away towards `from`, as far as one drag goes.
     void DragBack(Vec2 from, Vec2 offset);
     float ScreenWidth() const;
