@@ -22,6 +22,7 @@ namespace {
 
 /// A grave that resets sooner than this never needs its gardener.
 constexpr float ShortestGraveCycle = 30;
+constexpr int PortersOfACoffin = 4;
 
 /// The rules for one room of one level.
 class RoomCheck {
@@ -42,6 +43,9 @@ public:
                 "needs a CameraFocus point");
         if (RoomView::IsUpgradable(_room->Type())) {
             CheckUpgrades();
+        }
+        if (_room->Type() == RoomType::CorpsePorter) {
+            CheckPorters();
         }
         if (_room->Type() == RoomType::Cemetery) {
             Require(_ids.contains(1) && _ids.contains(2), _room->Source(), "needs items 1 (diggers) and 2 (gardeners)");
@@ -144,6 +148,17 @@ private:
         }
         Require(HasPoint(MapPoints::Type::WorkPlace, CharacterType::BuildWorker), _room->Source(),
                 "needs a WorkPlace point that serves BuildWorker");
+    }
+
+    /// A coffin leaves only with four porters, and only the items that come with the room are sure to be there.
+    void CheckPorters() const {
+        int porters = 0;
+        for (const RoomItemConfig* item : _items) {
+            porters += StartLevelOf(*item) > 0 ? item->Seats : 0;
+        }
+        Require(porters >= PortersOfACoffin, _row->Source,
+                fmt::format("the items that come with the room bring {} porters, but a coffin needs {}", porters,
+                            PortersOfACoffin));
     }
 
     void CheckCycle() const {
