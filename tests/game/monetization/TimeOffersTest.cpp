@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/CoreTest.h"
+#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
@@ -116,6 +117,26 @@ TEST_F(TimeOffersTest, APurchaseInTheStorePaysAndTakesTheCardsDownAtOnce) {
     EXPECT_FALSE(offer->IsNeedShow());
     EXPECT_FALSE(offer->MinView);
     EXPECT_FALSE(offer->StoreView);
+}
+
+TEST_F(TimeOffersTest, AnOfferForAnIdlePlayerStartsAfterTwoSpellsWithoutBuilding) {
+    auto& conditions = Resolve<GameBalanceConfigs>().EditBalance().TimeOfferSpawn;
+    conditions.front().TaskType = GameEvents::NotFollowTask;
+    // Built anew with the location, now that the tutorial is over: the first spell is a minute long.
+    MoveTo(Fair);
+    MoveTo(Village);
+    Play(58);
+    const auto upgrade = [] { Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tasks, GameEvents::UpgradeRoom); };
+    upgrade();
+    Play(29);
+    EXPECT_EQ(_offers->GetEntity(1), nullptr) << "building cut the first spell short";
+    Play(2);
+    EXPECT_EQ(_offers->GetEntity(1), nullptr);
+    upgrade();
+    Play(29);
+    EXPECT_EQ(_offers->GetEntity(1), nullptr);
+    Play(2);
+    EXPECT_NE(_offers->GetEntity(1), nullptr);
 }
 
 TEST_F(TimeOffersTest, ItIsShownAgainOnlyWhenItsPauseIsOver) {

@@ -27,6 +27,8 @@ namespace {
 constexpr std::array BuildingEvents{GameEvents::BuyRoomItem, GameEvents::UpgradeRoomItem, GameEvents::ReachItemLevel,
                                     GameEvents::UpgradeRoom, GameEvents::BuyRoom,         GameEvents::BuyGravePlaces};
 constexpr float IdleSeconds = 30;
+/// The first idle period after the conditions are built.
+constexpr float FirstIdleSeconds = 60;
 
 struct TutorialLaunch {
     TaskAction Action;
@@ -155,7 +157,9 @@ void TaskSystem::OnTaskAction(GameEvents eventType, const Arguments& parameters)
 }
 
 void TaskSystem::OnTaskActionWaiting() {
-    // PENDING: `NotFollowTask` to `OnTimeOfferTaskAction` and, unless `TutorialRunning`, to `OnTutorialTaskAction`.
+    // A while without building or upgrading counts for the offers that wait for it.
+    OnTimeOfferTaskAction(GameEvents::NotFollowTask, {});
+    // PENDING: the same, unless `TutorialRunning`, to `OnTutorialTaskAction`.
 }
 
 void TaskSystem::CheckIfComplete(GameTask& task) {
@@ -217,6 +221,9 @@ void TaskSystem::RunTimeOffersTasks() {
         Owned<GameTask> condition = MakeOwned<GameTask>(&row);
         condition->OnCompleted += {this, &TaskSystem::OnCompleteTask};
         _timerOfferConditions.push_back(std::move(condition));
+    }
+    if (_flags->Has(GameFlag::TutorialFinished)) {
+        InvokeSystem::StartInvoke({this, &TaskSystem::OnTaskActionWaiting}, FirstIdleSeconds);
     }
 }
 
