@@ -4,6 +4,7 @@
 #include "game/events/TownTest.h"
 #include "game/events/crashes/HelicopterCrashView.h"
 #include "game/monetization/offers/OneTimeEventOffer.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/world/corpses/CorpseView.h"
 
@@ -64,6 +65,8 @@ TEST_F(CrashesTest, TheCardCallsAHearseForEachCorpseAheadOfTheQueue) {
     PlayUntil([] { return Card() != nullptr; }, 15);
     _events->AddEventToQueue(*At("Incident2").Get<MapEventPointView>());
     Card()->GetButton().SimulateClick();
+    Play(0.1);
+    EXPECT_EQ(Card(), nullptr) << "its work is done";
     // The idle hearse may have taken the first at once.
     const auto& queue = _events->EventsQueue();
     const auto waiting = std::ranges::count_if(queue, [&](MapEventPointView* point) { return point == crash; });
@@ -88,6 +91,27 @@ TEST_F(CrashesTest, AnUntappedCrashIsClearedAwayAndTheNextHasItsOwnCorpses) {
     PlayUntil([] { return Card() != nullptr; }, 15);
     EXPECT_EQ(crash->CorpseCount(), 3);
     EXPECT_EQ(Places(*crash).size(), 3U);
+}
+
+TEST_F(CrashesTest, AMoveTakesTheCardOfAWaitingCrashAwayAndTheNextCrashHasOneAgain) {
+    const LevelInfoData home = Resolve<SaveSystem>().GetCurrentLocation();
+    _events->InitTutorialCrashEvent();
+    PlayUntil([] { return Card() != nullptr; }, 15);
+    MoveTo(Village);
+    EXPECT_EQ(Card(), nullptr);
+    MoveTo(home);
+    Play(1);
+    EXPECT_EQ(Card(), nullptr);
+    HelicopterCrashView* crash = _events->InitTutorialCrashEvent();
+    ASSERT_NE(crash, nullptr);
+    PlayUntil([] { return Card() != nullptr; }, 15);
+    EXPECT_EQ(Card()->EventPoint(), crash);
+    ASSERT_NE(Card()->ShowProgress(), nullptr);
+    EXPECT_FALSE(Card()->ShowProgress()->IsPaused()) << "it counts down";
+    Card()->GetButton().SimulateClick();
+    const auto& queue = _events->EventsQueue();
+    const auto waiting = std::ranges::count_if(queue, [&](MapEventPointView* point) { return point == crash; });
+    EXPECT_EQ(waiting + (crash->IsAvailable() ? 0 : 1), 3) << "the tap calls the hearses to the new crash";
 }
 
 } // namespace

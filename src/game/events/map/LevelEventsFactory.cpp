@@ -1,11 +1,8 @@
 #include "game/events/map/LevelEventsFactory.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
-#include "engine/object/Strings.h"
-#include "engine/scene/Scene.h"
 #include "game/characters/vehicles/CarView.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/vehicles/VisitorBusBehaviour.h"
@@ -16,18 +13,16 @@
 #include "game/core/timers/GameProgress.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
-#include "game/data/Prefabs.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/ProgressionRows.h"
 #include "game/events/clickables/ClickableTrashView.h"
 #include "game/events/crashes/HelicopterCrashView.h"
 #include "game/events/map/CorpsePointView.h"
+#include "game/monetization/offers/OffersFactory.h"
 #include "game/progression/collections/CollectionCarBehaviour.h"
 #include "game/progression/collections/CollectionCorpsePorter.h"
 #include "game/ui/framework/feedback/UIFactory.h"
-#include "game/ui/framework/hud/MainWindow.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/LevelView.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/points/MapPointsFactory.h"
@@ -50,23 +45,6 @@ bool IsBoughtHearse(const RoomItemView* item) {
 }
 
 } // namespace
-
-namespace {
-
-template <class T>
-T& PrefabOf() {
-    T* prefab = Resolve<Prefabs>().LoadPrefab<T>();
-    if (prefab == nullptr) {
-        throw std::runtime_error("There is no prefab with a " + TypeName(typeid(T)));
-    }
-    return *prefab;
-}
-
-} // namespace
-
-// PENDING: the pool belongs to `OffersFactory`, which is to spawn the cards with `PlayOneTimeOffer`.
-LevelEventsFactory::LevelEventsFactory()
-    : _oneTimeEventItemsPool(PrefabOf<OneTimeEventOffer>(), 1, "OneTimeEventOffers") {}
 
 void LevelEventsFactory::Init() {
     Resolve<GameParamFactory>().GetParam<GameSystem>(GameParamType::Soft)->UpdatedEvent +=
@@ -158,9 +136,6 @@ void LevelEventsFactory::OnDestroyLevel() {
     }
     _adEvents.clear();
     _isInitLevelEvent = false;
-    for (OneTimeEventOffer* card : Resolve<Scene>().Root().FindAllInChildren<OneTimeEventOffer>(Inactive::Include)) {
-        ReturnOffer(*card);
-    }
 }
 
 // The queue.
@@ -346,14 +321,13 @@ HelicopterCrashView* LevelEventsFactory::InitTutorialCrashEvent() {
 void LevelEventsFactory::OnStartedWaiting(MapEventPointView& point) {
     point.OnStartedWaiting -= {this, &LevelEventsFactory::OnStartedWaiting};
     auto* event = dynamic_cast<OneTimeEvent*>(&point);
-    const auto* main = Resolve<WindowsSystem>().GetLocationWindow<MainWindow>();
-    if (event == nullptr || main == nullptr) {
+    if (event == nullptr) {
         return;
     }
-    OneTimeEventOffer& card = _oneTimeEventItemsPool.Take();
-    card.SetConfig(main->OnTimeEventOffersContainer(), *event);
-    card.OnOfferClicked += {this, &LevelEventsFactory::OnOfferClicked};
-    card.OnOfferHided += {this, &LevelEventsFactory::OnOfferHided};
+    if (OneTimeEventOffer* card = Resolve<OffersFactory>().PlayOneTimeOffer(*event, false)) {
+        card->OnOfferClicked += {this, &LevelEventsFactory::OnOfferClicked};
+        card->OnOfferHided += {this, &LevelEventsFactory::OnOfferHided};
+    }
 }
 
 void LevelEventsFactory::OnOfferClicked(OneTimeEventOffer& offer) {
@@ -367,28 +341,12 @@ void LevelEventsFactory::OnOfferClicked(OneTimeEventOffer& offer) {
     _eventsQueue.insert(_eventsQueue.begin(), event->CorpseCount(), Handle<MapEventPointView>(event));
     _camera->Focus(event->CarTargetPoint().GetNode().Position(), 1, Ease::InOutSine, false, true);
     OnEventCreated();
-    InvokeSystem::NextFrame({this, [this, card = Handle<OneTimeEventOffer>(&offer)] {
-                                 if (card != nullptr) {
-                                     ReturnOffer(*card);
-                                 }
-                             }});
 }
 
 void LevelEventsFactory::OnOfferHided(OneTimeEventOffer& offer) {
     offer.OnOfferClicked -= {this, &LevelEventsFactory::OnOfferClicked};
     offer.OnOfferHided -= {this, &LevelEventsFactory::OnOfferHided};
     ScheduleOneTimeEvent();
-    InvokeSystem::NextFrame({this, [this, card = Handle<OneTimeEventOffer>(&offer)] {
-                                 if (card != nullptr) {
-                                     ReturnOffer(*card);
-                                 }
-                             }});
-}
-
-void LevelEventsFactory::ReturnOffer(OneTimeEventOffer& offer) {
-    offer.OnOfferClicked.Clear();
-    offer.OnOfferHided.Clear();
-    _oneTimeEventItemsPool.Return(offer);
 }
 
 void LevelEventsFactory::OnCompleteEvent(MapEventPointView& point) {

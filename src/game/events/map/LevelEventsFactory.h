@@ -4,7 +4,6 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
-#include "engine/scene/NodePool.h"
 #include "game/core/flags/GameFlag.h"
 #include "game/events/ads/LevelAdEvent.h"
 #include "game/events/crashes/OneTimeEvent.h"
@@ -36,8 +35,6 @@ struct CollectionItemConfig;
 class LevelEventsFactory : public Object {
 public:
     using EventPoints = std::vector<Handle<MapEventPointView>>;
-
-    LevelEventsFactory();
 
     void Init();
     void OnLoadedLevel();
@@ -116,7 +113,6 @@ private:
     void OnCompleteEvent(MapEventPointView& point);
     void OnOfferClicked(OneTimeEventOffer& offer);
     void OnOfferHided(OneTimeEventOffer& offer);
-    void ReturnOffer(OneTimeEventOffer& offer);
 
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;
@@ -135,7 +131,6 @@ private:
     std::vector<Handle<OneTimeEvent>> _oneTimeEvents;
     /// The kinds of crash that are drawn, evenly.
     std::vector<OneTimeEvent::OneTimeEventType> _eventWeights;
-    NodePool<OneTimeEventOffer> _oneTimeEventItemsPool;
     std::vector<Owned<LevelAdEvent>> _adEvents;
     bool _isInitLevelEvent = false;
     Handle<CollectionCorpsePorter> _collectionCorpsePorter;

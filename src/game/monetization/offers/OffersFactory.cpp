@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/object/Log.h"
 #include "game/characters/CharactersFactory.h"
@@ -28,17 +31,20 @@ constexpr float FirstHardWeight = 200;
 constexpr float FastCashWeight = 5;
 constexpr float FirstDelay = 1;
 
-MainWindowOffer& CardPrefab() {
-    auto* prefab = Resolve<Prefabs>().LoadPrefab<MainWindowOffer>();
+template <class T>
+T& PrefabOf(const char* name) {
+    auto* prefab = Resolve<Prefabs>().LoadPrefab<T>();
     if (prefab == nullptr) {
-        throw std::runtime_error("There is no prefab with a MainWindowOffer");
+        throw std::runtime_error(fmt::format("There is no prefab with a {}", name));
     }
     return *prefab;
 }
 
 } // namespace
 
-OffersFactory::OffersFactory() : _mainWindowItemsPool(CardPrefab(), 2, "MainWindowOffers") {}
+OffersFactory::OffersFactory()
+    : _mainWindowItemsPool(PrefabOf<MainWindowOffer>("MainWindowOffer"), 2, "MainWindowOffers"),
+      _oneTimeEventItemsPool(PrefabOf<OneTimeEventOffer>("OneTimeEventOffer"), 1, "OneTimeEventOffers") {}
 
 void OffersFactory::Init() {
     _storeOffers.clear();
@@ -289,7 +295,43 @@ void OffersFactory::ReturnCard(MainWindowOffer& offer) {
     _mainWindowItemsPool.Return(offer);
 }
 
+OneTimeEventOffer* OffersFactory::PlayOneTimeOffer(OneTimeEvent& eventPoint, bool isComplete) {
+    auto* main = _windows->GetLocationWindow<MainWindow>();
+    if (main == nullptr) {
+        return nullptr;
+    }
+    OneTimeEventOffer& card = _oneTimeEventItemsPool.Take();
+    _oneTimeEventItems.emplace_back(&card);
+    card.OnOfferHided += {this, &OffersFactory::DespawnOneTimeOffer};
+    card.SetConfig(main->OnTimeEventOffersContainer(), eventPoint, isComplete);
+    return &card;
+}
+
+void OffersFactory::DespawnOneTimeOffer(OneTimeEventOffer& offer) {
+    std::erase_if(_oneTimeEventItems, [&offer](const Handle<OneTimeEventOffer>& card) { return card.Get() == &offer; });
+    // The handlers that are still to hear of it are called after this one: it goes back to the pool a step later.
+    InvokeSystem::StartLastingInvoke({this,
+                                      [this, card = Handle<OneTimeEventOffer>(&offer)] {
+                                          if (card) {
+                                              ReturnOneTimeOffer(*card);
+                                          }
+                                      }},
+                                     0);
+}
+
+void OffersFactory::ReturnOneTimeOffer(OneTimeEventOffer& offer) {
+    offer.OnOfferClicked.Clear();
+    offer.OnOfferHided.Clear();
+    _oneTimeEventItemsPool.Return(offer);
+}
+
 void OffersFactory::OnDestroyLevel() {
+    // The crashes go with the level, and their cards with them.
+    for (const Handle<OneTimeEventOffer>& card : std::exchange(_oneTimeEventItems, {})) {
+        if (card) {
+            ReturnOneTimeOffer(*card);
+        }
+    }
     // The cards' timers go with the level: the cards go too, and the rotation starts again after its pause.
     const bool hadCards = !_mainWindowItems.empty();
     const std::vector<Handle<MainWindowOffer>> cards = _mainWindowItems;

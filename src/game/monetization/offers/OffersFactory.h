@@ -10,6 +10,7 @@
 #include "game/data/Random.h"
 #include "game/monetization/ads/AdPlacement.h"
 #include "game/monetization/offers/MainWindowOffer.h"
+#include "game/monetization/offers/OneTimeEventOffer.h"
 
 namespace qa {
 
@@ -46,6 +47,9 @@ public:
     BaseButton* StartTutorialOffer();
     /// Brings the card of `placement` onto the main screen; null without a main screen.
     MainWindowOffer* PlayMainWindowOffer(AdPlacement placement, bool isCanDespawn);
+    /// The card of a crash that waits for its hearses, on the main screen; null without a main screen. It goes back to
+    /// its pool when it hides, after a tap and with the level.
+    OneTimeEventOffer* PlayOneTimeOffer(OneTimeEvent& eventPoint, bool isComplete);
     /// The free gems have been paid: they are no longer offered.
     void RemoveHardMainOffer();
     void OnDestroyLevel();
@@ -65,6 +69,8 @@ private:
     void OnOfferClicked(MainWindowOffer& offer);
     void DespawnMainWindowOffer(MainWindowOffer& offer);
     void ReturnCard(MainWindowOffer& offer);
+    void DespawnOneTimeOffer(OneTimeEventOffer& offer);
+    void ReturnOneTimeOffer(OneTimeEventOffer& offer);
     bool AddOfferType(AdPlacement placement, float weight, bool rotates);
     bool IsShowingRotation() const;
 
@@ -86,6 +92,8 @@ private:
     /// What the rotation draws from, each as likely.
     std::vector<AdPlacement> _offerTypes;
     Handle<MainWindowOffer> _fastCashOffer;
+    NodePool<OneTimeEventOffer> _oneTimeEventItemsPool;
+    std::vector<Handle<OneTimeEventOffer>> _oneTimeEventItems;
     bool _rotationArmed = false;
 };
 

@@ -38,8 +38,9 @@ void OneTimeEventOffer::Describe(Fields& fields) {
     fields("configs", _offerConfigs);
 }
 
-void OneTimeEventOffer::SetConfig(Node& parent, OneTimeEvent& eventPoint) {
+void OneTimeEventOffer::SetConfig(Node& parent, OneTimeEvent& eventPoint, bool isCompleted) {
     _event = &eventPoint;
+    _isCompleted = isCompleted;
     _button->SetCallback({this, &OneTimeEventOffer::OnPressedButton});
     if (_showProgress == nullptr) {
         _showProgress = &_progresses->CreateProgress(*this, GameParamType::OneTimeEventDuration,
@@ -61,6 +62,9 @@ void OneTimeEventOffer::SetConfig(Node& parent, OneTimeEvent& eventPoint) {
     }
     if (_slider != nullptr) {
         _slider->SetFillAmount(1);
+        if (Node* bar = _slider->GetNode().Parent()) {
+            bar->SetActive(!isCompleted);
+        }
     }
     OnShowingUpdate();
 }
@@ -73,7 +77,8 @@ void OneTimeEventOffer::OnShowingUpdate() {
         _slider->SetFillAmount(1 - _showProgress->ProgressValue());
     }
     if (_sliderText != nullptr) {
-        _sliderText->SetText(PrettyPrint::ToTimeStr(_showProgress->LeftValue(), TimeUnits, false, true));
+        _sliderText->SetText(_isCompleted ? PrettyPrint::ToLocalized("CLAIM")
+                                          : PrettyPrint::ToTimeStr(_showProgress->LeftValue(), TimeUnits, false, true));
     }
 }
 

@@ -28,13 +28,13 @@ struct OneTimeEventConfig {
 };
 
 /// The card on the main screen that counts down while a crash waits for its hearses. A tap calls them.
-// PENDING: base `BaseOffer`, and `OffersFactory::PlayOneTimeOffer` spawning it from that factory's pool.
+/// `OffersFactory::PlayOneTimeOffer` hands it out from its pool.
 class OneTimeEventOffer : public BaseUIView, public IGameProgress {
 public:
     void Describe(Fields& fields) override;
 
-    /// Shows it under `parent`, counting down from the balance's time.
-    void SetConfig(Node& parent, OneTimeEvent& eventPoint);
+    /// Shows it under `parent`, counting down from the balance's time; a completed one asks to be claimed instead.
+    void SetConfig(Node& parent, OneTimeEvent& eventPoint, bool isCompleted);
     void Hide();
 
     OneTimeEvent* EventPoint() const { return _event; }
@@ -63,6 +63,7 @@ private:
     std::vector<OneTimeEventConfig> _offerConfigs;
 
     Handle<OneTimeEvent> _event;
+    bool _isCompleted = false;
     Handle<GameProgress> _showProgress;
 };
 
