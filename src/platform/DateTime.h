@@ -73,7 +73,8 @@ public:
     DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.Ticks()); }
     DateTime operator-(TimeSpan span) const { return FromTicks(_ticks - span.Ticks()); }
     TimeSpan operator-(DateTime earlier) const { return TimeSpan::FromTicks(_ticks - earlier._ticks); }
-    auto operator<=>(const DateTime&) const = default;
+    // clang-tidy 14 takes the defaulted comparison's zero for a null pointer.
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     std::int64_t _ticks = 0;

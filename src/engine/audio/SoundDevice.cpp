@@ -43,7 +43,8 @@ SoundDevice::SoundDevice(NamedSounds sounds) {
     Mix_AllocateChannels(ChannelCount);
     Mix_ReserveChannels(MusicChannel + 1);
     // The long loops come last, so that the first tap is heard.
-    std::ranges::stable_partition(sounds, [](const auto& named) { return !named.second.loop; });
+    // Not the ranges form, which clang 14 cannot compile.
+    std::stable_partition(sounds.begin(), sounds.end(), [](const auto& named) { return !named.second.loop; });
     _synthesis = std::jthread([this, sounds = std::move(sounds)] {
         for (const auto& [id, sound] : sounds) {
             AddClip(id, sound);

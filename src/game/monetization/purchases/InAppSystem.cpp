@@ -1,6 +1,7 @@
 #include "game/monetization/purchases/InAppSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/object/Arguments.h"
 #include "engine/object/Log.h"
@@ -66,14 +67,14 @@ void InAppSystem::Purchase(const OfferConfig& offer, InAppPlacement /*placement*
     if (offer.ShopId.empty()) {
         return;
     }
-    StartPurchase({GetOfferId(offer.ShopId), &offer, onPurchased});
+    StartPurchase({GetOfferId(offer.ShopId), &offer, std::move(onPurchased)});
 }
 
 void InAppSystem::Purchase(const TimeOfferConfig& config, InAppPlacement /*placement*/, Delegate<bool> onPurchased) {
     if (config.ShopId.empty()) {
         return;
     }
-    StartPurchase({GetOfferId(config.ShopId), nullptr, onPurchased});
+    StartPurchase({GetOfferId(config.ShopId), nullptr, std::move(onPurchased)});
 }
 
 void InAppSystem::StartPurchase(Request request) {

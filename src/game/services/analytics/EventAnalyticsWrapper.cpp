@@ -152,8 +152,8 @@ void EventAnalyticsWrapper::Report(const std::string& name, bool withParams) {
     if (_service == nullptr) {
         return;
     }
-    static const AnalyticsParams None;
-    const AnalyticsParams& params = withParams ? _params : None;
+    static const AnalyticsParams noParams;
+    const AnalyticsParams& params = withParams ? _params : noParams;
     _service->ReportEvent(name, params);
     if (_isDebug) {
         std::string line = "<color=#FFB200>SendEvent</color>: " + name + ":: ";

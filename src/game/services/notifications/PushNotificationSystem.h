@@ -20,10 +20,13 @@ class WallClock;
 /// earnings at their cap, the store's free box, its free hard currency, and the end of the video boost.
 class PushNotificationSystem : public Object {
 public:
+    // The reminders' ids keep their established names.
+    // NOLINTBEGIN(readability-identifier-naming)
     static constexpr int _offlineId = 10000;
     static constexpr int _freeBoxId = 10010;
     static constexpr int _freeHardId = 10020;
     static constexpr int _videoBoostId = 10030;
+    // NOLINTEND(readability-identifier-naming)
 
     PushNotificationSystem();
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "game/monetization/store/StoreGroupId.h"
-
 // What answers a purchase that the player cannot afford.
 
 #include <optional>
