@@ -132,6 +132,30 @@ TEST_F(EventLocationTest, TheBarShowsTheWayToTheNextRewardAndHowManyStepsAreBehi
     EXPECT_EQ(cash(), homeCash);
 }
 
+TEST_F(EventLocationTest, TheBarHidesWithoutALadderAndShowsNoMoreStepsThanItHasMarkers) {
+    UseRunningEvent();
+    int steps = 0;
+    _edit = [&](BalanceConfig& balance) {
+        balance.EventLocationProgressConfig.clear();
+        for (int k = 0; k < steps; ++k) {
+            balance.EventLocationProgressConfig.push_back(LadderStep(k, 10 * (k + 1), EventRewardTime::Finish, 1));
+        }
+    };
+    for (const int count : {0, 12}) {
+        steps = count;
+        Begin();
+        Play(1);
+        MoveTo(Fair);
+        Param(Corpses).SetValue(115);
+        EXPECT_EQ(Shown(Bar(), "Content"), count > 0) << count << " steps";
+        if (count > 0) {
+            EXPECT_EQ(BarText(), "115/120");
+            EXPECT_TRUE(Shown(Bar(), "Markers/Marker9/On"));
+        }
+        Quit();
+    }
+}
+
 TEST_F(EventLocationTest, StepsPaidOnTheSpotArePaidOnceAndTheRestWhenTheEventIsCollected) {
     UseRunningEvent();
     Begin();
