@@ -113,6 +113,8 @@ TEST_F(EventLocationTest, TheBarShowsTheWayToTheNextRewardAndHowManyStepsAreBehi
     MoveTo(Fair);
     EXPECT_EQ(System().State(), EventLocationState::CanMoveToBack);
     EXPECT_TRUE(skillTokens.IsActiveSelf()) << "skill tokens are counted in town";
+    Node& aroundTown = windows.GetGamePlayElement(GamePlayElement::LocationsButton)->GetNode();
+    EXPECT_FALSE(aroundTown.IsActiveSelf()) << "the town has no corpse points to list";
     EXPECT_NE(cash(), homeCash) << "the town counts its own coin";
     Param(Corpses).SetValue(25);
     EXPECT_EQ(BarText(), "25/30");
@@ -129,6 +131,7 @@ TEST_F(EventLocationTest, TheBarShowsTheWayToTheNextRewardAndHowManyStepsAreBehi
 
     MoveTo(FirstLocation);
     EXPECT_FALSE(skillTokens.IsActiveSelf());
+    EXPECT_TRUE(aroundTown.IsActiveSelf());
     EXPECT_EQ(cash(), homeCash);
 }
 

@@ -20,6 +20,7 @@
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/progression/maps/LocationsWindow.h"
 #include "game/progression/maps/MapsWindow.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -199,6 +200,9 @@ bool MainWindowButton::IsShown(bool wanted) {
             return wanted && !_flags->Has(GameFlag::AllAdsRemoved) && HaveStarterOffersBegun();
         case GamePlayElement::ImprovementButton:
             return wanted && _rooms->GetRoom(RoomType::Research) != nullptr;
+        case GamePlayElement::LocationsButton:
+            // Its window lists the corpse points that can be bought, and the town of an event has none.
+            return wanted && Resolve<SaveSystem>().GetCurrentLocation().Type != LevelType::LongTimeEvent;
         case GamePlayElement::GrowthFundButton:
             return wanted && !_flags->Has(GameFlag::GrowthFundAllRewardCollected);
         default:

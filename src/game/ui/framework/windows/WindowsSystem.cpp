@@ -273,6 +273,11 @@ void WindowsSystem::UpdateLevel() {
             replacement->Open({});
         }
     }
+    // A HUD that stays open across the move still answers to the rules of the new location.
+    if (auto* main = GetWindow<MainWindow>();
+        main != nullptr && main->IsOpened() && !_flags->Has(GameFlag::TutorialRunning)) {
+        SetGamePlayElementActive(GamePlayElement::None, true);
+    }
     OpenWindow<MainWindow>();
     // The counters stay open from one location to the next, and the next may count in another coin.
     if (auto* currency = GetWindow<CurrencyWindow>(); currency != nullptr && currency->IsOpened()) {
