@@ -1,3 +1,7 @@
+#include <map>
+
+#include <fmt/core.h>
+
 #include "check-content/CheckContent.h"
 #include "engine/object/Strings.h"
 #include "engine/ui/RectTransform.h"
@@ -12,9 +16,11 @@
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/purchases/InAppSystem.h"
+#include "game/monetization/store/OfferIds.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/monetization/store/StoreWindowGroup.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/save/SaveJournal.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -33,6 +39,7 @@ using testing::IsEmpty;
 /// The cheapest pack of gems, whose first purchase pays double.
 constexpr int GemsPack = 60;
 constexpr float GemsInPack = 80;
+constexpr int RemoveAds = 50;
 
 class StoreTest : public CoreTest {
 protected:
@@ -215,6 +222,104 @@ TEST_F(StoreTest, OpeningAtAGroupScrollsToItShakesItAndThenLeavesTheListToTheFin
     Play(1);
     OpenStore();
     EXPECT_EQ(content.AnchoredPosition().y, 0);
+}
+
+TEST_F(StoreTest, EveryCardOnSaleIsBoughtByATapOnItsButtonAndPaysWhatItShows) {
+    Begin();
+    _flags->Set(GameFlag::CharactersOpened);
+    Param(Hard).SetValue(100000);
+    // What each reward shows as it is counted; the flags of the privileges.
+    const auto counted = [](GameParamType type) {
+        switch (type) {
+            case HardX2First:
+                return Hard;
+            case SoftTime:
+                return Soft;
+            case Scientist:
+                return MaxResearchers;
+            case Hard:
+            case AdTickets:
+            case Tokens:
+            case EventSkillTokens:
+            case Corpses:
+            case MaxOfflineTime:
+            case MaxWorkers:
+                return type;
+            default:
+                return None;
+        }
+    };
+    const std::vector<std::pair<GameParamType, GameFlag>> flagged{{NoAds, GameFlag::AllAdsRemoved},
+                                                                  {ManagerIsBought, GameFlag::ManagerIsBought},
+                                                                  {MarketerIsBought, GameFlag::MarketerIsBought},
+                                                                  {StarterPackIsBought, GameFlag::StarterPackIsBought}};
+    StoreWindow& store = OpenStore();
+    int bought = 0;
+    for (StoreWindowGroup* group : store.GetNode().FindAllInChildren<StoreWindowGroup>()) {
+        for (const Link<BaseOffer>& card : group->Offers()) {
+            const auto& rows = Resolve<GameBalanceConfigs>().DefaultBalance().Offers;
+            const auto found = std::ranges::find(rows, card->Id(), &OfferConfig::Id);
+            const OfferConfig* row = found != rows.end() ? &*found : nullptr;
+            // The free ones take an ad, the fund is bought in its window, and removing the ads has a test of its own.
+            if (row == nullptr || OfferIds::IsFree(row->Id) || row->Id == OfferIds::GrowthFund ||
+                row->Id == RemoveAds) {
+                continue;
+            }
+            _windows->CloseAllWindows();
+            Play(1);
+            OpenStore({group->GetStoreGroupId()});
+            Play(1);
+            // Off sale once the ads are removed, or the crew is complete.
+            if (!card->GetNode().IsActive() || !card->Active()) {
+                continue;
+            }
+            SCOPED_TRACE(row->Id);
+            std::map<GameParamType, float> before;
+            for (const Reward& reward : row->Rewards) {
+                before[counted(reward.Type)] = counted(reward.Type) == None ? 0 : Value(counted(reward.Type));
+            }
+            const float hard = Value(Hard);
+            const float corpses = Value(Corpses);
+            const float soft = Value(Soft);
+            const bool firstHard = !_flags->Has(GameFlag::FirstHardIsBought);
+            RunScript(fmt::format("tap {}\nwait 0.3", card->GetButton().GetNode().Path()));
+            if (row->IsRefactoring) {
+                RunScript("wait-for TestPurchase 1\ntap TestPurchase/Sheet/Items/Buttons/Buy\nwait 0.5");
+            }
+            ++bought;
+            for (const Reward& reward : row->Rewards) {
+                if (const GameParamType type = counted(reward.Type); type != None) {
+                    const float gain = Value(type) - before[type];
+                    if (reward.Type == SoftTime) {
+                        EXPECT_GT(gain, 0) << EnumName(reward.Type);
+                    } else {
+                        const float shown = reward.Type == HardX2First && firstHard ? 2 * reward.Amount : reward.Amount;
+                        // Gems of a pack that sells for gems too, none here, would count less their price.
+                        EXPECT_EQ(gain, shown) << EnumName(reward.Type);
+                    }
+                }
+                for (const auto& [type, flag] : flagged) {
+                    if (reward.Type == type) {
+                        EXPECT_TRUE(_flags->Has(flag)) << EnumName(type);
+                    }
+                }
+            }
+            if (row->Type == "Case") {
+                EXPECT_NE(_windows->GetWindow<CaseOpeningWindow>(), nullptr);
+                EXPECT_TRUE(_windows->GetWindow<CaseOpeningWindow>()->IsOpened()) << "the box opens";
+                EXPECT_EQ(Value(Hard), hard - static_cast<float>(row->Price));
+            }
+            if (OfferIds::IsSkipTime(row->Id)) {
+                EXPECT_GT(Value(Soft), soft);
+                EXPECT_EQ(Value(Hard), hard - static_cast<float>(row->Price));
+            }
+            if (OfferIds::IsCorpses(row->Id)) {
+                EXPECT_EQ(Value(Corpses), corpses + static_cast<float>(row->Value));
+            }
+        }
+    }
+    // All but the tickets, which the agent's removal of the ads takes off sale.
+    EXPECT_GE(bought, 27);
 }
 
 TEST(StoreChecksTest, RefuseRowsAndCardsThatWouldStallAPurchaseOrLeaveACardDead) {
