@@ -10,6 +10,9 @@
 
 #include "engine/object/Numbers.h"
 #include "engine/object/Strings.h"
+#include "game/events/map/LevelEventsFactory.h"
+#include "game/events/map/MapEventPointView.h"
+#include "game/world/camera/GameCamera.h"
 #include "playtest/Dump.h"
 #include "playtest/SimulatedApp.h"
 #include "playtest/autoplay/Autoplay.h"
@@ -99,6 +102,7 @@ void ScriptRunner::RunStep(std::string_view line) {
         {"dump", "nothing", 0, 0, &ScriptRunner::PrintDump},
         {"stats", "nothing", 0, 0, &ScriptRunner::PrintStats},
         {"screenshot", "FILE.png", 1, 1, &ScriptRunner::SaveScreenshot},
+        {"event", "NAME", 1, 1, &ScriptRunner::ForceEvent},
     });
 
     Words words = SplitQuoted(line);
@@ -193,6 +197,23 @@ void ScriptRunner::PrintStats(const Words& /*words*/) {
 
 void ScriptRunner::SaveScreenshot(const Words& words) {
     _app->Screenshot().SavePng(words[0]);
+}
+
+void ScriptRunner::ForceEvent(const Words& words) {
+    if (!_app->IsRunning()) {
+        throw std::runtime_error("the game is not running");
+    }
+    const auto& points = Resolve<LevelEventsFactory>().CorpsePoints();
+    const auto found = std::ranges::find_if(
+        points, [&](const Handle<MapEventPointView>& point) { return point->GetNode().Name() == words[0]; });
+    if (found == points.end() || (*found)->Config() == nullptr) {
+        throw std::runtime_error(fmt::format("there is no place for sale called {}", words[0]));
+    }
+    MapEventPointView& point = **found;
+    point.Buy();
+    point.EndCycle();
+    Resolve<GameCamera>().Focus(point.GetNode().Position(), 1, Ease::InOutSine, false, true);
+    _app->Step();
 }
 
 } // namespace qa

@@ -45,6 +45,7 @@ private:
     void PrintDump(const Words& words);
     void PrintStats(const Words& words);
     void SaveScreenshot(const Words& words);
+    void ForceEvent(const Words& words);
 
     SimulatedApp* _app;
     std::ostream* _output;

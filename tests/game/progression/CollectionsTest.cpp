@@ -111,9 +111,10 @@ TEST_F(CollectionsTest, BuyingAPointGrantsOnlyThatTownsItemOnceAndThePortersBury
     MoveTo(SecondTown);
     Param(Corpses).SetValue(1000);
     RunScript("tap LocationsButton\nwait 1");
-    EXPECT_TRUE(IsShown("Locations", "Point3/Details/Offer/Reward"));
+    // The fourth in the list is the theatre.
+    EXPECT_TRUE(IsShown("Locations", "Point4/Details/Offer/Reward"));
     EXPECT_FALSE(Monument(3).GetCollectionItem());
-    Tap("Point3/Details/Offer/Unlock");
+    Tap("Point4/Details/Offer/Unlock");
 
     EXPECT_NE(Collections().GetItem(3, SecondTown.Id), nullptr);
     EXPECT_EQ(Collections().GetItem(3, FirstLocation.Id), nullptr);
@@ -132,7 +133,7 @@ TEST_F(CollectionsTest, BuyingAPointGrantsOnlyThatTownsItemOnceAndThePortersBury
     Collections().AddItem(3, CollectionFactory::CurrentRegion, "Task");
     EXPECT_EQ(Collections().GetData().size(), 1U);
     RunScript("tap LocationsButton\nwait 1");
-    EXPECT_FALSE(IsShown("Locations", "Point3/Details/Info/Claim"));
+    EXPECT_FALSE(IsShown("Locations", "Point4/Details/Info/Claim"));
 
     Quit();
     Begin();
@@ -154,7 +155,8 @@ TEST_F(CollectionsTest, APointBoughtWithoutItsItemOffersToClaimItOnce) {
     EXPECT_FALSE(IsShown("Locations", "Point2/Details/Info/Claim"));
 
     Tap("Point1/Details/Info/Claim");
-    EXPECT_NE(Collections().GetItem(1, FirstLocation.Id), nullptr);
+    // The first place in the list is the power station.
+    EXPECT_NE(Collections().GetItem(2, FirstLocation.Id), nullptr);
     EXPECT_EQ(Collections().GetData().size(), 1U);
     RunScript("wait 1\ntap LocationsButton\nwait 1");
     EXPECT_FALSE(IsShown("Locations", "Point1/Details/Info/Claim"));

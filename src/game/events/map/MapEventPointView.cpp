@@ -23,7 +23,6 @@
 
 namespace qa {
 
-// PENDING: the kinds with scenes of their own: fire, electrician, hospital, tomatoes and piano.
 QA_COMPONENT(MapEventPointView);
 
 namespace {
@@ -146,11 +145,6 @@ void MapEventPointView::EndCycle() {
 
 void MapEventPointView::OnCarArrived(CarView& car) {
     Car = &car;
-    // PENDING: each kind's own scene loads its corpse; until then the place hands over a plain one, so that no hearse
-    // brings home a corpse that is not there.
-    if (const PointView* load = car.CorpsePoint()) {
-        _corpseFactory->SpawnCorpse(load->GetNode()).ShowSkin(CorpseObject::PlainSkin);
-    }
     End();
 }
 
@@ -181,6 +175,13 @@ void MapEventPointView::RedrawVisuals() {
     Show(_buildContainer, _timer != nullptr && _timer->IsActive());
     Show(_trashContainer, !_isBought);
     Show(_assetsContainer, _isBought);
+}
+
+std::optional<int> MapEventPointView::CollectionSkin() const {
+    if (const CollectionItem* item = Resolve<CollectionFactory>().GetItemByMapPoint(_id)) {
+        return item->Config().SkinId;
+    }
+    return std::nullopt;
 }
 
 bool MapEventPointView::HasBuriedItem() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/object/Inject.h"
@@ -75,6 +76,8 @@ protected:
     virtual void End();
     void StartCycle();
     void RedrawVisuals();
+    /// The skin of the collection item that rests here, when the player owns it.
+    std::optional<int> CollectionSkin() const;
 
     /// The hearse that is being loaded.
     Handle<CarView> Car;
@@ -88,7 +91,6 @@ private:
     bool HasBuriedItem() const;
     void AddCorpse();
 
-    Inject<CorpseFactory> _corpseFactory;
     Inject<GameCamera> _camera;
     Inject<GameParamFactory> _params;
     Inject<GameProgressFactory> _progresses;
