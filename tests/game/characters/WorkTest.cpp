@@ -1,7 +1,10 @@
+#include "engine/ui/text/Text.h"
 #include "game/characters/FuneralHomeTest.h"
 #include "game/characters/porters/CorpsePorterTransport.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/work/CorpseOrderVisitorBehaviour.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/ui/framework/feedback/TextFxView.h"
 #include "game/world/corpses/CorpseOrder.h"
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/FarewellPoints.h"
@@ -157,6 +160,9 @@ TEST_F(WorkTest, WithNoPlaceInTheQueueEitherThePortersWaitWhereTheyAre) {
 }
 
 TEST_F(WorkTest, TwoDiggersBuryACoffinEachAndArePaidOnTheSpot) {
+    // Paid in full, shown in whole dollars.
+    Resolve<GameParamFactory>().UpdateParamValue(*_rooms->GetRoomItem(RoomType::Cemetery, 1), GameParamType::Income,
+                                                 12.9F);
     AddCorpse(CorpseState::WaitInGrave);
     AddCorpse(CorpseState::WaitInGrave);
     const CharacterView& first = Hire(RoomType::Cemetery);
@@ -171,7 +177,12 @@ TEST_F(WorkTest, TwoDiggersBuryACoffinEachAndArePaidOnTheSpot) {
         before = isBuried ? before : Value(GameParamType::Soft);
         return isBuried;
     });
-    EXPECT_FLOAT_EQ(Value(GameParamType::Soft) - before, _rooms->GetRoomItem(RoomType::Cemetery, 1)->GetIncome());
+    EXPECT_NEAR(Value(GameParamType::Soft) - before, 12.9F, 0.01F);
+    std::vector<std::string> shown;
+    for (const TextFxView* fx : Resolve<Scene>().Root().FindAllInChildren<TextFxView>()) {
+        shown.emplace_back(fx->GetNode().FindInChildren<Text>()->GetText());
+    }
+    EXPECT_THAT(shown, ::testing::Contains("+$12"));
     PlayUntil([&] { return Heard(GameEvents::CorpseBuried) == 2; });
     EXPECT_EQ(Value(GameParamType::Corpses), 2);
     EXPECT_EQ(GravesIn(GraveState::Reset), 2);
