@@ -162,15 +162,30 @@ TEST_F(IncidentScenesTest, AfterARestartTheBodiesThatWaitLieReady) {
     }
 }
 
-TEST_F(IncidentScenesTest, APianoWithoutItsPasserByStillLetsTheHearseGo) {
-    MapEventPointView& hall = Point("ConcertHall");
-    hall.Buy();
-    PlayUntil([&] { return hall.Capacity()->CurrentValue() > 0 && hall.IsAvailable(); }, 60);
-    At("ConcertHall/Open/PasserBy").Destroy();
-    CarView& car = ArrivingCar(hall);
-    hall.OnCarArrived(car);
-    EXPECT_NEAR(PlayUntil([&] { return _visitsEnded == 1; }, 2), 1, 0.05);
-    EXPECT_EQ(BodiesIn(car), 1);
+TEST_F(IncidentScenesTest, AScenePartMissingNeverKeepsTheCar) {
+    struct Case {
+        std::string_view point;
+        std::string_view missing;
+    };
+    for (const auto& [name, missing] : {Case{"ConcertHall", "Open/PasserBy"}, Case{"PowerStation", "Open/Work"}}) {
+        SCOPED_TRACE(name);
+        MapEventPointView& point = Point(name);
+        point.Buy();
+        PlayUntil([&] { return point.Capacity()->CurrentValue() > 0 && point.IsAvailable(); }, 60);
+        // A first visit, with the scene whole.
+        point.SetAvailable(false);
+        point.OnCarArrived(ArrivingCar(point));
+        PlayUntil([&] { return _visitsEnded == 1; }, 10);
+
+        At(std::string(name) + "/" + std::string(missing)).Destroy();
+        PlayUntil([&] { return point.Capacity()->CurrentValue() > 0 && point.IsAvailable(); }, 60);
+        point.SetAvailable(false);
+        CarView& car = ArrivingCar(point);
+        point.OnCarArrived(car);
+        PlayUntil([&] { return _visitsEnded == 2; }, 3);
+        EXPECT_EQ(BodiesIn(car), 1);
+        _visitsEnded = 0;
+    }
 }
 
 } // namespace

@@ -73,12 +73,12 @@ PointView* ElectricianEventCharacterBehaviour::EventPoint(MapPoints::Type type) 
     return Points->GetPoint(type, CharacterType::Default, RoomType::None, false, points);
 }
 
-void ElectricianEventCharacterBehaviour::Spawn(int pointId) {
+bool ElectricianEventCharacterBehaviour::Spawn(int pointId) {
     _pointId = pointId;
     PointView* enter = EventPoint(MapPoints::Type::Enter);
     PointView* work = EventPoint(MapPoints::Type::WorkPlace);
     if (enter == nullptr || work == nullptr || Character == nullptr) {
-        return;
+        return false;
     }
     if (auto* lying = enter->GetNode().FindInChildren<CorpseView>(Inactive::Include)) {
         Resolve<CorpseFactory>().RemoveCorpse(lying);
@@ -93,6 +93,7 @@ void ElectricianEventCharacterBehaviour::Spawn(int pointId) {
     Character->Animate({}, 0, false);
     Character->SetTarget(work);
     Character->GoTo(work->GetNode(), {this, &ElectricianEventCharacterBehaviour::ArriveAtWork}, WalkPriority::Work);
+    return true;
 }
 
 void ElectricianEventCharacterBehaviour::ArriveAtWork() {

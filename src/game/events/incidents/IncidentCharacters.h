@@ -22,8 +22,8 @@ public:
     /// Whose collection item dresses him before his first shift.
     static constexpr int DefaultPointId = 2;
 
-    /// He comes in at the enter point and walks to the work place. Nothing without either.
-    void Spawn(int pointId);
+    /// He comes in at the enter point and walks to the work place. False, and nothing happens, without either.
+    bool Spawn(int pointId);
     /// Puts the body into the car. Without a place for it the visit ends at once.
     void OnCarArrived(CarView& car);
     void SetPoints(std::vector<Handle<PointView>> points) { _eventPoints = std::move(points); }

@@ -69,6 +69,7 @@ protected:
 
 private:
     void OnLoadedGame();
+    void StartScene();
     void BodyReady();
     void Announce();
 

@@ -98,8 +98,15 @@ void ElectricianPointView::EndCycle() {
     }
     MapEventPointView::EndCycle();
     if (CycleDelay() != nullptr && CycleDelay()->IsActive() && _characterBehaviour != nullptr) {
-        SetAvailable(false);
-        _characterBehaviour->Spawn(Id());
+        StartScene();
+    }
+}
+
+void ElectricianPointView::StartScene() {
+    SetAvailable(false);
+    // Without his way in or his work place he cannot come; the corpse waits for the hearse all the same.
+    if (!_characterBehaviour->Spawn(Id())) {
+        BodyReady();
     }
 }
 
@@ -129,8 +136,7 @@ void ElectricianPointView::OnCarArrived(CarView& car) {
     if (_state == State::WaitingCar) {
         _characterBehaviour->OnCarArrived(car);
     } else {
-        SetAvailable(false);
-        _characterBehaviour->Spawn(Id());
+        StartScene();
     }
 }
 
