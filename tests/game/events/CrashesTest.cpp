@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "game/characters/vehicles/CarView.h"
 #include "game/events/TownTest.h"
 #include "game/events/crashes/HelicopterCrashView.h"
 #include "game/monetization/offers/OneTimeEventOffer.h"
@@ -91,6 +92,22 @@ TEST_F(CrashesTest, AnUntappedCrashIsClearedAwayAndTheNextHasItsOwnCorpses) {
     PlayUntil([] { return Card() != nullptr; }, 15);
     EXPECT_EQ(crash->CorpseCount(), 3);
     EXPECT_EQ(Places(*crash).size(), 3U);
+}
+
+TEST_F(CrashesTest, ACarCrashLeavesItsPassengersAndAHearseTooLateGoesHomeEmpty) {
+    auto& crash = *At("CarCrash").Get<OneTimeEvent>();
+    crash.StartEvent();
+    PlayUntil([&] { return crash.State() == OneTimeEvent::EventState::Ended; }, 10);
+    EXPECT_EQ(crash.CorpseCount(), 3);
+
+    // The card ran out while the hearse was on its way.
+    crash.EndEvent();
+    CarView& car = _vehicles->SpawnVehicle();
+    int visitsEnded = 0;
+    crash.OnCompleteAnimation += {&_owner, [&] { ++visitsEnded; }};
+    crash.OnCarArrived(car);
+    EXPECT_EQ(visitsEnded, 1);
+    EXPECT_EQ(car.GetNode().FindInChildren<CorpseView>(), nullptr);
 }
 
 TEST_F(CrashesTest, AMoveTakesTheCardOfAWaitingCrashAwayAndTheNextCrashHasOneAgain) {
