@@ -36,7 +36,10 @@ void CorpseLedger::ForgetLevel() {
 
 void CorpseLedger::OnDelivered() {
     ++_delivered;
-    _entries.push_back({.corpse = _corpses->DeliveredCorpses.back()});
+    // An embalmer who waits takes it as it comes, before this hears of it, and then it cannot be followed.
+    if (!_corpses->DeliveredCorpses.empty()) {
+        _entries.push_back({.corpse = _corpses->DeliveredCorpses.back()});
+    }
 }
 
 void CorpseLedger::OnTaskEvent(GameEvents event) {

@@ -39,7 +39,6 @@ using testing::IsEmpty;
 /// The cheapest pack of gems, whose first purchase pays double.
 constexpr int GemsPack = 60;
 constexpr float GemsInPack = 80;
-constexpr int RemoveAds = 50;
 
 class StoreTest : public CoreTest {
 protected:
@@ -260,9 +259,8 @@ TEST_F(StoreTest, EveryCardOnSaleIsBoughtByATapOnItsButtonAndPaysWhatItShows) {
             const auto& rows = Resolve<GameBalanceConfigs>().DefaultBalance().Offers;
             const auto found = std::ranges::find(rows, card->Id(), &OfferConfig::Id);
             const OfferConfig* row = found != rows.end() ? &*found : nullptr;
-            // The free ones take an ad, the fund is bought in its window, and removing the ads has a test of its own.
-            if (row == nullptr || OfferIds::IsFree(row->Id) || row->Id == OfferIds::GrowthFund ||
-                row->Id == RemoveAds) {
+            // The free ones take an ad, and the fund is bought in its window: their own tests show them.
+            if (row == nullptr || OfferIds::IsFree(row->Id) || row->Id == OfferIds::GrowthFund) {
                 continue;
             }
             _windows->CloseAllWindows();
@@ -318,7 +316,7 @@ TEST_F(StoreTest, EveryCardOnSaleIsBoughtByATapOnItsButtonAndPaysWhatItShows) {
             }
         }
     }
-    // All but the tickets, which the agent's removal of the ads takes off sale.
+    // All but the agent and the tickets, which removing the ads takes off sale.
     EXPECT_GE(bought, 27);
 }
 
