@@ -3,6 +3,7 @@
 #include "engine/navigation/Navigation.h"
 #include "game/characters/vehicles/BackgroundBehaviours.h"
 #include "game/characters/vehicles/DoorView.h"
+#include "game/characters/vehicles/HorseView.h"
 #include "game/characters/vehicles/VisitorBusBehaviour.h"
 #include "game/events/TownTest.h"
 #include "game/events/map/CorpsePointView.h"
@@ -138,6 +139,18 @@ TEST_F(VehiclesTest, PassingCarsWaitForTheEndOfTheTutorialAndNeedRoads) {
     MoveTo(Heath);
     Play(5);
     EXPECT_TRUE(PassingCars().empty());
+}
+
+TEST_F(VehiclesTest, PassingTrafficInTheEventTownIsHorseCarts) {
+    MoveTo({100, LevelType::LongTimeEvent});
+    Play(10);
+    const std::vector<CarView*> cars = PassingCars();
+    ASSERT_FALSE(cars.empty());
+    EXPECT_TRUE(std::ranges::all_of(cars, [](const CarView* car) { return dynamic_cast<const HorseView*>(car); }));
+    MoveTo(FirstLocation);
+    Play(10);
+    EXPECT_TRUE(
+        std::ranges::none_of(PassingCars(), [](const CarView* car) { return dynamic_cast<const HorseView*>(car); }));
 }
 
 TEST_F(VehiclesTest, ACarThatWasPooledWhileBrakingComesBackAtFullSpeed) {
