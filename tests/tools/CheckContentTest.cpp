@@ -24,5 +24,15 @@ TEST(CheckContentTest, ListsEveryMistakeWithItsLineEvenWhenTheGameCannotStart) {
                                        ContainsRegex("bad.xml:6: .*blob"), ContainsRegex("bad.xml:7: .*recipe")}));
 }
 
+TEST(CheckContentTest, FindsAPlaceWhoseSceneLacksItsParts) {
+    const TempFolder folder;
+    folder.Write("scenes.xml", R"(<content>
+        <node id="Shop"><ElectricianPointView point="2"/></node>
+        <node id="Stage"><PianoCrashEventView point="4"/></node>
+    </content>)");
+    EXPECT_THAT(CheckContent(folder.Path()), testing::IsSupersetOf({ContainsRegex("scenes.xml:2: .*character"),
+                                                                    ContainsRegex("scenes.xml:3: .*character")}));
+}
+
 } // namespace
 } // namespace qa

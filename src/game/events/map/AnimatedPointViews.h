@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ namespace qa {
 
 class Animation;
 class CharactersFactory;
+/// Throws unless the point has below it someone to play its scene and a point of each of those kinds.
+void RequireSceneParts(const MapEventPointView& point, std::initializer_list<MapPoints::Type> kinds);
 class CorpseView;
 class ElectricianEventCharacterBehaviour;
 class HospitalEventCharacterBehaviour;
@@ -57,6 +60,7 @@ public:
     QA_NESTED_ENUM(State, None, Running, WaitingCar);
 
     void Describe(Fields& fields) override;
+    void Validate() const override;
     void Init() override;
     void OnDestroyLevel() override;
     Node* CameraFollowTarget() const override;
@@ -84,6 +88,7 @@ private:
 /// A porter wheels the body out of the building when the hearse comes.
 class HospitalPointView final : public MapEventPointView {
 public:
+    void Validate() const override;
     void Init() override;
     void OnDestroyLevel() override;
     Node* CameraFollowTarget() const override;
@@ -131,6 +136,7 @@ private:
 class PianoCrashEventView final : public MapEventPointView {
 public:
     void Describe(Fields& fields) override;
+    void Validate() const override;
     void Init() override;
     void OnDestroyLevel() override;
     Node* CameraFollowTarget() const override;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -25,7 +27,26 @@ constexpr float AnnounceSeconds = 0.5F;
 
 } // namespace
 
+void RequireSceneParts(const MapEventPointView& point, std::initializer_list<MapPoints::Type> kinds) {
+    if (point.GetNode().FindInChildren<CharacterView>(Inactive::Include) == nullptr) {
+        throw ContentError(point.Source(), "its scene needs a character below it");
+    }
+    const std::vector<PointView*> points = point.GetNode().FindAllInChildren<PointView>(Inactive::Include);
+    for (const MapPoints::Type kind : kinds) {
+        if (std::ranges::none_of(points, [&](const PointView* below) {
+                return below != &point && below->Type() == kind && below->Serves(CharacterType::Default);
+            })) {
+            throw ContentError(point.Source(), "its scene needs a point of kind " + std::string(EnumName(kind)));
+        }
+    }
+}
+
 // The electrician.
+
+void ElectricianPointView::Validate() const {
+    MapEventPointView::Validate();
+    RequireSceneParts(*this, {MapPoints::Type::Enter, MapPoints::Type::WorkPlace, MapPoints::Type::CorpsePlace});
+}
 
 void ElectricianPointView::Describe(Fields& fields) {
     MapEventPointView::Describe(fields);
@@ -148,6 +169,12 @@ void ElectricianPointView::End() {
 }
 
 // The hospital.
+
+void HospitalPointView::Validate() const {
+    MapEventPointView::Validate();
+    // The porter comes back to the first point below.
+    RequireSceneParts(*this, {MapPoints::Type::None});
+}
 
 void HospitalPointView::Init() {
     MapEventPointView::Init();

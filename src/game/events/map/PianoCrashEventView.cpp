@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/Animation.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Fields.h"
@@ -34,6 +36,21 @@ constexpr std::size_t WalkPoints = 2;
 void PianoCrashEventView::Describe(Fields& fields) {
     MapEventPointView::Describe(fields);
     fields("deadBodyFx", _deadBodyFx);
+}
+
+void PianoCrashEventView::Validate() const {
+    MapEventPointView::Validate();
+    RequireSceneParts(*this, {MapPoints::Type::CorpsePlace});
+    // Its own, the two that the passer-by walks between and the place of the body.
+    if (GetNode().FindAllInChildren<PointView>(Inactive::Include).size() < WalkPoints + 2) {
+        throw ContentError(Source(), "the piano's passer-by needs two points to walk between");
+    }
+    const auto animations = GetNode().FindAllInChildren<Animation>(Inactive::Include);
+    if (std::ranges::none_of(animations, [](const Animation* animation) {
+            return animation->HasClip(IdleClip) && animation->HasClip(CrashClip);
+        })) {
+        throw ContentError(Source(), "the piano needs an Animation with the clips idle and crash");
+    }
 }
 
 void PianoCrashEventView::Init() {
