@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "engine/object/Numbers.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/flags/GameFlags.h"
@@ -53,8 +51,8 @@ bool GameSystem::IsCollectedReward(const IReward& reward, int region) const {
 void GameSystem::ClaimReward(const std::vector<Reward>& rewards, GetCurrencyPlace place) {
     // The first entry is the box itself.
     std::vector<CardsWindow::RewardConfig> contents;
-    for (const Reward& reward : rewards | std::views::drop(1)) {
-        contents.emplace_back(reward.Type, reward.Amount, reward.Id);
+    for (std::size_t i = 1; i < rewards.size(); ++i) {
+        contents.emplace_back(rewards[i].Type, rewards[i].Amount, rewards[i].Id);
     }
     ShowAndClaim(*this, contents, place);
 }

@@ -58,12 +58,12 @@ void BannerADSManager::OnActivateRemoteBanner(bool active) {
         return;
     }
     if (_heightPx == 0) {
-        СalculateBannerHeight();
+        CalculateBannerHeight();
     }
     ShowBannerOnScreen();
 }
 
-void BannerADSManager::СalculateBannerHeight() {
+void BannerADSManager::CalculateBannerHeight() {
     _heightPx = _service->AdaptiveBannerHeight() * _service->ScreenDensity();
 }
 
@@ -72,7 +72,7 @@ void BannerADSManager::ShowBannerOnScreen() {
         return;
     }
     if (_heightPx == 0) {
-        СalculateBannerHeight();
+        CalculateBannerHeight();
     }
     SafeArea& safeArea = GetSafeArea();
     safeArea.SetHeightBanner(_heightPx);

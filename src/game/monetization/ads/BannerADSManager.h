@@ -29,7 +29,7 @@ public:
     void ShowBannerOnScreen();
     void HideBannerOnScreen();
     /// Its first letter is a Cyrillic capital ES, as the name is known elsewhere.
-    void СalculateBannerHeight();
+    void CalculateBannerHeight();
 
     bool IsBannerActive() const { return _isBannerActive; }
     /// In pixels; 0 until first computed.
@@ -49,7 +49,7 @@ private:
     Inject<LoadingSystem> _loading;
     Inject<ProjectSettings> _settings;
 
-    std::string bannerAdUnitId;
+    std::string bannerAdUnitId; // NOLINT(readability-identifier-naming): its established name.
     float _heightPx = 0;
     bool _isBannerActive = false;
     bool _isBannerSDKInitiazed = false;
