@@ -188,5 +188,20 @@ TEST_F(IncidentScenesTest, AScenePartMissingNeverKeepsTheCar) {
     }
 }
 
+TEST_F(IncidentScenesTest, ThePorterCarriesOneBodyAtATimeEvenWhenTwoCarsCome) {
+    MapEventPointView& hospital = Point("Hospital");
+    hospital.Buy();
+    CarView& first = ArrivingCar(hospital);
+    CarView& second = _vehicles->SpawnVehicle();
+    second.GetNode().SetPosition(first.GetNode().Position());
+    hospital.OnCarArrived(first);
+    Play(1);
+    hospital.OnCarArrived(second);
+    PlayUntil([&] { return _visitsEnded == 1; }, 20);
+    Play(10);
+    EXPECT_EQ(BodiesIn(first) + BodiesIn(second), 1);
+    EXPECT_TRUE(At("Hospital/Open/Porter").Get<CharacterView>()->CurrentItems().empty()) << "he goes back empty-handed";
+}
+
 } // namespace
 } // namespace qa

@@ -157,8 +157,16 @@ void HospitalEventCharacterBehaviour::StartEvent(CarView& car) {
         OnComplete();
         return;
     }
-    _startPoint = Character->TargetPoint;
+    // A second car that comes while he is on his way gets the body he carries already.
+    const bool carrying = _corpseView != nullptr || Car != nullptr;
     Car = &car;
+    if (carrying) {
+        if (_corpseView != nullptr) {
+            WalkToCar();
+        }
+        return;
+    }
+    _startPoint = Character->TargetPoint;
     InvokeSystem::NextFrame({this, &HospitalEventCharacterBehaviour::TakeBody});
 }
 
