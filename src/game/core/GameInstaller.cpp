@@ -225,7 +225,8 @@ void ConnectLevelEvents(LevelSystem& levels) {
 void ConnectGameEvents(AppEventProvider& events) {
     Connect(events.Channel(AppEventType::Analytics), &AnalyticsSystem::SendEvent);
     Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnTaskAction);
-    // PENDING: on `Tasks`, `TaskSystem::OnDailyQuestAction` and `OnTutorialTaskAction`.
+    Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnDailyQuestAction);
+    Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnTutorialTaskAction);
     Connect(events.Channel(AppEventType::Tasks), &TaskSystem::OnTimeOfferTaskAction);
     Connect(events.Channel(AppEventType::Tasks), &EventLocationTaskSystem::OnTaskAction);
     Connect(events.Channel(AppEventType::Tutorial), &TutorialSystem::OnAction);

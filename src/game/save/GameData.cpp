@@ -9,11 +9,13 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/ProgressionRows.h"
 #include "game/meta/tasks/TaskSystem.h"
+#include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -68,6 +70,19 @@ std::vector<BoostData> CollectBoosts() {
     return boosts;
 }
 
+/// A quest keeps its count, and the goal that the income gave it when it was built.
+std::vector<TaskData> CollectQuests(const TaskSystem::TaskList& quests) {
+    std::vector<TaskData> records;
+    for (const Owned<GameTask>& quest : quests) {
+        TaskData record = quest->GetData();
+        if (quest->Type() == GameEvents::CurrencySpend) {
+            record.OverrideNeedCount = quest->NeedCount();
+        }
+        records.push_back(record);
+    }
+    return records;
+}
+
 /// A condition is kept as reached or not.
 std::vector<TaskData> CollectConditions(const TaskSystem::TaskList& conditions) {
     std::vector<TaskData> records;
@@ -111,15 +126,15 @@ void LoadBoostsData(const std::vector<BoostData>& boosts) {
 } // namespace
 
 void GameData::CollectData() {
-    // PENDING: `WheelOfFortune` from `WheelOfFortuneWindow::Data`.
+    if (const WheelOfFortuneWindow* wheel = Resolve<WindowsSystem>().GetWindow<WheelOfFortuneWindow>()) {
+        WheelOfFortune = wheel->Data();
+    }
     Params = CollectParams();
     Progresses = CollectProgresses();
     TimeOffers = Resolve<TimeOffersFactory>().Data();
     Cards = CollectCards();
-    // PENDING: `DailyQuests` from `TaskSystem::DailyQuests`; `OverrideNeedCount` is the goal of a `CurrencySpend`
-    // quest and 0 for the others.
-    // PENDING: `TutorialConditions` from `TaskSystem::TutorialConditions`: only the id and `Finished`, which is also
-    // true for a completed one.
+    DailyQuests = CollectQuests(Resolve<TaskSystem>().DailyQuests());
+    TutorialConditions = CollectConditions(Resolve<TaskSystem>().TutorialConditions());
     TimerOffersConditions = CollectConditions(Resolve<TaskSystem>().TimerOfferConditions());
     Boosts = CollectBoosts();
     Improvements = Resolve<ImprovementsSystem>().GetData();
@@ -129,11 +144,15 @@ void GameData::CollectData() {
 
 void GameData::Load(const LoadSteps& step, bool upgrade) const {
     step("LoadParams", [&] { LoadParams(Params, upgrade); });
-    // PENDING: step "LoadDataFortune": `WheelOfFortuneWindow::LoadData(WheelOfFortune)`.
+    step("LoadDataFortune", [&] {
+        if (WheelOfFortuneWindow* wheel = Resolve<WindowsSystem>().GetWindow<WheelOfFortuneWindow>()) {
+            wheel->LoadData(WheelOfFortune);
+        }
+    });
     step("LoadProgresses", [&] { RestoreTimers(Progresses); });
     step("LoadCardsData", [&] { LoadCardsData(Cards, upgrade); });
-    // PENDING: steps "LoadDailyQuests" and "LoadTutorialConditions": `TaskSystem::LoadDailyQuests` and
-    // `LoadTutorialConditions`.
+    step("LoadDailyQuests", [&] { Resolve<TaskSystem>().LoadDailyQuests(DailyQuests); });
+    step("LoadTutorialConditions", [&] { Resolve<TaskSystem>().LoadTutorialConditions(TutorialConditions); });
     step("LoadTimeOffersConditions", [&] { Resolve<TaskSystem>().LoadTimerOfferQuests(TimerOffersConditions); });
     step("LoadTimeOffers", [&] { Resolve<TimeOffersFactory>().LoadData(TimeOffers); });
     step("LoadBoostsData", [&] { LoadBoostsData(Boosts); });

@@ -6,8 +6,10 @@
 #include "game/core/loading/LoadingSystem.h"
 #include "game/data/CollectionExtensions.h"
 #include "game/data/ProjectSettings.h"
+#include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SaveJson.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -128,7 +130,10 @@ void SaveSystem::LoadMainData() {
 }
 
 void SaveSystem::LoadGameData() {
-    // PENDING: `WheelOfFortuneWindow::LoadData(_gameData.WheelOfFortune)`, so that it has a record without a file too.
+    // The wheel has a record without a file too.
+    if (WheelOfFortuneWindow* wheel = Resolve<WindowsSystem>().GetWindow<WheelOfFortuneWindow>()) {
+        wheel->LoadData(_gameData.WheelOfFortune);
+    }
     const std::string name = GameFile(GetCurrentLocation().Type);
     if (!IsToBeRead(name)) {
         return;

@@ -19,6 +19,7 @@ void LevelView::Describe(Fields& fields) {
     fields("spawnPoint", _spawnPoint);
     fields("backgroundCars", _backgroundCars);
     fields("backgroundCharacters", _backgroundCharacters);
+    fields("wheelObject", _wheelObject);
 }
 
 void LevelView::Validate() const {

@@ -4,6 +4,7 @@
 
 #include "engine/object/Math.h"
 #include "engine/scene/Component.h"
+#include "game/meta/wheel/WheelObjectView.h"
 #include "game/save/LevelInfoData.h"
 
 namespace qa {
@@ -29,7 +30,8 @@ public:
     Vec3 DefaultSpawnPoint() const;
     int BackgroundCars() const { return _backgroundCars; }
     int BackgroundCharacters() const { return _backgroundCharacters; }
-    // PENDING: `WheelObjectView`, a link to the level's wheel of fortune.
+    /// The level's wheel of fortune; null where there is none.
+    WheelObjectView* WheelObject() const { return _wheelObject; }
 
 private:
     int _id = 0;
@@ -43,6 +45,7 @@ private:
     Link<Node> _spawnPoint;
     int _backgroundCars = 5;
     int _backgroundCharacters = 5;
+    Link<WheelObjectView> _wheelObject;
 };
 
 } // namespace qa

@@ -30,6 +30,12 @@ void CoreTest::Prepare() {
     if (!_welcomeOffer) {
         std::erase_if(balance.Offers, [](const OfferConfig& offer) { return offer.Id == OfferIds::StarterPack; });
     }
+    if (!_dailyQuests) {
+        balance.DailyQuests.clear();
+    }
+    if (!_dailyRewards) {
+        balance.DailyRewards.clear();
+    }
     _editBalance(balance);
     Record(AppEventType::Analytics, _owner, _analytics);
     Record(AppEventType::Tasks, _owner, _tasks);

@@ -50,6 +50,10 @@ protected:
 
     /// Without it the welcome offer, which would greet every start, is taken out of the balance.
     bool _welcomeOffer = false;
+    /// Without it the daily quests, which count and report nearly every game event, are taken out of the balance.
+    bool _dailyQuests = false;
+    /// Without it the daily gifts, whose window greets the first start of each day, are taken out of the balance.
+    bool _dailyRewards = false;
     /// Applied at each launch.
     std::function<void(BalanceConfig&)> _editBalance = [](BalanceConfig& /*balance*/) {};
     /// What was sent on each channel, as "Name [arguments]".

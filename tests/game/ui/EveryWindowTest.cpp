@@ -14,7 +14,9 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
+#include "game/core/values/GameParamFactory.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialWindow.h"
 #include "game/monetization/ads/AdPlacement.h"
@@ -88,6 +90,12 @@ const std::map<std::string, std::function<void(BaseWindow&)>> Openings = {
          collections.LoadFromData(2, 1);
          Resolve<BoostSystem>().RunIdBoost(collections.GetItem(2, 1)->Config().ExtraBoostId);
          window.Open({collections.GetItem(1, 1)});
+     }},
+    // Only while a gift is due.
+    {"DailyRewardsWindow",
+     [](BaseWindow& window) {
+         Resolve<GameParamFactory>().GetParam<GameSystem>(GameParamType::DailyRewardReceived)->SetValue(0);
+         window.Open({});
      }},
     {"ConfirmChangeLocationWindow", [](BaseWindow& window) { window.Open({2}); }},
     {"LoadingWindow", [](BaseWindow& window) { window.GetNode().SetActive(true); }},

@@ -21,9 +21,11 @@ namespace {
 constexpr auto Habits = std::to_array<bool (*)(Player&)>({
     &FollowTutorial,
     &OpenBox,
+    &TakeDailyGift,
     &ClaimTask,
     &ClaimEventTask,
     &LearnEventSkill,
+    &ClaimDailyQuest,
     &ApplyFinishedBuilding,
     &LookAfterManagers,
     &MoveOn,
@@ -34,6 +36,7 @@ constexpr auto Habits = std::to_array<bool (*)(Player&)>({
     &ServeOrders,
     &DevelopCemetery,
     &BuySomething,
+    &SpinWheel,
 });
 
 /// When things happened, for balancing.

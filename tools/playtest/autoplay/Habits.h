@@ -12,6 +12,12 @@ class Player;
 bool FollowTutorial(Player& player);
 
 bool ClaimTask(Player& player);
+/// Takes the gift of the day when its window shows.
+bool TakeDailyGift(Player& player);
+/// Claims a met daily quest, or the day's box once the points are there.
+bool ClaimDailyQuest(Player& player);
+/// Spins the wheel while a free spin is to be had; the spin pays when it stops or when the window closes.
+bool SpinWheel(Player& player);
 /// Taps through what a box held.
 bool OpenBox(Player& player);
 /// Puts a won manager to work in the room, or raises one a level.

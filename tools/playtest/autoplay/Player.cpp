@@ -6,6 +6,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/input/HitTest.h"
+#include "game/meta/daily/DailyRewardsWindow.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "playtest/OnScreen.h"
 #include "playtest/SimulatedApp.h"
@@ -89,7 +90,16 @@ bool Player::CloseFrontWindow() {
     const auto& windows = Resolve<WindowsSystem>().AllWindows();
     // The frontmost first. Not a reversed view, which clang 14 cannot compile.
     for (auto each = windows.rbegin(); each != windows.rend(); ++each) {
-        if (const BaseWindow* window = *each; window->IsOpened() && !window->IsHud() && Press(CloseButtonOf(*window))) {
+        BaseWindow* window = *each;
+        if (!window->IsOpened() || window->IsHud()) {
+            continue;
+        }
+        // A sensible player does not wave the day's gift away.
+        if (auto* ladder = dynamic_cast<DailyRewardsWindow*>(window);
+            ladder != nullptr && Press(ladder->GetTutorialButton(0))) {
+            return true;
+        }
+        if (Press(CloseButtonOf(*window))) {
             return true;
         }
     }

@@ -2,12 +2,20 @@
 
 #include "engine/object/Inject.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/meta/daily/DailyQuestWindow.h"
+#include "game/meta/tasks/TaskSystem.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
 void OpenDailyQuests() {
-    Resolve<GameFlags>().Set(GameFlag::DailyQuestOpened);
-    // PENDING: `TaskSystem::RunDailyQuests`, then opening `DailyQuestWindow` unless `TutorialRunning` is set.
+    GameFlags& flags = Resolve<GameFlags>();
+    flags.Set(GameFlag::DailyQuestOpened);
+    TaskSystem& tasks = Resolve<TaskSystem>();
+    tasks.RunDailyQuests();
+    if (!flags.Has(GameFlag::TutorialRunning) && !tasks.DailyQuests().empty()) {
+        Resolve<WindowsSystem>().OpenWindow<DailyQuestWindow>();
+    }
 }
 
 } // namespace qa

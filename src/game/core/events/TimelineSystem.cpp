@@ -15,6 +15,8 @@
 #include "game/data/balance/GameBalanceInitializeComponent.h"
 #include "game/events/location/EventLocationRewardWindow.h"
 #include "game/events/location/EventLocationSystem.h"
+#include "game/meta/daily/DailyRewardsWindow.h"
+#include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/services/analytics/AnalyticsSystem.h"
@@ -165,7 +167,7 @@ void TimelineSystem::Perform(EventType type) {
             _windows->SetGamePlayElementActive(GamePlayElement::RemoveAdsMainWindowButton, true);
             break;
         case EventType::RestartDailyQuests:
-            // PENDING: `TaskSystem::RestartDailyQuests`.
+            Resolve<TaskSystem>().RestartDailyQuests();
             break;
         case EventType::GetDailyRewards:
             RenewDailyReward();
@@ -219,7 +221,8 @@ void TimelineSystem::RenewDailyReward() const {
     if (received.Value() >= 1) {
         received.SetValue(0);
     }
-    // PENDING: opening `DailyRewardsWindow` unless it `_wasOpened`.
+    // It shows only while a reward is due, once a run.
+    _windows->OpenWindow<DailyRewardsWindow>();
 }
 
 void TimelineSystem::RearmEventWindow() {

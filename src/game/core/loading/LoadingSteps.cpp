@@ -137,7 +137,7 @@ void ResetGamedataComponent::Start() {
         _params->GetParam<GameSystem>(type)->SetValue(0);
     }
     Resolve<CardsFactory>().Clear();
-    // PENDING: `TaskSystem::RestartDailyQuests`.
+    Resolve<TaskSystem>().RestartDailyQuests();
     Resolve<TaskSystem>().ClearTimeOffersConditions();
     _boosts->Clear();
     Resolve<ImprovementsSystem>().Clear();

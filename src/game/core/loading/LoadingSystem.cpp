@@ -9,6 +9,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/meta/daily/DailyRewardsWindow.h"
 #include "game/meta/tasks/TaskHudWindow.h"
 #include "game/monetization/adwindows/ReturnToGameWindow.h"
 #include "game/monetization/store/StarterPackWindow.h"
@@ -134,7 +135,8 @@ void LoadingSystem::OpenWindows() {
         } else {
             _windows->OpenWindow<ReturnToGameWindow>();
         }
-        // PENDING: then `DailyRewardsWindow` unless it `_wasOpened`.
+        // It shows only while a reward is due, once a run.
+        _windows->OpenWindow<DailyRewardsWindow>();
         _windows->OpenWindow<StarterPackWindow>();
     }
     _windows->OpenWindow<TaskHudWindow>();

@@ -10,6 +10,7 @@
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/core/values/GameParamFactory.h"
 #include "game/data/CollectionExtensions.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tasks/MetGoals.h"
@@ -27,8 +28,10 @@ namespace {
 constexpr std::array BuildingEvents{GameEvents::BuyRoomItem, GameEvents::UpgradeRoomItem, GameEvents::ReachItemLevel,
                                     GameEvents::UpgradeRoom, GameEvents::BuyRoom,         GameEvents::BuyGravePlaces};
 constexpr float IdleSeconds = 30;
-/// The first idle period after the conditions are built.
+/// After a condition list is built, the first idle period is this long.
 constexpr float FirstIdleSeconds = 60;
+/// The tutorial-launch condition that waits while another tutorial runs.
+constexpr int IdleTutorialConditionId = 114;
 
 struct TutorialLaunch {
     TaskAction Action;
@@ -52,7 +55,8 @@ void TaskSystem::Init() {
 
 void TaskSystem::OnInitAfterLoading() {
     RunTasks(false);
-    // PENDING: `RunDailyQuests` and `RunTutorialTasks`.
+    RunDailyQuests();
+    RunTutorialTasks();
     RunTimeOffersTasks();
 }
 
@@ -108,6 +112,10 @@ void TaskSystem::StartTask(const TaskConfig& row, bool sendAnalyticEvent) {
 }
 
 void TaskSystem::Subscribe(GameTask& task) {
+    // Once each, also for a quest that kept a handler from the day before.
+    task.OnStarted -= {this, &TaskSystem::OnStartedTask};
+    task.OnCompleted -= {this, &TaskSystem::OnCompleteTask};
+    task.OnFinished -= {this, &TaskSystem::OnFinishedTask};
     task.OnStarted += {this, &TaskSystem::OnStartedTask};
     task.OnCompleted += {this, &TaskSystem::OnCompleteTask};
     task.OnFinished += {this, &TaskSystem::OnFinishedTask};
@@ -125,7 +133,8 @@ void TaskSystem::OnTaskButtonPressed(GameTask& /*task*/) {
 void TaskSystem::LoadFromSave(int lastTaskId, std::span<const TaskData> taskDatas) {
     _lastTaskId = lastTaskId;
     ClearTasks(false);
-    // PENDING: `RunDailyQuests` and `RunTutorialTasks`.
+    RunDailyQuests();
+    RunTutorialTasks();
     RunTimeOffersTasks();
     RestoreTasks(_tasks, taskDatas);
     if (std::ranges::any_of(_tasks, &GameTask::IsFinished)) {
@@ -157,9 +166,16 @@ void TaskSystem::OnTaskAction(GameEvents eventType, const Arguments& parameters)
 }
 
 void TaskSystem::OnTaskActionWaiting() {
-    // A while without building or upgrading counts for the offers that wait for it.
     OnTimeOfferTaskAction(GameEvents::NotFollowTask, {});
-    // PENDING: the same, unless `TutorialRunning`, to `OnTutorialTaskAction`.
+    if (!_flags->Has(GameFlag::TutorialRunning)) {
+        OnTutorialTaskAction(GameEvents::NotFollowTask, {});
+    }
+}
+
+void TaskSystem::ScheduleIdleHint() {
+    if (_flags->Has(GameFlag::TutorialFinished)) {
+        InvokeSystem::StartInvoke({this, &TaskSystem::OnTaskActionWaiting}, FirstIdleSeconds);
+    }
 }
 
 void TaskSystem::CheckIfComplete(GameTask& task) {
@@ -189,28 +205,119 @@ void TaskSystem::OnStartedTask(GameTask& task) {
 }
 
 void TaskSystem::OnCompleteTask(GameTask& task) {
+    const TaskClass taskClass = task.Config().Class;
+    // The idle tutorial waits for the running one to end, and counts again from nothing.
+    const bool postponed = taskClass == TaskClass::TutorialLaunch && task.ID() == IdleTutorialConditionId &&
+                           _flags->Has(GameFlag::TutorialRunning);
     // A condition that shows an offer again does so at each completion.
-    if (task.Config().Class != TaskClass::TimerOfferReShow) {
+    if (taskClass != TaskClass::TimerOfferReShow && !postponed) {
         task.OnCompleted -= {this, &TaskSystem::OnCompleteTask};
     }
-    if (task.Config().Class == TaskClass::Task) {
+    if (taskClass == TaskClass::Task) {
         RunTaskAction(task.Config().ActionCompleted, task.GetRoomId());
         TaskUpdateEvent();
         TaskCompleted(task);
         _uiFactory->UpdateBadges(BadgeNotificationType::Task);
     }
-    if (task.Config().Class == TaskClass::TimerOffer) {
+    if (taskClass == TaskClass::DailyQuest) {
+        _uiFactory->UpdateBadges(BadgeNotificationType::DailyQuests);
+    } else if (taskClass == TaskClass::TutorialLaunch) {
+        if (postponed) {
+            task.Reset();
+        } else {
+            _tutorial->StartTutorial(task.ID(), 0, false);
+        }
+    } else if (taskClass == TaskClass::TimerOffer) {
         Resolve<TimeOffersFactory>().StartTimeOffer(task.ID());
-    } else if (task.Config().Class == TaskClass::TimerOfferReShow) {
+    } else if (taskClass == TaskClass::TimerOfferReShow) {
         Resolve<TimeOffersFactory>().ReshowTimeOffer(task.ID());
     }
-    // PENDING: the other classes. `DailyQuest` redraws its badge; `TutorialLaunch` starts its tutorial, but condition
-    // 114 is reset and keeps this handler while a tutorial runs.
     SendAnalytics(GameEvents::TaskCompleted, task);
     const int id = task.ID();
     OnTaskAction(GameEvents::FinishDefaultTask, {id});
-    // PENDING: the same event to `OnTutorialTaskAction`.
+    OnTutorialTaskAction(GameEvents::FinishDefaultTask, {id});
     OnTimeOfferTaskAction(GameEvents::FinishDefaultTask, {id});
+}
+
+void TaskSystem::RunDailyQuests() {
+    if (!_dailyQuests.empty() || !_flags->Has(GameFlag::DailyQuestOpened)) {
+        return;
+    }
+    for (const TaskConfig& row : _balance->DefaultBalance().DailyQuests) {
+        Owned<GameTask> built = MakeOwned<GameTask>(&row);
+        GameTask& quest = *built;
+        Subscribe(quest);
+        _dailyQuests.push_back(std::move(built));
+        CheckIfComplete(quest);
+    }
+    _uiFactory->UpdateBadges(BadgeNotificationType::DailyQuests);
+}
+
+void TaskSystem::RestartDailyQuests() {
+    if (_params->GetParamValue<GameSystem>(GameParamType::DailyQuestsRewardReceived) >= 1) {
+        for (const GameParamType type :
+             {GameParamType::DailyQuestsRewardCounter, GameParamType::DailyQuestsRewardReceived,
+              GameParamType::DailyQuestsStarsReceived}) {
+            _params->GetParam<GameSystem>(type)->SetValue(0);
+        }
+    }
+    for (const Owned<GameTask>& quest : _dailyQuests) {
+        quest->Reset();
+        Subscribe(*quest);
+        SendAnalytics(GameEvents::TaskAvailable, *quest);
+    }
+    _uiFactory->UpdateBadges(BadgeNotificationType::DailyQuests);
+    TaskUpdateEvent();
+}
+
+void TaskSystem::OnDailyQuestAction(GameEvents eventType, const Arguments& parameters) {
+    // A quest that completes raises events whose handlers may look at the list.
+    std::vector<GameTask*> matching;
+    for (const Owned<GameTask>& quest : _dailyQuests) {
+        if (quest->Type() == eventType) {
+            matching.push_back(quest.get());
+        }
+    }
+    for (GameTask* quest : matching) {
+        quest->Process(parameters);
+    }
+    TaskUpdateEvent();
+    Log::Info("Task OnDailyQuestAction  Count {}  _lastTaskId {}", _tasks.size(), _lastTaskId);
+}
+
+void TaskSystem::LoadDailyQuests(std::span<const TaskData> records) {
+    RunDailyQuests();
+    RestoreTasks(_dailyQuests, records);
+    _uiFactory->UpdateBadges(BadgeNotificationType::DailyQuests);
+}
+
+void TaskSystem::RunTutorialTasks() {
+    if (!_tutorialConditions.empty()) {
+        return;
+    }
+    for (const TaskConfig& row : _balance->DefaultBalance().TutorialConditions) {
+        Owned<GameTask> condition = MakeOwned<GameTask>(&row);
+        condition->OnCompleted += {this, &TaskSystem::OnCompleteTask};
+        _tutorialConditions.push_back(std::move(condition));
+    }
+    ScheduleIdleHint();
+}
+
+void TaskSystem::OnTutorialTaskAction(GameEvents eventType, const Arguments& parameters) {
+    ProcessConditions(_tutorialConditions, eventType, parameters);
+}
+
+void TaskSystem::ClearTutorialConditions() {
+    for (const Owned<GameTask>& condition : _tutorialConditions) {
+        condition->Reset();
+    }
+    _tutorialConditions.clear();
+}
+
+void TaskSystem::LoadTutorialConditions(std::span<const TaskData> records) {
+    // Built first, so that a condition that was reached in an earlier run does not fire again.
+    RunTutorialTasks();
+    RestoreTasks(_tutorialConditions, records);
 }
 
 void TaskSystem::RunTimeOffersTasks() {
@@ -222,15 +329,17 @@ void TaskSystem::RunTimeOffersTasks() {
         condition->OnCompleted += {this, &TaskSystem::OnCompleteTask};
         _timerOfferConditions.push_back(std::move(condition));
     }
-    if (_flags->Has(GameFlag::TutorialFinished)) {
-        InvokeSystem::StartInvoke({this, &TaskSystem::OnTaskActionWaiting}, FirstIdleSeconds);
-    }
+    ScheduleIdleHint();
 }
 
 void TaskSystem::OnTimeOfferTaskAction(GameEvents eventType, const Arguments& parameters) {
-    // A completion may start an offer whose window asks for the list; it is not changed meanwhile.
+    ProcessConditions(_timerOfferConditions, eventType, parameters);
+}
+
+void TaskSystem::ProcessConditions(const TaskList& conditions, GameEvents eventType, const Arguments& parameters) {
+    // A completion may start a tutorial or an offer that asks for the list; it is not changed meanwhile.
     std::vector<GameTask*> matching;
-    for (const Owned<GameTask>& condition : _timerOfferConditions) {
+    for (const Owned<GameTask>& condition : conditions) {
         if (condition->Type() == eventType && !condition->IsCompleted() && !condition->IsFinished()) {
             matching.push_back(condition.get());
         }

@@ -12,6 +12,7 @@ namespace qa {
 class AppEventProvider;
 class GameBalanceConfigs;
 class GameFlags;
+class GameParamFactory;
 class GameSystem;
 class LevelSystem;
 class TaskHints;
@@ -50,6 +51,22 @@ public:
     /// Counts a game event of the tasks channel.
     void OnTaskAction(GameEvents eventType, const Arguments& parameters);
 
+    /// The quests of the day, once `DailyQuestOpened` is set.
+    const TaskList& DailyQuests() const { return _dailyQuests; }
+    /// Builds them, unless they are there or not yet opened.
+    void RunDailyQuests();
+    /// A new day: the quests start over, and the points too once their box was taken.
+    void RestartDailyQuests();
+    void OnDailyQuestAction(GameEvents eventType, const Arguments& parameters);
+    void LoadDailyQuests(std::span<const TaskData> records);
+
+    /// The hidden conditions that start a tutorial: the tutorial's id is the row's.
+    const TaskList& TutorialConditions() const { return _tutorialConditions; }
+    void RunTutorialTasks();
+    void OnTutorialTaskAction(GameEvents eventType, const Arguments& parameters);
+    void ClearTutorialConditions();
+    void LoadTutorialConditions(std::span<const TaskData> records);
+
     /// The hidden conditions that start a time offer, or show it again.
     const TaskList& TimerOfferConditions() const { return _timerOfferConditions; }
     /// Builds them, unless they are there.
@@ -84,6 +101,9 @@ private:
     void OnCompleteTask(GameTask& task);
     void OnFinishedTask(GameTask& task);
     void OnTaskActionWaiting();
+    /// Hands an event to the conditions of a list that have not fired yet.
+    void ProcessConditions(const TaskList& conditions, GameEvents eventType, const Arguments& parameters);
+    void ScheduleIdleHint();
     /// The hidden conditions send none.
     void SendAnalytics(GameEvents gameEvent, const GameTask& task);
 
@@ -91,13 +111,15 @@ private:
     Inject<GameBalanceConfigs> _balance;
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
+    Inject<GameParamFactory> _params;
     Inject<LevelSystem> _levels;
     Inject<TaskHints> _hints;
     Inject<TutorialSystem> _tutorial;
     Inject<UIFactory> _uiFactory;
 
     TaskList _tasks;
-    // PENDING: the lists `DailyQuests` and `TutorialConditions`.
+    TaskList _dailyQuests;
+    TaskList _tutorialConditions;
     TaskList _timerOfferConditions;
     int _lastTaskId = 0;
     Handle<GameTask> _followingTask;

@@ -6,6 +6,7 @@
 #include "game/data/GameSoundType.h"
 #include "game/events/clickables/ClickableTrashView.h"
 #include "game/meta/tutorial/TutorialArrow.h"
+#include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/progression/collections/CollectionInfoWindow.h"
 #include "game/progression/collections/CollectionItem.h"
 #include "game/progression/collections/CollectionsWindow.h"
@@ -99,8 +100,11 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
             return ViewOf<ClickableEventView>(collider).Touch();
         case SelectionColliderType::CollectionItem:
             return TouchCollectionGrave(ViewOf<CollectionGraveView>(collider));
+        case SelectionColliderType::WheelOfFortune:
+            _windows->OpenWindow<WheelOfFortuneWindow>();
+            _allowedToTouch = nullptr;
+            return true;
         default:
-            // PENDING: `WheelOfFortune`: `WheelOfFortuneWindow`, and clearing `_allowedToTouch`.
             return false;
     }
 }

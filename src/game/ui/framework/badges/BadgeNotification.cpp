@@ -96,7 +96,10 @@ int BadgeNotification::Count() const {
             return _flags->Has(GameFlag::LocationsOpened) ? Resolve<LevelEventsFactory>().GetAvailablePoints() : 0;
         case BadgeNotificationType::Task:
             return static_cast<int>(std::ranges::count_if(_tasks->Tasks(), &GameTask::IsCompleted));
-        // PENDING: `DailyQuests`, with `DailyQuestOpened`: the daily quests that are completed and not finished.
+        case BadgeNotificationType::DailyQuests:
+            return _flags->Has(GameFlag::DailyQuestOpened)
+                       ? static_cast<int>(std::ranges::count_if(_tasks->DailyQuests(), &GameTask::IsCompleted))
+                       : 0;
         case BadgeNotificationType::Store:
             return _flags->Has(GameFlag::TutorialFinished) ? CountFreeOffers() : 0;
         default:

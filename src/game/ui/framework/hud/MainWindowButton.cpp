@@ -6,10 +6,16 @@
 #include "engine/scene/Fields.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/text/PrettyPrint.h"
 #include "game/events/location/EventSkillWindow.h"
+#include "game/meta/daily/DailyQuestWindow.h"
+#include "game/meta/daily/DailyRewardsWindow.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
+#include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/monetization/adwindows/VideoBoostWindow.h"
 #include "game/monetization/growthfund/GrowthFundWindow.h"
 #include "game/monetization/piggybank/PiggyBankWindow.h"
@@ -138,11 +144,14 @@ bool MainWindowButton::OpenOwnWindow() {
         case GamePlayElement::SkillButton:
             Windows->OpenWindow<EventSkillWindow>();
             return true;
-        // PENDING: each of these opens its window; until then it answers like a locked button.
-        case GamePlayElement::DailyQuests:          // `DailyQuestWindow`
-        case GamePlayElement::DailyRewardsButton:   // `DailyRewardsWindow`
-        case GamePlayElement::WheelOfFortuneButton: // `WheelOfFortuneWindow`
-            return false;
+        case GamePlayElement::DailyQuests:
+            Windows->OpenWindow<DailyQuestWindow>();
+            return true;
+        case GamePlayElement::DailyRewardsButton:
+            return OpenDailyRewards();
+        case GamePlayElement::WheelOfFortuneButton:
+            Windows->OpenWindow<WheelOfFortuneWindow>();
+            return true;
         case GamePlayElement::StarterPackMainWindowButton:
             Windows->OpenWindow<StoreWindow>({StoreGroupId::Starters});
             return true;
@@ -155,6 +164,15 @@ bool MainWindowButton::OpenOwnWindow() {
         default:
             return true;
     }
+}
+
+bool MainWindowButton::OpenDailyRewards() {
+    if (Windows->OpenWindow<DailyRewardsWindow>() == nullptr) {
+        const bool taken =
+            Resolve<GameParamFactory>().GetParamValue<GameSystem>(GameParamType::DailyRewardReceived) >= 1;
+        _uiFactory->SpawnMessage(PrettyPrint::ToLocalized(taken ? "DAILY_REWARD_TAKEN" : "DAILY_REWARD_LATER"));
+    }
+    return true;
 }
 
 void MainWindowButton::OpenStore() {

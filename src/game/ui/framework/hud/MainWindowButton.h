@@ -38,6 +38,8 @@ private:
     /// False when it has no window to open yet.
     bool OpenOwnWindow();
     void OpenStore();
+    /// The ladder shows once a run while a gift is due; otherwise the button says when to come back.
+    bool OpenDailyRewards();
     bool HaveStarterOffersBegun() const;
     void OnFlagSet(GameFlag flag);
 

@@ -1,0 +1,11 @@
+#include "game/meta/wheel/WheelObjectView.h"
+
+#include "engine/scene/Fields.h"
+
+namespace qa {
+
+QA_COMPONENT(WheelObjectView);
+
+void WheelObjectView::Describe(Fields& /*fields*/) {}
+
+} // namespace qa

@@ -1,0 +1,421 @@
+#include "game/meta/wheel/WheelOfFortuneWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/object/Numbers.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/loading/CalculationComponent.h"
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
+#include "game/core/timers/InvokeSystem.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/data/Random.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/text/PrettyPrint.h"
+#include "game/monetization/ads/AdSystem.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
+#include "game/ui/framework/buttons/AdWatchButton.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+
+namespace qa {
+
+QA_COMPONENT(WheelItemsView);
+QA_COMPONENT(WheelOfFortuneWindow);
+
+namespace {
+
+/// The wedges' art fills the wheel with this width for up to eight sectors, and with the other for more.
+constexpr float WideWheel = 10.92F;
+constexpr float NarrowWheel = 10.4F;
+constexpr int SectorsOfArt = 8;
+constexpr int ShownTimeUnits = 3;
+
+const BalanceConfig& Balance() {
+    return Resolve<GameBalanceConfigs>().DefaultBalance();
+}
+
+} // namespace
+
+void WheelItemsView::Describe(Fields& fields) {
+    fields.Required("arrow", _arrow);
+    fields.Required("icon", _icon);
+    fields.Required("value", _value);
+    fields.Required("textPanel", _textPanel);
+    fields.Required("blueContent", _blueContent);
+    fields.Required("greenContent", _greenContent);
+    fields.Required("yellowContent", _yellowContent);
+}
+
+void WheelItemsView::SetReward(const FortuneReward& config, const GameSystem& game) {
+    _blueContent->SetActive(config.FortuneRewardView == FortuneRewardView::Blue);
+    _greenContent->SetActive(config.FortuneRewardView == FortuneRewardView::Green);
+    _yellowContent->SetActive(config.FortuneRewardView == FortuneRewardView::Yellow);
+    const qa::Reward& reward = config.Reward;
+    _icon->SetSprite(game.GetRewardSprite(reward.Type, reward.Id, reward.Amount, -1));
+    const bool single = reward.Amount == 1;
+    _textPanel->SetActive(!single);
+    if (single) {
+        return;
+    }
+    if (reward.Type == GameParamType::SoftTime) {
+        // The income of that time, as the cash counter writes it.
+        const float income = Resolve<CalculationComponent>().GetIncomeByTime(reward.Amount);
+        _value->SetText(game.GetIconText(GameParamType::Soft) + "+" + PrettyPrint::ToFormattedString(income));
+    } else {
+        _value->SetText(game.GetRewardText(reward.Type, reward.Amount, 0, true));
+    }
+}
+
+void WheelItemsView::SetSize(float size) {
+    const Vec3 scale = _arrow->LocalScale();
+    _arrow->SetLocalScale(Vec3(size, scale.y, scale.z));
+}
+
+void WheelOfFortuneWindow::Describe(Fields& fields) {
+    BaseWindow::Describe(fields);
+    fields.Required("itemTemplate", _itemTemplate);
+    fields.Required("contentItems", _contentItems);
+    fields.Required("arrow", _arrow);
+    fields.Required("light", _light);
+    fields.Required("timerContent", _timerContent);
+    fields.Required("timerText", _timerText);
+    fields.Required("timerProgress", _timerProgress);
+    fields.Required("buttonSkip", _buttonSkip);
+    fields.Required("buttonHard", _buttonHard);
+    fields.Required("buttonFree", _buttonFree);
+    fields.Required("hardText", _hardText);
+    fields.Required("titleText", _titleText);
+    fields("timeRotateMin", _timeRotateMin);
+    fields("timeRotateMax", _timeRotateMax);
+    fields("countRotateMin", _countRotateMin);
+    fields("countRotateMax", _countRotateMax);
+    fields("timeWaitReward", _timeWaitReward);
+    fields("timeLight", _timeLight);
+    fields("maxSpeed", _maxSpeed);
+    fields("endSpeedUp", _endSpeedUp);
+    fields("deltaSpeedUp", _deltaSpeedUp);
+    fields("minSpeed", _minSpeed);
+    fields("startSpeedDown", _startSpeedDown);
+    fields("deltaSpeedDown", _deltaSpeedDown);
+}
+
+int WheelOfFortuneWindow::HardPrice() const {
+    return Balance().WheelOfFortunePriceHard;
+}
+
+float WheelOfFortuneWindow::FortuneTime() const {
+    return Balance().WheelOfFortuneTime;
+}
+
+int WheelOfFortuneWindow::CountFree() const {
+    return Balance().WheelOfFortuneCountFree;
+}
+
+int WheelOfFortuneWindow::CountAds() const {
+    return Balance().WheelOfFortuneCountAds;
+}
+
+int WheelOfFortuneWindow::CountItems() const {
+    return static_cast<int>(Balance().FortuneRewards.size());
+}
+
+GameProgress* WheelOfFortuneWindow::Progress() const {
+    return Resolve<GameProgressFactory>().GetProgress<GameSystem>(GameParamType::FortuneTime);
+}
+
+void WheelOfFortuneWindow::Init() {
+    BaseWindow::Init();
+    if (GameProgress* timer = Progress()) {
+        if (!timer->IsActive()) {
+            ResetTimer();
+        }
+        timer->CompletedEvent += {this, &WheelOfFortuneWindow::ResetTimer};
+        timer->UpdatedEvent += {this, &WheelOfFortuneWindow::RepaintButton};
+    }
+    Resolve<GameParamFactory>().GetParam<GameSystem>(GameParamType::Hard)->UpdatedEvent +=
+        {this, &WheelOfFortuneWindow::RepaintHard};
+}
+
+void WheelOfFortuneWindow::UpdateLocalization() {
+    _titleText->SetText(PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_TITLE"));
+    _buttonSkip->SetText(PrettyPrint::ToLocalized("SKIP"));
+    BaseWindow::UpdateLocalization();
+}
+
+void WheelOfFortuneWindow::ResetTimer() {
+    _data = {};
+    if (GameProgress* timer = Progress()) {
+        timer->SetCurrent(0);
+        timer->SetTarget(FortuneTime());
+        timer->Play();
+    }
+    OnChangeData();
+    RepaintButton();
+}
+
+void WheelOfFortuneWindow::LoadData(const WheelOfFortuneData& data) {
+    _data = data;
+    OnChangeData();
+}
+
+BaseButton* WheelOfFortuneWindow::GetTutorialButton(int index) {
+    return index == 1 ? _buttonHard.Get() : static_cast<BaseButton*>(_buttonFree.Get());
+}
+
+void WheelOfFortuneWindow::Open(const Arguments& arguments) {
+    BaseWindow::Open(arguments);
+    _titleText->SetText(PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_TITLE"));
+    _buttonHard->SetCallback({this, &WheelOfFortuneWindow::ClickButtonHard});
+    _buttonFree->SetCallback({this, &WheelOfFortuneWindow::ClickFree});
+    _buttonSkip->SetCallback({this, &WheelOfFortuneWindow::Skip});
+    _buttonSkip->GetNode().SetActive(false);
+    _light->SetActive(true);
+    RestTime();
+    RepaintButton();
+    SpawnItems();
+}
+
+void WheelOfFortuneWindow::Close() {
+    BaseWindow::Close();
+    Reward();
+}
+
+void WheelOfFortuneWindow::SpawnItems() {
+    _contentItems->SetLocalRotation(FromEuler(Vec3(0)));
+    std::vector<Node*> old;
+    for (const auto& child : _contentItems->Children()) {
+        old.push_back(child.get());
+    }
+    for (Node* child : old) {
+        child->Destroy();
+    }
+    const std::vector<FortuneReward>& rows = Balance().FortuneRewards;
+    const int count = static_cast<int>(rows.size());
+    if (count == 0) {
+        return;
+    }
+    const float width = count <= SectorsOfArt ? WideWheel : NarrowWheel;
+    for (int i = 0; i < count; ++i) {
+        Node& sector = Resolve<Templates>().Instantiate(_itemTemplate, _contentItems.Get());
+        sector.SetLocalRotation(FromEuler(Vec3(0, 0, -360.0F / static_cast<float>(count) * static_cast<float>(i))));
+        if (WheelItemsView* view = sector.Get<WheelItemsView>()) {
+            view->SetReward(rows[static_cast<std::size_t>(i)], *_game);
+            view->SetSize(width / static_cast<float>(count));
+        }
+    }
+    _arrow->SetLocalScale(Vec3(static_cast<float>(SectorsOfArt) / static_cast<float>(count), 1, 1));
+}
+
+void WheelOfFortuneWindow::RepaintButton() {
+    if (IsClosed()) {
+        return;
+    }
+    RepaintHard();
+    RepaintAdsButton();
+}
+
+void WheelOfFortuneWindow::RepaintHard() {
+    if (IsClosed()) {
+        return;
+    }
+    _hardText->SetText(fmt::format("<sprite name=Hard> {}", HardPrice()));
+    _buttonHard->SetInteractable(_game->IsEnoughCurrency(GameParamType::Hard, static_cast<float>(HardPrice())));
+}
+
+void WheelOfFortuneWindow::RepaintAdsButton() {
+    const int free = CountFree();
+    const int ads = CountAds();
+    const auto showAd = [&](std::string text) {
+        if (const int tickets = Resolve<AdSystem>().GetTickets(); tickets > 0) {
+            _buttonFree->ShowTicketsButton(tickets, text, AdPlacement::WheelOfFortune);
+        } else {
+            _buttonFree->ShowDefaultButton(text, !Flags->Has(GameFlag::AllAdsRemoved));
+        }
+    };
+    bool locked = false;
+    if (_data.CountFree < free) {
+        std::string text = PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_FREE");
+        if (free - _data.CountFree != 1) {
+            text += fmt::format(" {}/{}", free - _data.CountFree, free);
+        }
+        _buttonFree->ShowDefaultButton(text, false);
+    } else if (ads == -1) {
+        showAd(PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_SHOW"));
+    } else if (_data.CountAds >= ads) {
+        _buttonFree->ShowDefaultButton(PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_FREE"), false);
+        locked = true;
+    } else {
+        std::string text = PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_SHOW");
+        if (ads - _data.CountAds != 1) {
+            text += fmt::format(" {}/{}", ads - _data.CountAds, ads);
+        }
+        showAd(text);
+    }
+    _timerContent->SetActive(locked);
+    if (locked) {
+        const GameProgress* timer = Progress();
+        const float left = timer != nullptr ? timer->LeftValue() : 0;
+        const float period = FortuneTime();
+        _timerProgress->SetFillAmount(period > 0 ? left / period : 0);
+        _timerText->SetText(PrettyPrint::ToTimeStr(left, ShownTimeUnits, true, true));
+    }
+    _buttonFree->SetInteractable(!locked);
+}
+
+void WheelOfFortuneWindow::ClickFree() {
+    if (_isStartRotate || CountItems() == 0) {
+        return;
+    }
+    if (_data.CountFree < CountFree()) {
+        ++_data.CountFree;
+        GenerateRotateToItems();
+    } else if (CountAds() == -1 || _data.CountAds < CountAds()) {
+        Resolve<AdSystem>().ShowReward(AdPlacement::WheelOfFortune, SpendCurrencyPlace::WheelOfFortune,
+                                       {this, &WheelOfFortuneWindow::OnAdCompleted});
+    }
+    OnShowAds();
+}
+
+void WheelOfFortuneWindow::OnAdCompleted(bool success) {
+    if (!success || _isStartRotate || IsClosed()) {
+        return;
+    }
+    ++_data.CountAds;
+    RepaintAdsButton();
+    GenerateRotateToItems();
+    OnShowAds();
+}
+
+void WheelOfFortuneWindow::ClickButtonHard() {
+    const auto price = static_cast<float>(HardPrice());
+    if (_isStartRotate || CountItems() == 0 || !_game->IsEnoughCurrency(GameParamType::Hard, price)) {
+        return;
+    }
+    _game->SpendCurrency(GameParamType::Hard, price, SpendCurrencyPlace::WheelOfFortune,
+                         SpendCurrencyItem::WheelOfFortune);
+    GenerateRotateToItems();
+}
+
+int WheelOfFortuneWindow::GetRandomId(std::span<const FortuneReward> rows) {
+    float sum = 0;
+    for (const FortuneReward& row : rows) {
+        sum += row.Weght;
+    }
+    float drawn = Random::Range(0.0F, sum);
+    for (const FortuneReward& row : rows) {
+        drawn -= row.Weght;
+        if (drawn <= 0) {
+            return row.Id;
+        }
+    }
+    return 0;
+}
+
+void WheelOfFortuneWindow::GenerateRotateToItems() {
+    const std::vector<FortuneReward>& rows = Balance().FortuneRewards;
+    if (rows.empty()) {
+        return;
+    }
+    _buttonSkip->GetNode().SetActive(true);
+    _contentItems->SetLocalRotation(FromEuler(Vec3(0)));
+    RestTime();
+    // A row is found by its place, which its id gives.
+    const int index = std::clamp(GetRandomId(rows), 0, static_cast<int>(rows.size()) - 1);
+    _currentConfig = rows[static_cast<std::size_t>(index)];
+    const int turns = Random::Range(_countRotateMin, _countRotateMax);
+    _timeRotate = Random::Range(_timeRotateMin, _timeRotateMax);
+    _rotateDeg = 360.0F / static_cast<float>(rows.size()) * static_cast<float>(index) + static_cast<float>(turns) * 360;
+    _isStartRotate = true;
+    RepaintButton();
+}
+
+void WheelOfFortuneWindow::RestTime() {
+    _isStartRotate = false;
+    _isStopped = false;
+    _speed = 0;
+    _rotateDeg = 0;
+    _time = 0;
+    _timelight = 0;
+    _timeRotate = 0;
+}
+
+void WheelOfFortuneWindow::Skip() {
+    if (_isStartRotate && !_isStopped) {
+        _time = _timeRotate;
+    }
+}
+
+void WheelOfFortuneWindow::Tick(float deltaTime) {
+    if (_isStartRotate && !_isStopped) {
+        Turn(deltaTime);
+    }
+    if (!_timerContent->IsActiveSelf()) {
+        BaseWindow::Tick(deltaTime);
+        return;
+    }
+    RepaintAdsButton();
+    BaseWindow::Tick(deltaTime);
+}
+
+void WheelOfFortuneWindow::Turn(float deltaTime) {
+    if (_time <= _timeRotate * _endSpeedUp) {
+        _speed = std::min(_speed + deltaTime * _deltaSpeedUp, _maxSpeed);
+    }
+    if (_time >= _timeRotate * _startSpeedDown) {
+        _speed = std::max(_speed - deltaTime * _deltaSpeedDown, _minSpeed);
+    }
+    _time += deltaTime * _speed;
+    _timelight += deltaTime * _speed;
+    if (_timelight >= _timeLight) {
+        _timelight = 0;
+        _light->SetActive(!_light->IsActiveSelf());
+    }
+    const float share = _timeRotate > 0 ? std::clamp(_time / _timeRotate, 0.0F, 1.0F) : 1;
+    _contentItems->SetLocalRotation(FromEuler(Vec3(0, 0, share * _rotateDeg)));
+    if (_time >= _timeRotate) {
+        Stop();
+    }
+}
+
+void WheelOfFortuneWindow::Stop() {
+    // Once: the wheel stays taken until the reward is paid.
+    _isStopped = true;
+    _buttonSkip->GetNode().SetActive(false);
+    _light->SetActive(true);
+    _contentItems->SetLocalRotation(FromEuler(Vec3(0, 0, _rotateDeg)));
+    InvokeSystem::StartInvoke({this, &WheelOfFortuneWindow::Reward}, _timeWaitReward);
+}
+
+void WheelOfFortuneWindow::Reward() {
+    InvokeSystem::CancelInvoke({this, &WheelOfFortuneWindow::Reward});
+    // Taken before it is paid: paying may close this window, and closing pays what is left.
+    const std::optional<FortuneReward> row = std::exchange(_currentConfig, std::nullopt);
+    RestTime();
+    if (_buttonSkip) {
+        _buttonSkip->GetNode().SetActive(false);
+    }
+    if (row) {
+        GetReward(*row);
+    }
+    RepaintButton();
+}
+
+void WheelOfFortuneWindow::GetReward(const FortuneReward& row) {
+    const qa::Reward& reward = row.Reward;
+    _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::WheelOfFortune, reward.Id, true);
+    if (!Flags->Has(GameFlag::TutorialRunning) && reward.Type != GameParamType::Box) {
+        Arguments shown;
+        shown.Add(Argument::Record(reward));
+        Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>(shown);
+    }
+}
+
+} // namespace qa

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/object/Event.h"
+#include "game/data/balance/TaskRows.h"
+#include "game/save/GameRecords.h"
+#include "game/ui/framework/BaseUIView.h"
+#include "game/ui/framework/windows/BaseWindow.h"
+
+namespace qa {
+
+class AdWatchButton;
+class GameProgress;
+class GameSystem;
+class Image;
+class Text;
+
+/// One sector of the wheel: its colour, its reward's picture and amount.
+class WheelItemsView : public BaseUIView {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetReward(const FortuneReward& config, const GameSystem& game);
+    /// The width of its wedge.
+    void SetSize(float size);
+
+private:
+    Link<Node> _arrow;
+    Link<Image> _icon;
+    Link<Text> _value;
+    Link<Node> _textPanel;
+    Link<Node> _blueContent;
+    Link<Node> _greenContent;
+    Link<Node> _yellowContent;
+};
+
+/// The wheel of fortune: free spins, then spins for an ad, in each period, and a spin for gems at any time. A spin
+/// draws a sector by weight and turns the wheel until it stops under the pointer, then pays it.
+class WheelOfFortuneWindow : public BaseWindow {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init() override;
+    void Open(const Arguments& arguments) override;
+    /// A spin that is under way pays at once.
+    void Close() override;
+    void UpdateLocalization() override;
+    void Tick(float deltaTime) override;
+
+    /// Takes the saved counters of the period.
+    void LoadData(const WheelOfFortuneData& data);
+    const WheelOfFortuneData& Data() const { return _data; }
+    /// A new period: the counters start again.
+    void ResetTimer();
+    /// Jumps to the end of the spin.
+    void Skip();
+
+    int HardPrice() const;
+    float FortuneTime() const;
+    int CountFree() const;
+    /// -1 for no limit.
+    int CountAds() const;
+    int CountItems() const;
+    bool IsSpinning() const { return _isStartRotate; }
+    /// The period's timer.
+    GameProgress* Progress() const;
+    /// Draws a row by its weight; 0 when none is drawn.
+    static int GetRandomId(std::span<const FortuneReward> rows);
+
+    /// A spin was asked for, for free or for an ad.
+    Event<> OnShowAds;
+    Event<> OnChangeData;
+
+    BaseButton* GetTutorialButton(int index) override;
+
+private:
+    void SpawnItems();
+    void RepaintButton();
+    void RepaintHard();
+    void RepaintAdsButton();
+    void ClickFree();
+    void OnAdCompleted(bool success);
+    void ClickButtonHard();
+    void GenerateRotateToItems();
+    void RestTime();
+    void Turn(float deltaTime);
+    void Stop();
+    void Reward();
+    void GetReward(const FortuneReward& row);
+
+    Inject<GameSystem> _game;
+
+    std::string _itemTemplate;
+    Link<Node> _contentItems;
+    Link<Node> _arrow;
+    Link<Node> _light;
+    Link<Node> _timerContent;
+    Link<Text> _timerText;
+    Link<Image> _timerProgress;
+    Link<BaseButton> _buttonSkip;
+    Link<BaseButton> _buttonHard;
+    Link<AdWatchButton> _buttonFree;
+    Link<Text> _hardText;
+    Link<Text> _titleText;
+
+    float _timeRotateMin = 8;
+    float _timeRotateMax = 14;
+    int _countRotateMin = 5;
+    int _countRotateMax = 8;
+    float _timeWaitReward = 0.5F;
+    float _timeLight = 0.5F;
+    float _maxSpeed = 1;
+    float _endSpeedUp = 0.4F;
+    float _deltaSpeedUp = 0.5F;
+    float _minSpeed = 0.1F;
+    float _startSpeedDown = 0.8F;
+    float _deltaSpeedDown = 0.5F;
+
+    bool _isStartRotate = false;
+    /// Stopped, and waiting to pay.
+    bool _isStopped = false;
+    float _speed = 0;
+    float _rotateDeg = 0;
+    float _time = 0;
+    float _timelight = 0;
+    float _timeRotate = 0;
+    std::optional<FortuneReward> _currentConfig;
+    WheelOfFortuneData _data;
+};
+
+} // namespace qa
