@@ -1,3 +1,4 @@
+#include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
@@ -7,6 +8,7 @@
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/LevelView.h"
 #include "playtest/autoplay/Habits.h"
 #include "playtest/autoplay/Player.h"
 
@@ -16,6 +18,12 @@ namespace {
 
 float Value(GameParamType type) {
     return Resolve<GameParamFactory>().GetParamValue<GameSystem>(type);
+}
+
+/// In an event's town the player keeps to the event.
+bool AtHome() {
+    const LevelView* level = Resolve<LevelSystem>().CurrentLevel();
+    return level != nullptr && level->Type() == LevelType::Main;
 }
 
 } // namespace
@@ -42,7 +50,7 @@ bool ClaimDailyQuest(Player& player) {
     const int target = Resolve<GameBalanceConfigs>().DefaultBalance().DailyQuestsTargetPoints;
     const bool boxReady = target > 0 && Value(GameParamType::DailyQuestsRewardCounter) >= static_cast<float>(target) &&
                           Value(GameParamType::DailyQuestsRewardReceived) < 1;
-    if (!claimable && !boxReady) {
+    if ((!claimable && !boxReady) || !AtHome()) {
         return false;
     }
     if (Player::Sees<DailyQuestWindow>() == nullptr) {
@@ -61,7 +69,7 @@ bool ClaimDailyQuest(Player& player) {
 
 bool SpinWheel(Player& player) {
     auto* wheel = Resolve<WindowsSystem>().GetWindow<WheelOfFortuneWindow>();
-    if (wheel == nullptr || wheel->IsSpinning() || wheel->Data().CountFree >= wheel->CountFree() ||
+    if (wheel == nullptr || !AtHome() || wheel->IsSpinning() || wheel->Data().CountFree >= wheel->CountFree() ||
         player.HasPutOff(*wheel)) {
         return false;
     }

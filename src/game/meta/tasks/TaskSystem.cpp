@@ -174,7 +174,8 @@ void TaskSystem::OnTaskActionWaiting() {
 
 void TaskSystem::ScheduleIdleHint() {
     if (_flags->Has(GameFlag::TutorialFinished)) {
-        InvokeSystem::StartInvoke({this, &TaskSystem::OnTaskActionWaiting}, FirstIdleSeconds);
+        // Once, though both lists are built: a spell of idleness counts once.
+        InvokeSystem::StartInvoke({this, &TaskSystem::OnTaskActionWaiting}, FirstIdleSeconds, true);
     }
 }
 

@@ -134,7 +134,8 @@ GameProgress* WheelOfFortuneWindow::Progress() const {
 void WheelOfFortuneWindow::Init() {
     BaseWindow::Init();
     if (GameProgress* timer = Progress()) {
-        if (!timer->IsActive()) {
+        // The game's own timer starts as a stand-in of a second; the saved one, if any, replaces it later.
+        if (!timer->IsActive() || timer->TargetValue() != FortuneTime()) {
             ResetTimer();
         }
         timer->CompletedEvent += {this, &WheelOfFortuneWindow::ResetTimer};

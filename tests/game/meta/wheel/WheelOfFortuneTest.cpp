@@ -1,0 +1,127 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/CoreTest.h"
+#include "game/meta/wheel/WheelOfFortuneWindow.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
+#include "game/ui/framework/buttons/AdWatchButton.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+
+namespace qa {
+
+namespace {
+
+using enum GameParamType;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr float Period = 600;
+
+class WheelOfFortuneTest : public CoreTest {
+protected:
+    void SetUp() override {
+        _editBalance = [](BalanceConfig& balance) {
+            // Sector i pays i + 1 tokens, so that the pay tells which sector was drawn.
+            balance.FortuneRewards.clear();
+            for (int id = 0; id < 8; ++id) {
+                balance.FortuneRewards.push_back(Sector(id, fmt::format("Tokens-{}", id + 1), 1));
+            }
+            balance.WheelOfFortuneCountFree = 2;
+            balance.WheelOfFortuneCountAds = 1;
+            balance.WheelOfFortuneTime = Period;
+        };
+        Begin();
+        // The ad's reward is granted at once, as it is to a player who removed ads.
+        _flags->Set(GameFlag::AllAdsRemoved);
+        _windows->OpenWindow<WheelOfFortuneWindow>();
+        Play(1);
+    }
+
+    static FortuneReward Sector(int id, std::string reward, float weight) {
+        FortuneReward row;
+        row.Id = id;
+        row.RewardText = std::move(reward);
+        row.Weght = weight;
+        row.OnParsed();
+        return row;
+    }
+
+    WheelOfFortuneWindow& Wheel() const { return *_windows->GetWindow<WheelOfFortuneWindow>(); }
+    BaseButton& Button(std::string_view name) const {
+        return *Wheel().GetNode().Find("Window/Content/Buttons/" + std::string(name))->Get<BaseButton>();
+    }
+    std::string FreeText() const {
+        return Wheel().GetNode().Find("Window/Content/Buttons/Free/Face/Front/Default/Label")->Get<Text>()->GetText();
+    }
+    /// The turn of the wheel, from 0 to 360.
+    float Turn() const {
+        const Node& items = *Wheel().GetNode().Find("Window/Content/Wheel/Items");
+        return std::fmod(ToEuler(items.LocalRotation()).z + 360, 360);
+    }
+
+    Inject<WindowsSystem> _windows;
+};
+
+TEST_F(WheelOfFortuneTest, FreeSpinsThenAdSpinsThenTheWaitAndEachSpinPaysItsSectorOnce) {
+    EXPECT_EQ(FreeText(), "FREE SPIN 2/2");
+    float tokens = Value(Tokens);
+    Button("Free").SimulateClick();
+    ASSERT_TRUE(Wheel().IsSpinning());
+    Button("Free").SimulateClick();
+    EXPECT_EQ(Wheel().Data().CountFree, 1) << "no spin starts while one runs";
+    Wheel().Skip();
+    Play(0.3);
+    EXPECT_EQ(Value(Tokens), tokens) << "the reward waits half a second";
+    Play(0.4);
+    const float paid = Value(Tokens) - tokens;
+    ASSERT_GE(paid, 1);
+    EXPECT_NEAR(Turn(), std::fmod((paid - 1) * 45, 360), 0.5) << "the paid sector is under the pointer";
+    EXPECT_FALSE(Wheel().IsSpinning());
+    EXPECT_EQ(FreeText(), "FREE SPIN");
+    _windows->CloseWindow<CaseOpeningWindow>();
+    Play(1);
+
+    // Closed in the middle of a spin, the wheel pays at once and once.
+    tokens = Value(Tokens);
+    Button("Free").SimulateClick();
+    Play(2);
+    Wheel().Close();
+    const float closing = Value(Tokens) - tokens;
+    EXPECT_GE(closing, 1);
+    Play(2);
+    EXPECT_EQ(Value(Tokens) - tokens, closing);
+
+    _windows->CloseWindow<CaseOpeningWindow>();
+    _windows->OpenWindow<WheelOfFortuneWindow>();
+    Play(1);
+    EXPECT_EQ(FreeText(), "SPIN");
+    Button("Free").SimulateClick();
+    EXPECT_EQ(Wheel().Data().CountAds, 1);
+    Wheel().Skip();
+    Play(1);
+    EXPECT_FALSE(Button("Free").Interactable()) << "every spin of the period is used";
+    EXPECT_TRUE(Wheel().GetNode().Find("Window/Content/Timer")->IsActiveSelf());
+
+    Play(Period);
+    EXPECT_EQ(Wheel().Data().CountFree, 0);
+    EXPECT_TRUE(Button("Free").Interactable());
+    EXPECT_EQ(FreeText(), "FREE SPIN 2/2");
+}
+
+TEST_F(WheelOfFortuneTest, TheDrawFollowsTheWeights) {
+    const std::vector<FortuneReward> rows{Sector(0, "Hard-1", 1), Sector(1, "Hard-2", 1), Sector(2, "Hard-3", 2)};
+    constexpr int Draws = 4000;
+    int third = 0;
+    for (int draw = 0; draw < Draws; ++draw) {
+        third += WheelOfFortuneWindow::GetRandomId(rows) == 2 ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<float>(third) / Draws, 0.5, 0.04);
+    EXPECT_EQ(WheelOfFortuneWindow::GetRandomId({}), 0);
+}
+
+} // namespace
+
+} // namespace qa
