@@ -5,6 +5,7 @@
 #include "check-content/BalanceChecks.h"
 #include "check-content/CharacterChecks.h"
 #include "check-content/CollectionChecks.h"
+#include "check-content/DailyChecks.h"
 #include "check-content/DefinitionChecks.h"
 #include "check-content/EventChecks.h"
 #include "check-content/HudChecks.h"
@@ -34,6 +35,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckResources,
     &CheckCharacter,
     &CheckTasks,
+    &CheckDailies,
     &CheckTutorials,
     &CheckResearch,
     &CheckCards,

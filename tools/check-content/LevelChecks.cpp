@@ -62,6 +62,10 @@ void CheckLevel(const std::string& id, Mistakes& mistakes) {
     CheckPlotRows(*level, mistakes);
     CheckStaffPoints(*level, mistakes);
     CheckCollectionPlaces(*level, mistakes);
+    if (kind == LevelType::Main && level->WheelObject() == nullptr) {
+        mistakes.Add(level->Source(),
+                     "a main location needs a Town/FortuneWheel, named by its LevelView's wheelObject");
+    }
 }
 
 } // namespace

@@ -65,6 +65,13 @@ TEST_F(DailyRewardsTest, OneGiftADayPaidAsLabelledAndAfterTheFourteenthComesTheF
     EXPECT_FALSE(Window().IsOpened());
     Param(DailyRewardReceived).SetValue(0);
     EXPECT_FALSE(Window().IsCanOpen()) << "once a run";
+    Param(DailyRewardReceived).SetValue(1);
+
+    // The gift and its mark are on the disk together: a kill neither loses the day nor pays it again.
+    Kill();
+    Begin();
+    EXPECT_EQ(Value(DailyRewardCurrentDay), 2);
+    EXPECT_EQ(Value(DailyRewardReceived), 1);
 
     // A day without a row pays nothing and still moves on.
     Begin();
