@@ -229,6 +229,8 @@ void TomatoEventCharacterBehaviour::StartWork(Node& target, float seconds) {
 }
 
 void TomatoEventCharacterBehaviour::WindUp() {
+    // The critics are cross.
+    Character->DrawEmotion(CharacterView::EmotionType::Angry);
     Character->Animate(_animationKey, 0, true);
     InvokeSystem::StartInvoke({this, &TomatoEventCharacterBehaviour::Throw}, ThrowAfterSeconds);
 }

@@ -89,6 +89,7 @@ void TomatoPointView::Explode() {
     if (_explosionFx != nullptr) {
         _explosionFx->Play();
     }
+    _characterView->DrawEmotion(CharacterView::EmotionType::Sad);
     _characterView->Animate(FallState, 0, false);
     InvokeSystem::StartInvoke({this, &TomatoPointView::Die}, _timeDeathCharacter);
 }
