@@ -20,6 +20,18 @@ float Value(GameParamType type) {
     return Resolve<GameParamFactory>().GetParamValue<GameSystem>(type);
 }
 
+/// Opens the window by its HUD button, unless it is open.
+template <class Window>
+Window* OpenByHud(Player& player, std::string_view button) {
+    if (Player::Sees<Window>() == nullptr) {
+        player.CloseWindows();
+        player.Glance();
+        player.Press(button);
+        player.Glance();
+    }
+    return Player::Sees<Window>();
+}
+
 /// In an event's town the player keeps to the event.
 bool AtHome() {
     const LevelView* level = Resolve<LevelSystem>().CurrentLevel();
@@ -34,14 +46,9 @@ bool TakeDailyGift(Player& player) {
         return false;
     }
     // Its window may have given way to another; the HUD's button brings it back.
-    if (Player::Sees<DailyRewardsWindow>() == nullptr) {
-        player.CloseWindows();
-        player.Glance();
-        player.Press("DailyRewardsButton");
-        player.Glance();
-    }
-    return player.PutOffUnless(
-        Player::Sees<DailyRewardsWindow>() != nullptr && player.Press(ladder->GetTutorialButton(0)), *ladder);
+    return player.PutOffUnless(OpenByHud<DailyRewardsWindow>(player, "DailyRewardsButton") != nullptr &&
+                                   player.Press(ladder->GetTutorialButton(0)),
+                               *ladder);
 }
 
 bool ClaimDailyQuest(Player& player) {
@@ -53,13 +60,7 @@ bool ClaimDailyQuest(Player& player) {
     if ((!claimable && !boxReady) || !AtHome()) {
         return false;
     }
-    if (Player::Sees<DailyQuestWindow>() == nullptr) {
-        player.CloseWindows();
-        player.Glance();
-        player.Press("DailyQuests");
-        player.Glance();
-    }
-    auto* window = Player::Sees<DailyQuestWindow>();
+    auto* window = OpenByHud<DailyQuestWindow>(player, "DailyQuests");
     if (window == nullptr) {
         return false;
     }
@@ -73,14 +74,9 @@ bool SpinWheel(Player& player) {
         player.HasPutOff(*wheel)) {
         return false;
     }
-    if (Player::Sees<WheelOfFortuneWindow>() == nullptr) {
-        player.CloseWindows();
-        player.Glance();
-        player.Press("WheelOfFortuneButton");
-        player.Glance();
-    }
-    return player.PutOffUnless(
-        Player::Sees<WheelOfFortuneWindow>() != nullptr && player.Press(wheel->GetTutorialButton(0)), *wheel);
+    return player.PutOffUnless(OpenByHud<WheelOfFortuneWindow>(player, "WheelOfFortuneButton") != nullptr &&
+                                   player.Press(wheel->GetTutorialButton(0)),
+                               *wheel);
 }
 
 } // namespace qa

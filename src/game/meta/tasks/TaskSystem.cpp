@@ -293,13 +293,17 @@ void TaskSystem::LoadDailyQuests(std::span<const TaskData> records) {
 }
 
 void TaskSystem::RunTutorialTasks() {
-    if (!_tutorialConditions.empty()) {
+    BuildConditions(_tutorialConditions, _balance->DefaultBalance().TutorialConditions);
+}
+
+void TaskSystem::BuildConditions(TaskList& conditions, const std::vector<TaskConfig>& rows) {
+    if (!conditions.empty()) {
         return;
     }
-    for (const TaskConfig& row : _balance->DefaultBalance().TutorialConditions) {
+    for (const TaskConfig& row : rows) {
         Owned<GameTask> condition = MakeOwned<GameTask>(&row);
         condition->OnCompleted += {this, &TaskSystem::OnCompleteTask};
-        _tutorialConditions.push_back(std::move(condition));
+        conditions.push_back(std::move(condition));
     }
     ScheduleIdleHint();
 }
@@ -322,15 +326,7 @@ void TaskSystem::LoadTutorialConditions(std::span<const TaskData> records) {
 }
 
 void TaskSystem::RunTimeOffersTasks() {
-    if (!_timerOfferConditions.empty()) {
-        return;
-    }
-    for (const TaskConfig& row : _balance->DefaultBalance().TimeOfferSpawn) {
-        Owned<GameTask> condition = MakeOwned<GameTask>(&row);
-        condition->OnCompleted += {this, &TaskSystem::OnCompleteTask};
-        _timerOfferConditions.push_back(std::move(condition));
-    }
-    ScheduleIdleHint();
+    BuildConditions(_timerOfferConditions, _balance->DefaultBalance().TimeOfferSpawn);
 }
 
 void TaskSystem::OnTimeOfferTaskAction(GameEvents eventType, const Arguments& parameters) {

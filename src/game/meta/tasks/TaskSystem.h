@@ -101,6 +101,8 @@ private:
     void OnCompleteTask(GameTask& task);
     void OnFinishedTask(GameTask& task);
     void OnTaskActionWaiting();
+    /// Builds the conditions of a list from its rows, unless it has them.
+    void BuildConditions(TaskList& conditions, const std::vector<TaskConfig>& rows);
     /// Hands an event to the conditions of a list that have not fired yet.
     void ProcessConditions(const TaskList& conditions, GameEvents eventType, const Arguments& parameters);
     void ScheduleIdleHint();
