@@ -4,6 +4,7 @@
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/work/CorpseOrderVisitorBehaviour.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/ui/framework/feedback/TextFxView.h"
 #include "game/world/corpses/CorpseOrder.h"
 #include "game/world/corpses/CorpseView.h"
@@ -187,6 +188,19 @@ TEST_F(WorkTest, TwoDiggersBuryACoffinEachAndArePaidOnTheSpot) {
     EXPECT_EQ(Value(GameParamType::Corpses), 2);
     EXPECT_EQ(GravesIn(GraveState::Reset), 2);
     EXPECT_TRUE(first.CurrentItems().empty());
+}
+
+TEST_F(WorkTest, TheCremationTutorialBurnsInThreeSeconds) {
+    RemoveTransport();
+    Build(RoomType::Cremation);
+    Play(10);
+    _corpses->ClearOrders();
+    CorpseOrder& order = *_corpses->CreateNewOrder(RoomType::Cremation);
+    _corpses->StartOrder(order);
+    Resolve<TutorialSystem>().StartTutorial(TutorialSystem::CremationTutorialId, 0, true);
+    AddCorpse(CorpseState::Embalmed);
+    PlayUntil([&] { return order.State() == CorpseOrderState::InProgress; });
+    EXPECT_NEAR(PlayUntil([&] { return order.State() == CorpseOrderState::Completed; }), 3, 0.1);
 }
 
 TEST_F(WorkTest, AGardenerTendsThreeGravesInARound) {
