@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/scene/Node.h"
@@ -16,6 +17,24 @@
 namespace qa {
 
 namespace {
+
+/// The time that the calling thread has spent working. A step is timed by it, so that other programs on a busy
+/// machine do not count against the game. Its members have the names that the standard's clocks have.
+// NOLINTBEGIN(readability-identifier-naming)
+struct WorkClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<WorkClock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return time_point(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec));
+    }
+};
+// NOLINTEND(readability-identifier-naming)
 
 /// Closer than this to where they were is nowhere, for somebody who is walking.
 constexpr float LeastStride = 0.05F;
@@ -61,7 +80,7 @@ private:
 } // namespace
 
 StepTimes TimeSteps(SimulatedApp& app, std::int64_t steps) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = WorkClock;
     using Microseconds = std::chrono::duration<double, std::micro>;
 
     // Counted by whole microseconds, so that a long wait does not add to the memory that is being watched.
