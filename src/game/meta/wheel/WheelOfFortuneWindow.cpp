@@ -234,7 +234,7 @@ void WheelOfFortuneWindow::RepaintHard() {
 void WheelOfFortuneWindow::RepaintAdsButton() {
     const int free = CountFree();
     const int ads = CountAds();
-    const auto showAd = [&](std::string text) {
+    const auto showAd = [&](const std::string& text) {
         if (const int tickets = Resolve<AdSystem>().GetTickets(); tickets > 0) {
             _buttonFree->ShowTicketsButton(tickets, text, AdPlacement::WheelOfFortune);
         } else {
