@@ -104,6 +104,20 @@ TEST_F(DailyQuestsTest, CountsAndFiredConditionsOutlastARestart) {
     EXPECT_TRUE(_chain->TutorialConditions().at(0)->IsFinished()) << "a fired condition does not fire again";
 }
 
+TEST_F(DailyQuestsTest, TheIdleTutorialWaitsForTheRunningOneAndCountsAgain) {
+    TaskConfig condition = Quest(114, GameEvents::BuryCorpses, 0, 0, 2);
+    condition.Class = TaskClass::TutorialLaunch;
+    BeginWith({}, {condition});
+    GameTask& idle = *_chain->TutorialConditions().at(0);
+    _flags->Set(GameFlag::TutorialRunning);
+    Send(GameEvents::BuryCorpses, {2});
+    _flags->Remove(GameFlag::TutorialRunning);
+    EXPECT_EQ(idle.State(), TaskState::InProgress);
+    EXPECT_EQ(idle.CurrentCount(), 0);
+    Send(GameEvents::BuryCorpses);
+    EXPECT_EQ(idle.CurrentCount(), 1) << "it still listens";
+}
+
 TEST_F(DailyQuestsTest, ClaimsPayEveryRewardAndEveryStarPassedAndTheBoxOnceAtTheTarget) {
     BeginWith({Quest(1, GameEvents::BuryCorpses, 60, 2, 1, "Tokens-25"),
                Quest(2, GameEvents::EmbalmCorpses, 40, 0, 1, "Soft-60"), Quest(3, GameEvents::LevelFinish, 5, 0, 9)});
