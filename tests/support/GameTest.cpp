@@ -8,7 +8,11 @@
 
 namespace qa {
 
-GameTest::GameTest() : SimulatedApp({}) {}
+GameTest::GameTest() : SimulatedApp({}) {
+    // A new game opens with the tutorial, which holds every touch but its own: a test of something else starts from a
+    // game that has it behind it, and one of the tutorial asks for it.
+    Set("SkipTutorial", "true");
+}
 
 void GameTest::Set(std::string name, std::string value) {
     Options().game.settings.emplace_back(std::move(name), std::move(value));

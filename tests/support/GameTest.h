@@ -10,7 +10,8 @@
 namespace qa {
 
 /// The real game, with the real content, on the simulated platform in a data folder of its own. A test prepares what
-/// it needs (settings, files, the clock), calls `Start` and reaches the game's systems with `Resolve`.
+/// it needs (settings, files, the clock), calls `Start` and reaches the game's systems with `Resolve`. The tutorial is
+/// skipped unless the test sets `SkipTutorial` to false.
 class GameTest : public ::testing::Test, public SimulatedApp {
 protected:
     GameTest();

@@ -167,6 +167,13 @@ void CheckTutorials(Mistakes& mistakes) {
     for (const auto& [id, rows] : tutorials) {
         CheckTutorial(rows, balance, mistakes);
     }
+    for (const TaskConfig& row : balance.Tasks) {
+        const TaskAction start = row.ActionStart;
+        if (start == TaskAction::RunCardTutorial || start == TaskAction::RunCemeteryTutorial ||
+            start == TaskAction::RunFinishTutorial || start == TaskAction::RunGardenerTutorial) {
+            mistakes.Add(row.Source, "ActionStart runs again at every load: start a tutorial from ActionFinish");
+        }
+    }
     for (const int id : RequiredTutorials) {
         if (!tutorials.contains(id)) {
             mistakes.Add(fmt::format("Tutorial.csv: the game starts the tutorial {}, which has no steps", id));

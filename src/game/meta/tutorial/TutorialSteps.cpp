@@ -790,6 +790,11 @@ void TutorialSystem::SetTutorialAction(const TutorialConfig& row) {
                             false);
                 }
                 grave->StartTutorialReset();
+                // The first burial may have been in another grave: this one then has no reset to end, and is only
+                // let go.
+                if (grave->CurrentState() != GravePointView::State::Reset) {
+                    return Await::Next();
+                }
                 return Await::Wait(GameEvents::GraveCleared);
             };
             break;

@@ -63,9 +63,6 @@ void RoomItemView::Init(const RoomItemConfig& config) {
 }
 
 void RoomItemView::AfterInit() {
-    if (!_flags->Has(GameFlag::TutorialFinished)) {
-        return;
-    }
     const auto staff = [this] { return _charactersFactory->GetCharactersCount(_roomType, CharacterType::Default); };
     // A location that is reached later starts with a grave digger.
     if (_roomType == RoomType::Cemetery && _id == DiggersItemId &&

@@ -1,0 +1,67 @@
+#include <algorithm>
+
+#include "game/core/CoreTest.h"
+#include "game/meta/tutorial/TutorialSystem.h"
+#include "playtest/autoplay/Habits.h"
+#include "playtest/autoplay/Player.h"
+
+namespace qa {
+namespace {
+
+/// The shipped tutorials, played by somebody who touches only what the arrow or the tip points at.
+class TutorialPlayTest : public CoreTest {
+protected:
+    void SetUp() override { Set("SkipTutorial", "false"); }
+
+    /// Follows the running tutorials until none runs, for that long at most. False if one was still running.
+    bool FollowFor(double seconds) {
+        Player player(*this);
+        const double end = Player::Now() + seconds;
+        while (Player::Now() < end) {
+            if (!FollowTutorial(player)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int Burials() const { return static_cast<int>(std::ranges::count_if(_tasks, IsBurial)); }
+    static bool IsBurial(const std::string& line) { return line.starts_with("BuryCorpses"); }
+
+    Inject<TutorialSystem> _tutorial;
+};
+
+TEST_F(TutorialPlayTest, ANewGameIsLedThroughItsFirstCorpseToABurial) {
+    Begin();
+    ASSERT_EQ(_tutorial->CurrentTutorialId(), TutorialSystem::FirstTutorialId);
+    ASSERT_TRUE(FollowFor(240));
+    EXPECT_TRUE(_flags->Has(GameFlag::TutorialFinished) && _flags->Has(GameFlag::OpenTutorialTasks));
+    for (const double start = Player::Now(); Burials() == 0 && Player::Now() < start + 120;) {
+        Play(1);
+    }
+    EXPECT_GT(Burials(), 0);
+    EXPECT_LT(Player::Now(), 300);
+}
+
+class KilledTutorialTest : public TutorialPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(KilledTutorialTest, AGameKilledAtAStepOfTheFirstTutorialPlaysItAgainToTheEnd) {
+    Begin();
+    Player player(*this);
+    while (_tutorial->TutorialRunning() && _tutorial->CurrentStepIndex() < GetParam() && Player::Now() < 240) {
+        FollowTutorial(player);
+    }
+    ASSERT_GE(_tutorial->CurrentStepIndex(), GetParam());
+    Kill();
+    Begin();
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), TutorialSystem::FirstTutorialId);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 0);
+    EXPECT_TRUE(FollowFor(240));
+    EXPECT_TRUE(_flags->Has(GameFlag::TutorialFinished));
+}
+
+// The tip, the phone, the hearse, embalming, the room's window.
+INSTANTIATE_TEST_SUITE_P(Steps, KilledTutorialTest, testing::Values(0, 2, 6, 9, 15, 17));
+
+} // namespace
+} // namespace qa
