@@ -14,6 +14,7 @@
 #include "game/events/location/EventSkillItem.h"
 #include "game/events/location/EventSkillWindow.h"
 #include "game/meta/tasks/TaskListWindow.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -389,6 +390,40 @@ TEST_F(EventLocationTest, AnEventTaskOnceFinishedIsNeitherOfferedNorPaidAgain) {
         EXPECT_EQ(Hard(), before + 7);
         EXPECT_EQ(again.GetData().size(), 2U);
     }
+}
+
+TEST_F(EventLocationTest, TheSkillTutorialOfATaskOpensTheSkillsAndEndsWhenTheyClose) {
+    UseRunningEvent();
+    _edit = [](BalanceConfig& balance) {
+        TaskConfig arrive;
+        arrive.ID = 1;
+        arrive.Region = 192;
+        arrive.TaskType = GameEvents::Launch;
+        arrive.Var3 = "1";
+        arrive.RewardText = "EventSkillTokens-10";
+        arrive.ActionCompleted = TaskAction::StartTutorialSkill;
+        arrive.OnParsed();
+        balance.EventLocationTasks = {arrive};
+        TutorialConfig skills;
+        skills.Id = EventLocationTaskSystem::SkillTutorialId;
+        skills.Region = 192;
+        skills.StepId = 1;
+        skills.StepAction = TutorialStepAction::SkillTutorial;
+        skills.TutorialType = TutorialType::Event;
+        balance.Tutorial = {skills};
+    };
+    Begin();
+    Play(1);
+    MoveTo(Fair);
+    Play(1);
+    auto& tutorial = Resolve<TutorialSystem>();
+    auto& windows = Resolve<WindowsSystem>();
+    auto* window = windows.GetWindow<EventSkillWindow>();
+    EXPECT_EQ(tutorial.CurrentTutorialId(), EventLocationTaskSystem::SkillTutorialId);
+    ASSERT_TRUE(window->IsOpened()) << "the step opens the skills";
+    windows.CloseWindow(window);
+    Play(1);
+    EXPECT_EQ(tutorial.CurrentTutorialId(), -1) << "closing them ends the tutorial";
 }
 
 } // namespace

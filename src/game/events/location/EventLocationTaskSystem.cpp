@@ -282,7 +282,6 @@ void EventLocationTaskSystem::RunTaskAction(TaskAction action) {
             _flags->Set(GameFlag::IsInterstitialActive);
             break;
         case TaskAction::StartTutorialSkill:
-            // PENDING: tutorial 1002 itself, which shows the skill window and points at the last skill's button.
             _tutorial->StartTutorial(SkillTutorialId, 1, false);
             break;
         default:

@@ -21,6 +21,9 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/events/crashes/HelicopterCrashView.h"
+#include "game/events/location/EventLocationRewardWindow.h"
+#include "game/events/location/EventLocationSystem.h"
+#include "game/events/location/EventSkillWindow.h"
 #include "game/events/map/CorpsePointView.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/events/map/MapEventPointView.h"
@@ -559,11 +562,31 @@ void TutorialSystem::SetTutorialAction(const TutorialConfig& row) {
             };
             break;
         case SkillTutorial:
-        case EventPressButton:
-        case StartEventTutorial:
-            // PENDING: the event location's skill and reward windows, and `EventLocationSystem::StartTutorialEvent`.
             step = [this] {
                 _input->BlockTouch();
+                auto* window = _windows->GetLocationWindow<EventSkillWindow>();
+                if (window == nullptr) {
+                    return Await::Next();
+                }
+                if (window->IsClosed() && _windows->OpenWindow<EventSkillWindow>() == nullptr) {
+                    return Await::Next();
+                }
+                // Closing the window ends the step, bought or not.
+                window->StartTutorial();
+                return Await::Wait(GameEvents::EndSkillTutorial);
+            };
+            break;
+        case EventPressButton:
+            step = [this, value] {
+                _input->BlockTouch();
+                // Button 0 is the HUD's event button, which opens the window; the others are in the window.
+                auto* window = _windows->GetLocationWindow<EventLocationRewardWindow>();
+                return window != nullptr ? PointAtAndPress(window->GetTutorialButton(value)) : Await::Next();
+            };
+            break;
+        case StartEventTutorial:
+            step = [] {
+                Resolve<EventLocationSystem>().StartTutorialEvent();
                 return Await::Next();
             };
             break;
