@@ -3,6 +3,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/TaskSystem.h"
+#include "game/monetization/store/StoreWindow.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/monetization/timeoffers/TimeOffersPanels.h"
 #include "game/monetization/timeoffers/TimeOffersWindow.h"
@@ -33,7 +34,7 @@ protected:
                 row.ReShowTime = ReShow;
                 row.NamePrefabMiniOffer = "TimeOfferMini";
                 row.NamePrefabBigOffer = id == 2 ? "TimeOfferBig" : "TimeOfferBigCard";
-                row.NamePrefabShopOffer = "TimeOfferShopCard";
+                row.NamePrefabShopOffer = id == 3 ? "TimeOfferShop" : "TimeOfferShopCard";
                 row.ShopId = "time_offer_101";
                 row.Rewards = {{Hard, 0, 500}, {AdTickets, 0, 10}};
             }
@@ -185,6 +186,23 @@ TEST_F(TimeOffersTest, TheHudBringsEveryCardIntoViewInTurn) {
         shown.push_back(panel->CurrentElement());
     }
     EXPECT_THAT(shown, testing::ElementsAre(1, 0, 1));
+}
+
+TEST_F(TimeOffersTest, AStoreCardShowsAllItsRewardsAtEveryOpening) {
+    _offers->StartTimeOffer(3);
+    Play(1);
+    TimeOfferEntity* offer = _offers->GetEntity(3);
+    ASSERT_NE(offer, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        StoreWindow* store = _windows->OpenWindow<StoreWindow>();
+        Play(1);
+        ASSERT_TRUE(offer->StoreView);
+        const Node* rewards = offer->StoreView->GetNode().Find("Rewards");
+        ASSERT_NE(rewards, nullptr);
+        EXPECT_EQ(rewards->ChildCount(), 2);
+        store->Close();
+        Play(1);
+    }
 }
 
 } // namespace

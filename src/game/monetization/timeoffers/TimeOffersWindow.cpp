@@ -46,7 +46,12 @@ template Component* FindNamedTemplate<TimeOffersStoreView, TimeOffersStoreCardVi
     const std::string&);
 
 void FillRewardRows(Node& parent, const PackRewardItem& row, const Reward* first, const Reward* last) {
+    // Destroying a child takes it out of the list, so the old rows are gathered first.
+    std::vector<Node*> old;
     for (const std::unique_ptr<Node>& child : parent.Children()) {
+        old.push_back(child.get());
+    }
+    for (Node* child : old) {
         child->Destroy();
     }
     for (const Reward* reward = first; reward != last; ++reward) {
