@@ -90,21 +90,28 @@ void TestNotificationService::Read() {
         Log::Warning("{} is not a JSON object: starting with no reminders", ScheduleFile);
         return;
     }
-    _permission = json.value("permission", false);
-    for (const nlohmann::json& channel : json.value("channels", nlohmann::json::array())) {
-        _channels.push_back({channel.value("id", ""), channel.value("name", ""), channel.value("description", ""),
-                             channel.value("importance", 3)});
-    }
-    for (const nlohmann::json& reminder : json.value("reminders", nlohmann::json::array())) {
-        const std::optional<DateTime> time = DateTime::Parse(reminder.value("fireTime", ""));
-        if (!time) {
-            continue;
+    try {
+        _permission = json.value("permission", false);
+        for (const nlohmann::json& channel : json.value("channels", nlohmann::json::array())) {
+            _channels.push_back({channel.value("id", ""), channel.value("name", ""), channel.value("description", ""),
+                                 channel.value("importance", 3)});
         }
-        const int id = reminder.value("id", 0);
-        _reminders[id] = {id,
-                          reminder.value("channel", ""),
-                          {reminder.value("title", ""), reminder.value("text", ""), reminder.value("smallIcon", ""),
-                           reminder.value("largeIcon", ""), *time}};
+        for (const nlohmann::json& reminder : json.value("reminders", nlohmann::json::array())) {
+            const std::optional<DateTime> time = DateTime::Parse(reminder.value("fireTime", ""));
+            if (!time) {
+                continue;
+            }
+            const int id = reminder.value("id", 0);
+            _reminders[id] = {id,
+                              reminder.value("channel", ""),
+                              {reminder.value("title", ""), reminder.value("text", ""), reminder.value("smallIcon", ""),
+                               reminder.value("largeIcon", ""), *time}};
+        }
+    } catch (const nlohmann::json::exception& error) {
+        Log::Warning("{} holds a value of the wrong kind, so no reminders are kept: {}", ScheduleFile, error.what());
+        _permission = false;
+        _channels.clear();
+        _reminders.clear();
     }
 }
 

@@ -48,15 +48,24 @@ void TestStoreService::Load() {
     if (!state.is_object()) {
         return;
     }
-    _behaviour = ParseEnum<TestStoreBehaviour>(state.value("behaviour", "")).value_or(TestStoreBehaviour::Normal);
-    _nextTransaction = state.value("next", 1);
-    const auto read = [&](const char* key, std::vector<Transaction>& into) {
-        for (const nlohmann::json& item : state.value(key, nlohmann::json::array())) {
-            into.push_back({item.value("product", ""), item.value("transaction", ""), item.value("receipt", "")});
-        }
-    };
-    read("pending", _pending);
-    read("owned", _owned);
+    // The file is the game's own, but one damaged by hand must not keep the game from starting.
+    try {
+        _behaviour = ParseEnum<TestStoreBehaviour>(state.value("behaviour", "")).value_or(TestStoreBehaviour::Normal);
+        _nextTransaction = state.value("next", 1);
+        const auto read = [&](const char* key, std::vector<Transaction>& into) {
+            for (const nlohmann::json& item : state.value(key, nlohmann::json::array())) {
+                into.push_back({item.value("product", ""), item.value("transaction", ""), item.value("receipt", "")});
+            }
+        };
+        read("pending", _pending);
+        read("owned", _owned);
+    } catch (const nlohmann::json::exception& error) {
+        Log::Warning("{} holds a value of the wrong kind, so the store starts afresh: {}", StateFile, error.what());
+        _behaviour = TestStoreBehaviour::Normal;
+        _nextTransaction = 1;
+        _pending.clear();
+        _owned.clear();
+    }
 }
 
 void TestStoreService::Store() const {
