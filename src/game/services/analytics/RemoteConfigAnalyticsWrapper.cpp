@@ -66,8 +66,8 @@ void RemoteConfigAnalyticsWrapper::OnDefaultsSet() {
 void RemoteConfigAnalyticsWrapper::OnFetched(bool completed) {
     if (!completed) {
         Log::Info("{} incomplete: Status '{}'", "FetchAsync", EnumName(_service->Status()));
-        return;
     }
+    // Whatever the answer, the switches now read the values in force: the defaults or the last activated ones.
     _isInitRemoteConfig = true;
     if (_service->Status() == LastFetchStatus::Success) {
         _service->Activate({this, &RemoteConfigAnalyticsWrapper::OnActivated});
