@@ -79,6 +79,8 @@ void VideoBoostWindow::Open(const Arguments& arguments) {
     _progressText->SetText(running ? PrettyPrint::ToTimeStr(boost->LeftDuration(), 2, false, false)
                                    : PrettyPrint::ToLocalized("INCOME_X2"));
     const float maxOffline = _params->GetParamValue<GameSystem>(GameParamType::MaxOfflineTime);
+    // The most that the boost stacks up to, with its unit, since that is what the line promises; the offline cap only
+    // stands in for a balance without the boost.
     _maxText->SetText(ReplaceAll(PrettyPrint::ToLocalized("ACCUMULATIVE_MAX"), "%1",
                                  PrettyPrint::ToTimeStr(MaxBoostTime() > 0 ? MaxBoostTime() : maxOffline, 1, false)));
     Redraw();
