@@ -3,6 +3,8 @@
 #include "game/monetization/growthfund/GrowthFundWindow.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/monetization/piggybank/PiggyBankWindow.h"
+#include "game/save/SaveJournal.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -136,8 +138,18 @@ TEST_F(BankAndFundStoreTest, AFullBankAndTheFundAreBoughtInTheStoreAndPayOnce) {
     _windows->OpenWindow<PiggyBankWindow>();
     Play(1);
     const float hard = Value(GameParamType::Hard);
+    // The bank saves as it pays. Each save that holds the gems must also know the purchase as granted, or a crash
+    // before the store is told would have it delivered and paid again.
+    std::vector<bool> paidSavesKnowIt;
+    Resolve<SaveSystem>().Saved += {&_owner, [&] {
+                                        if (Value(GameParamType::Hard) > hard) {
+                                            paidSavesKnowIt.push_back(!Resolve<SaveJournal>().Entries().empty());
+                                        }
+                                    }};
     Tap("PiggyBank/Window/Content/Buy");
     PayInTheStore();
+    EXPECT_THAT(paidSavesKnowIt, testing::Each(true));
+    EXPECT_THAT(paidSavesKnowIt, testing::Not(testing::IsEmpty()));
     EXPECT_EQ(Value(GameParamType::Hard), hard + 30);
     EXPECT_EQ(_bank->CountHard(), 0);
     EXPECT_TRUE(_windows->GetWindow<PiggyBankRewardWindow>()->IsOpened());

@@ -125,11 +125,13 @@ void InAppSystem::Deliver(const Product& product) {
         _store->ConfirmPendingPurchase(product.TransactionId);
         return;
     }
-    if (!Grant(product.Definition.Id, request)) {
+    if (!SellsProduct(product.Definition.Id)) {
         ReportError("Deliver", "no offer for " + product.Definition.Id);
         return;
     }
+    // Noted first: a buyer may save as it pays, and that save must know the purchase as granted.
     _journal->Note(product.TransactionId);
+    Grant(product.Definition.Id, request);
     _toConfirm.push_back(product.TransactionId);
     if (request && request->offer != nullptr) {
         SendEvents(product, *request->offer);
@@ -149,12 +151,20 @@ void InAppSystem::ConfirmSaved() {
     }
 }
 
-bool InAppSystem::Grant(const std::string& productId, const std::optional<Request>& request) {
+bool InAppSystem::SellsProduct(const std::string& productId) const {
+    const BalanceConfig& balance = _balance->DefaultBalance();
+    const auto sells = [&productId](const auto& row) {
+        return !row.ShopId.empty() && GetOfferId(row.ShopId) == productId;
+    };
+    return std::ranges::any_of(balance.Offers, sells) || std::ranges::any_of(balance.TimeOfferConfig, sells);
+}
+
+void InAppSystem::Grant(const std::string& productId, const std::optional<Request>& request) {
     const BalanceConfig& balance = _balance->DefaultBalance();
     for (const OfferConfig& offer : balance.Offers) {
         if (!offer.ShopId.empty() && GetOfferId(offer.ShopId) == productId) {
             GrantOffer(offer, request);
-            return true;
+            return;
         }
     }
     for (const TimeOfferConfig& offer : balance.TimeOfferConfig) {
@@ -163,10 +173,9 @@ bool InAppSystem::Grant(const std::string& productId, const std::optional<Reques
             if (request) {
                 request->onPurchased(true);
             }
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 void InAppSystem::GrantOffer(const OfferConfig& offer, const std::optional<Request>& request) {

@@ -75,8 +75,9 @@ private:
     void SendEvents(const Product& product, const OfferConfig& offer) const;
     void ReportError(const char* method, const std::string& problem) const;
 
-    /// False for a product of no row.
-    bool Grant(const std::string& productId, const std::optional<Request>& request);
+    /// Whether a row sells that product.
+    bool SellsProduct(const std::string& productId) const;
+    void Grant(const std::string& productId, const std::optional<Request>& request);
     void GrantOffer(const OfferConfig& offer, const std::optional<Request>& request);
     bool IsHeld(const OfferConfig& offer) const;
     void ClaimRewards(const OfferConfig& offer, bool isResetPurchase);
