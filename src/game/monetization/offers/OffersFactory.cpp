@@ -162,9 +162,7 @@ void OffersFactory::StartMainWindowOffers() {
                 return card && card->Placement == entry.Type;
             });
             if (!shown) {
-                if (MainWindowOffer* card = SpawnCard(entry.Type)) {
-                    card->OnOfferHided += {this, &OffersFactory::DespawnMainWindowOffer};
-                }
+                SpawnCard(entry.Type);
             }
             return;
         }
@@ -223,6 +221,8 @@ MainWindowOffer* OffersFactory::SpawnCard(AdPlacement placement) {
         return nullptr;
     }
     MainWindowOffer& card = _mainWindowItemsPool.Take();
+    // Before its set-up, which may hide it at once: it must still go back to the pool.
+    card.OnOfferHided += {this, &OffersFactory::DespawnMainWindowOffer};
     card.OnOfferClicked += {this, &OffersFactory::OnOfferClicked};
     _mainWindowItems.emplace_back(&card);
     card.SetConfig(main->AdOffersContainer(), placement);
@@ -249,9 +249,6 @@ MainWindowOffer* OffersFactory::PlayMainWindowOffer(AdPlacement placement, bool 
 
 BaseButton* OffersFactory::StartTutorialOffer() {
     MainWindowOffer* card = SpawnCard(AdPlacement::FirstHard);
-    if (card != nullptr) {
-        card->OnOfferHided += {this, &OffersFactory::DespawnMainWindowOffer};
-    }
     StartMainWindowOffers();
     return card != nullptr ? &card->GetButton() : nullptr;
 }

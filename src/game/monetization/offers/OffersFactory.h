@@ -65,6 +65,7 @@ private:
     /// The next card of the rotation.
     void PlayNextOffer();
     void ScheduleRotation(float seconds);
+    /// A card that goes back to the pool when it hides.
     MainWindowOffer* SpawnCard(AdPlacement placement);
     void OnOfferClicked(MainWindowOffer& offer);
     void DespawnMainWindowOffer(MainWindowOffer& offer);
