@@ -64,9 +64,11 @@ void PushNotificationSystem::UpdateNotifications() {
 int PushNotificationSystem::GetTime(int identifier) const {
     switch (identifier) {
         case _offlineId: {
-            const int cap = WholeSeconds(_params->GetParamValue<GameSystem>(GameParamType::MaxOfflineTime));
-            const int elapsed = WholeSeconds((_clock->Now() - _save->SaveTime()).TotalSeconds());
-            return cap - elapsed;
+            // Counted in doubles: a game that has not been saved yet, as through its first tutorial, was saved
+            // aeons ago.
+            const double cap = std::trunc(_params->GetParamValue<GameSystem>(GameParamType::MaxOfflineTime));
+            const double elapsed = std::trunc((_clock->Now() - _save->SaveTime()).TotalSeconds());
+            return WholeSeconds(cap - elapsed);
         }
         case _freeBoxId:
             return WholeSeconds(_progresses->GetProgressGameSystem(GameParamType::BoxStoreTimer)->LeftValue());
