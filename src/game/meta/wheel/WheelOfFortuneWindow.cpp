@@ -13,6 +13,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/loading/CalculationComponent.h"
+#include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/timers/InvokeSystem.h"
@@ -143,6 +144,14 @@ void WheelOfFortuneWindow::Init() {
     }
     Resolve<GameParamFactory>().GetParam<GameSystem>(GameParamType::Hard)->UpdatedEvent +=
         {this, &WheelOfFortuneWindow::RepaintHard};
+    Resolve<LoadingSystem>().OnLeaving += {this, &WheelOfFortuneWindow::OnLeaving};
+}
+
+void WheelOfFortuneWindow::OnLeaving() {
+    // The spin was paid for, and its counters are saved; a game ended in the background must not lose its reward.
+    if (_currentConfig) {
+        Reward();
+    }
 }
 
 void WheelOfFortuneWindow::UpdateLocalization() {

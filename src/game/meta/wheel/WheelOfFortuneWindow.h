@@ -89,6 +89,8 @@ private:
     void Turn(float deltaTime);
     void Stop();
     void Reward();
+    /// Pays a spin under way before the game goes to the background or to another location, and is saved.
+    void OnLeaving();
     void GetReward(const FortuneReward& row);
 
     Inject<GameSystem> _game;

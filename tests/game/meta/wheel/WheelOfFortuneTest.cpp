@@ -111,6 +111,17 @@ TEST_F(WheelOfFortuneTest, FreeSpinsThenAdSpinsThenTheWaitAndEachSpinPaysItsSect
     EXPECT_EQ(FreeText(), "FREE SPIN 2/2");
 }
 
+TEST_F(WheelOfFortuneTest, ASpinUnderWayWhenTheGameGoesToTheBackgroundIsPaidBeforeTheSave) {
+    const float tokens = Value(Tokens);
+    Button("Free").SimulateClick();
+    Play(2);
+    GetGame().SetInBackground(true);
+    Kill();
+    Begin();
+    EXPECT_EQ(Wheel().Data().CountFree, 1);
+    EXPECT_GE(Value(Tokens) - tokens, 1) << "the spin that was used is not lost";
+}
+
 TEST_F(WheelOfFortuneTest, TheDrawFollowsTheWeights) {
     const std::vector<FortuneReward> rows{Sector(0, "Hard-1", 1), Sector(1, "Hard-2", 1), Sector(2, "Hard-3", 2)};
     constexpr int Draws = 4000;
