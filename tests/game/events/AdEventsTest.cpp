@@ -5,6 +5,8 @@
 #include "game/events/TownTest.h"
 #include "game/events/ads/AdEventBehaviour.h"
 #include "game/events/ads/LevelAdEvent.h"
+#include "game/monetization/offers/MainWindowOffer.h"
+#include "game/monetization/offers/OffersFactory.h"
 #include "game/world/points/MapPointsFactory.h"
 
 namespace qa {
@@ -114,6 +116,37 @@ TEST_F(AdEventsTest, AWaitingReaperHoldsTheVisitorBackAndBringsItsPeopleToTheGra
         120);
     EXPECT_EQ(people, 3);
     EXPECT_NEAR(PlayUntil([&] { return cash.State == State::Spawned; }, 100), 0, 30.1);
+}
+
+TEST_F(AdEventsTest, AReaperWhoseCardRanOutStillBuriesItsPeopleWhenTheAdEndsBeforeItHasGone) {
+    _reaperPeriod = 10;
+    Begin();
+    auto& reaper = Event<ReaperLevelEvent>();
+    const auto card = [] {
+        for (MainWindowOffer* offer : Resolve<OffersFactory>().MainWindowItems()) {
+            if (offer != nullptr && offer->Placement == AdPlacement::ReaperEvent && !offer->IsHidden()) {
+                return offer;
+            }
+        }
+        return static_cast<MainWindowOffer*>(nullptr);
+    };
+    PlayUntil([&] { return card() != nullptr; }, 120);
+    ASSERT_NE(card(), nullptr);
+    // The card runs out under the open ad window, and the ad ends while the reaper is on its way out.
+    card()->Hide();
+    Play(4.5F);
+    ASSERT_EQ(reaper.State, State::None);
+    _events->RunAdEvent(AdPlacement::ReaperEvent);
+    int people = 0;
+    Play(1);
+    PlayUntil(
+        [&] {
+            people = std::max(people, CountWith<CorpseBehaviour>());
+            return reaper.State == State::None;
+        },
+        120);
+    EXPECT_EQ(people, 3);
+    EXPECT_EQ(CountWith<AdReaperBehaviour>(), 0);
 }
 
 TEST_F(AdEventsTest, ASextonWhoLeftUnpaidIsFollowedByAnother) {

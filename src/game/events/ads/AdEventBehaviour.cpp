@@ -119,6 +119,10 @@ void AdEventBehaviour::OnOfferClicked(MainWindowOffer& /*offer*/) {
 }
 
 void AdEventBehaviour::OnWatchedAd() {
+    // Its card may have run out under the ad window and sent it off; the ad was watched, so it stays for its work.
+    InvokeSystem::CancelInvoke({this, &AdEventBehaviour::Hide}, true);
+    InvokeSystem::CancelInvoke({this, &AdEventBehaviour::End}, true);
+    Character->ShowVisual();
     Character->OnTouched -= {this, &AdEventBehaviour::OnTouched};
     Character->RemoveBubble();
     if (AdEvent != nullptr) {
