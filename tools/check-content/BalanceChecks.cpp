@@ -69,6 +69,9 @@ private:
             Require(ParseDouble(_balance.Source.Value(name)) > 0, ConstantAt(name),
                     fmt::format("{} must be above 0", name));
         }
+        // A crash that leaves nobody would wait for its hearses, and keep the next crash away, for ever.
+        Require(_balance.OneTimeEventCorpses > 0, ConstantAt("OneTimeEventCorpses"),
+                "OneTimeEventCorpses must be above 0");
         Require(_balance.MinVisitorBus <= _balance.MaxVisitorBus, ConstantAt("MinVisitorBus"),
                 "MinVisitorBus is above MaxVisitorBus");
         Require(FindBy(_balance.Offers, &OfferConfig::Id, _balance.BoostRewardId) != nullptr,

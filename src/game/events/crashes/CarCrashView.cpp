@@ -29,6 +29,24 @@ void CarCrashView::Describe(Fields& fields) {
     fields("crashFx", _crashFx);
 }
 
+void CarCrashView::Validate() const {
+    OneTimeEvent::Validate();
+    // Without a place for its passengers the crash would wait for hearses that have nobody to fetch.
+    if (CorpsePlaces().empty()) {
+        throw ContentError(Source(), "a car crash needs at least one point of kind CorpsePlace");
+    }
+}
+
+std::vector<PointView*> CarCrashView::CorpsePlaces() const {
+    std::vector<PointView*> places;
+    for (PointView* point : GetNode().FindAllInChildren<PointView>(Inactive::Include)) {
+        if (point != this && point->Type() == MapPoints::Type::CorpsePlace) {
+            places.push_back(point);
+        }
+    }
+    return places;
+}
+
 void CarCrashView::Init() {
     OneTimeEvent::Init();
     _car->SetActive(false);
@@ -57,13 +75,7 @@ void CarCrashView::Hit() {
 }
 
 void CarCrashView::Tumble() {
-    std::vector<PointView*> places;
-    for (PointView* point : GetNode().FindAllInChildren<PointView>(Inactive::Include)) {
-        if (point != this && point->Type() == MapPoints::Type::CorpsePlace) {
-            places.push_back(point);
-        }
-    }
-    SpawnCorpses(places);
+    SpawnCorpses(CorpsePlaces());
 }
 
 void CarCrashView::EndEvent() {

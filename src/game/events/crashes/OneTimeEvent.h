@@ -69,11 +69,13 @@ private:
 class CarCrashView final : public OneTimeEvent {
 public:
     void Describe(Fields& fields) override;
+    void Validate() const override;
     void Init() override;
     void StartEvent() override;
     void EndEvent() override;
 
 private:
+    std::vector<PointView*> CorpsePlaces() const;
     void Hit();
     void Tumble();
 
