@@ -324,10 +324,14 @@ void LevelEventsFactory::OnStartedWaiting(MapEventPointView& point) {
     if (event == nullptr) {
         return;
     }
-    if (OneTimeEventOffer* card = Resolve<OffersFactory>().PlayOneTimeOffer(*event, false)) {
-        card->OnOfferClicked += {this, &LevelEventsFactory::OnOfferClicked};
-        card->OnOfferHided += {this, &LevelEventsFactory::OnOfferHided};
+    OneTimeEventOffer* card = Resolve<OffersFactory>().PlayOneTimeOffer(*event, false);
+    if (card == nullptr) {
+        // Nothing could call the hearses, nor let the next crash come: it is cleared away at once.
+        event->EndEvent();
+        return;
     }
+    card->OnOfferClicked += {this, &LevelEventsFactory::OnOfferClicked};
+    card->OnOfferHided += {this, &LevelEventsFactory::OnOfferHided};
 }
 
 void LevelEventsFactory::OnOfferClicked(OneTimeEventOffer& offer) {
