@@ -113,6 +113,7 @@ void DailyQuestItem::SetConfig(GameTask& quest) {
         const std::string icon = game.GetIconText(reward->Type, reward->Id);
         const float amount =
             reward->Type == GameParamType::Soft ? IncomeOr(reward->Amount, SoftWithoutIncome) : reward->Amount;
+        // A row without gems leaves them out, and every amount has its plus, as the other reward labels have.
         std::string text = Gems(quest) > 0 ? fmt::format("<sprite name=Hard>+{}  ", Gems(quest)) : std::string();
         _rewardsText->SetText(text + fmt::format("{}+{}", icon, PrettyPrint::ToFormattedString(amount)));
     } else {
