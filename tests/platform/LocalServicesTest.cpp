@@ -9,13 +9,13 @@ namespace {
 using testing::IsEmpty;
 
 /// The stand-ins keep their state in the data folder, where it can be damaged by hand.
-TEST(LocalServicesTest, AStateFileWithValuesOfTheWrongKindStartsTheServiceAfresh) {
+TEST(LocalServicesTest, ADamagedStateFileStartsTheServiceAfresh) {
     struct Damage {
         const char* file;
         const char* text;
     };
     for (const Damage damage :
-         {Damage{"test-store", R"({"behaviour":"Declines","next":"7"})"},
+         {Damage{"test-store", R"({"behaviour":"Declines","next":"7"})"}, Damage{"test-store", R"({"next":1e30})"},
           Damage{"test-store", R"({"behaviour":"Declines","pending":[1]})"},
           Damage{"test-store", R"({"behaviour":"Declines","owned":{"product":2}})"},
           Damage{"reminders.json", R"({"permission":"yes"})"}, Damage{"reminders.json", R"({"channels":[3]})"},

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/Log.h"
+#include "engine/object/Numbers.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Templates.h"
 #include "platform/Files.h"
@@ -51,7 +52,7 @@ void TestStoreService::Load() {
     // The file is the game's own, but one damaged by hand must not keep the game from starting.
     try {
         _behaviour = ParseEnum<TestStoreBehaviour>(state.value("behaviour", "")).value_or(TestStoreBehaviour::Normal);
-        _nextTransaction = state.value("next", 1);
+        _nextTransaction = std::max(1, ToInt(state.value("next", 1.0)));
         const auto read = [&](const char* key, std::vector<Transaction>& into) {
             for (const nlohmann::json& item : state.value(key, nlohmann::json::array())) {
                 into.push_back({item.value("product", ""), item.value("transaction", ""), item.value("receipt", "")});
