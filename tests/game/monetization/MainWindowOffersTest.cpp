@@ -44,6 +44,7 @@ TEST_F(MainWindowOffersTest, FastCashStaysHalfAsLongAgainBeckonsFromSeventyPerce
     MainWindowOffer* card = Card();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Placement, AdPlacement::FastCash);
+    const Vec3 rest = card->FacePosition();
     ASSERT_NE(card->ShowProgress(), nullptr);
     EXPECT_FLOAT_EQ(card->ShowProgress()->TargetValue(), Life * 1.5F);
 
@@ -54,6 +55,7 @@ TEST_F(MainWindowOffersTest, FastCashStaysHalfAsLongAgainBeckonsFromSeventyPerce
     Play(Life * 1.5 * 0.3);
     EXPECT_EQ(Card(), nullptr);
     EXPECT_TRUE(_offers->PlayingOffers().empty());
+    EXPECT_EQ(card->FacePosition(), rest) << "the pooled card goes back to where it stood, not where it leaned out to";
 
     Play(Delay - 3);
     EXPECT_EQ(Card(), nullptr);

@@ -74,6 +74,13 @@ void MainWindowOffer::Awake() {
         _rect = GetNode().Children().front()->Get<RectTransform>();
     }
     _anim = GetNode().FindInChildren<PositionGuiAnim>(Inactive::Include);
+    if (_offer) {
+        _offerRestPosition = _offer->LocalPosition();
+    }
+}
+
+Vec3 MainWindowOffer::FacePosition() const {
+    return _offer ? _offer->LocalPosition() : Vec3(0);
 }
 
 void MainWindowOffer::SetConfig(Node& parent, AdPlacement placement) {
@@ -268,6 +275,7 @@ void MainWindowOffer::Unsubscribe() {
     if (_offer) {
         _offer->SetLocalRotation(Quat(1, 0, 0, 0));
         _offer->SetLocalScale(Vec3(1));
+        _offer->SetLocalPosition(_offerRestPosition);
     }
 }
 

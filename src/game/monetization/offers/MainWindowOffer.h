@@ -43,6 +43,8 @@ public:
     OfferState State() const { return _state; }
     bool IsHidden() const { return _isHide; }
     bool IsShaking() const { return _isStartAnim; }
+    /// Where the card's face stands in its slot; it leans out while it beckons.
+    Vec3 FacePosition() const;
     BaseButton& GetButton() const { return *_button; }
     /// Null once it is gone.
     GameProgress* ShowProgress() const { return _showProgress; }
@@ -86,6 +88,8 @@ private:
     Link<Node> _state3Container;
     Link<Node> _offer;
     std::vector<AdPlacementConfig> _offerConfigs;
+    /// Where the card stands before it beckons, so that a card used again starts there.
+    Vec3 _offerRestPosition{0};
 
     Image* _slider = nullptr;
     Link<RectTransform> _rect;
