@@ -184,816 +184,1015 @@ Await FollowMapEvent(std::size_t index, GameEvents ended) {
 
 } // namespace
 
-void TutorialSystem::SetTutorialAction(const TutorialConfig& row) {
-    const int value = ParseInt(row.StepActionParam1).value_or(0);
-    const int value2 = ParseInt(row.StepActionParam2).value_or(0);
-    const float number = ParseFloat(row.StepActionParam1).value_or(0);
-    const std::string text = row.StepActionParam1;
-    const TutorialType type = row.TutorialType;
-    Step step;
-    switch (row.StepAction) {
-        case None:
-        case ShowTips:
-            step = [this, text, type] {
-                _windows->CloseAllWindows();
-                _input->BlockTouch();
-                _input->BlockScroll();
-                _camera->KillFollow();
-                Tips().Open(PrettyPrint::ToLocalized(text), type);
-                _windows->SetGamePlayElementActive(GamePlayElement::SpeedUpButton, false);
-                return Await::Tap();
-            };
-            break;
-        case FocusOnRoom:
-            step = [this, text, value] {
-                RoomView* room = RoomOf(text, value);
-                if (room == nullptr) {
-                    _events->ReportError("TutorialSystem", "SetTutorialAction",
-                                         "room not Found " + std::to_string(value));
-                    // No camera moves, so nothing would ever say that it arrived.
-                    return Await::Next();
-                }
-                const Node* point = Points().GetFocusPoint(room->Type());
-                const Vec3 target = point != nullptr ? point->Position() : room->GetNode().Position();
-                FocusOn(target, FocusSeconds, true);
-                _arrow->Show(target);
-                return Await::Wait(GameEvents::CameraFocused);
-            };
-            break;
-        case FocusOnItem:
-            step = [value] {
-                const RoomItemView* item =
-                    Rooms().GetRoomItem(static_cast<RoomType>(value / ItemsPerRoom), value % ItemsPerRoom);
-                if (item == nullptr) {
-                    return Await::Next();
-                }
-                FocusOn(item->GetNode().Position(), ItemFocusSeconds, true);
-                return Await::Wait(GameEvents::CameraFocused);
-            };
-            break;
-        case TutorialFocusOnRoom:
-            step = [value] {
-                const RoomView* room = Rooms().GetRoom(static_cast<RoomType>(value));
-                if (room == nullptr) {
-                    return Await::Next();
-                }
-                const Node* point = Points().GetFocusPoint(room->Type(), true);
-                FocusOn(point != nullptr ? point->Position() : room->GetNode().Position(), FocusSeconds, true);
-                return Await::Wait(GameEvents::CameraFocused);
-            };
-            break;
-        case SetCameraScale:
-            step = [number] {
-                Cam().SetScale(number, 1);
-                return Await::Next();
-            };
-            break;
-        case ShowArrowOnPopup:
-            step = [this] {
-                CollectPopup& popup = Resolve<CollectPopup>();
-                BaseView* view = popup.View();
-                if (view == nullptr || !popup.GetNode().IsActive()) {
-                    // PENDING: nothing to collect: the donations have been picked up already.
-                    return Await::Next();
-                }
-                const Vec3 position = view->GetNode().Position();
-                _camera->SetMinScale();
-                _camera->Focus(position, FocusSeconds, Ease::InOutSine, false, true);
-                _arrow->Show(position + Vec3(0, FocusSeconds, 0));
-                _input->SetAllowedToTouch(view);
-                return Await::Wait(GameEvents::CollectDonates);
-            };
-            break;
-        case HideArrow:
-            step = [this] {
-                _arrow->Hide();
-                return Await::Next();
-            };
-            break;
-
-        case RoomInfoOpen:
-            step = [this, text, value] {
-                RoomView* room = RoomOf(text, value);
-                if (room == nullptr) {
-                    return Await::Next();
-                }
-                _input->SetAllowedToTouch(room);
-                _arrow->ShowCenterOfScreen();
-                return Await::Opens<RoomInfoWindow>();
-            };
-            break;
-        case RoomInfoPressButton:
-            step = [this, value] {
-                auto* window = _windows->GetLocationWindow<RoomInfoWindow>();
-                if (window == nullptr) {
-                    return Await::Next();
-                }
-                if (value >= 1) {
-                    if (window->GetButton(value) == nullptr) {
-                        return Await::Next();
-                    }
-                    window->PressButton(value);
-                    return PointAt(&window->UpgradeButton());
-                }
-                return PointAt(window->GetTutorialButton(value));
-            };
-            break;
-        case RoomInfoSelectItem:
-            step = [this, value] {
-                auto* window = _windows->GetLocationWindow<RoomInfoWindow>();
-                RoomInfoItem* row = window != nullptr ? window->GetButton(value) : nullptr;
-                if (row == nullptr) {
-                    return Await::Next();
-                }
-                _arrow->Show(row->GetRectTransform());
-                window->FocusOnItem(*row);
-                BaseButton::SetAllowedButton(&row->Button());
-                return Await::Press(&row->Button());
-            };
-            break;
-        case RoomInfoPressCharacter:
-            step = [this] {
-                auto* window = _windows->GetLocationWindow<RoomInfoWindow>();
-                return window != nullptr ? PointAt(window->GetTutorialButton(0)) : Await::Next();
-            };
-            break;
-        case RoomInfoClose:
-            step = [this] {
-                _windows->CloseWindow<RoomInfoWindow>();
-                _windows->CloseWindow<CardInfoWindow>();
-                return Await::Next();
-            };
-            break;
-        case CemeteryOpen:
-            step = [this] {
-                RoomView* room = Rooms().GetRoom(RoomType::Cemetery);
-                if (room == nullptr) {
-                    return Await::Next();
-                }
-                _input->SetAllowedToTouch(room);
-                _arrow->ShowCenterOfScreen();
-                return Await::Opens<CemeteryWindow>();
-            };
-            break;
-        case CemeteryPressButton:
-            step = [this, value] {
-                auto* window = _windows->GetLocationWindow<CemeteryWindow>();
-                if (window == nullptr) {
-                    return Await::Next();
-                }
-                return PointAt(value >= 1 ? &window->MorticianHireButton() : window->GetTutorialButton(value));
-            };
-            break;
-        case CemeteryClose:
-            step = [this] {
-                _windows->CloseWindow<CemeteryWindow>();
-                return Await::Next();
-            };
-            break;
-        case BuyRoomOpen:
-            step = [this, value] {
-                RoomView* room = Rooms().GetRoom(static_cast<RoomType>(value));
-                if (room == nullptr) {
-                    return Await::Next();
-                }
-                _input->SetAllowedToTouch(room);
-                _arrow->ShowCenterOfScreen();
-                return Await::Opens<NewBuildingWindow>();
-            };
-            break;
-        case BuyRoomPressButton:
-            step = [this] {
-                auto* window = _windows->GetLocationWindow<NewBuildingWindow>();
-                return window != nullptr ? PointAt(window->GetTutorialButton(0)) : Await::Next();
-            };
-            break;
-        case OrderWindowPressButton:
-            step = [this, value] {
-                auto* window = _windows->GetLocationWindow<CorpseOrdersWindow>();
-                return window != nullptr ? PointAt(window->GetTutorialButton(value)) : Await::Next();
-            };
-            break;
-        case VideoBoostPressButton:
-            step = [this] {
-                _input->BlockTouch();
-                auto* window = _windows->GetLocationWindow<VideoBoostWindow>();
-                return window != nullptr ? PointAtAndPress(window->GetTutorialButton(0)) : Await::Next();
-            };
-            break;
-        case VideoBoostCloseButton:
-            step = [this] {
-                _input->BlockTouch();
-                auto* window = _windows->GetLocationWindow<VideoBoostWindow>();
-                return window != nullptr ? PointAt(window->CloseButton()) : Await::Next();
-            };
-            break;
-        case TaskInfoPressButton:
-            step = [this, value] {
-                _input->BlockTouch();
-                auto* window = _windows->GetLocationWindow<TaskListWindow>();
-                if (window == nullptr) {
-                    return Await::Next();
-                }
-                if (window->IsClosed()) {
-                    TaskSystem& tasks = Resolve<TaskSystem>();
-                    _windows->OpenWindow<TaskListWindow>({tasks.GetCurrentTask(), &tasks});
-                }
-                window->Repaint();
-                BaseButton* button = window->GetTutorialButton(0);
-                if (button == nullptr) {
-                    return Await::Next();
-                }
-                _arrow->Show(button->GetRectTransform());
-                if (value == 0) {
-                    return Await::Next();
-                }
-                BaseButton::SetAllowedButton(button);
-                return Await::Press(button);
-            };
-            break;
-        case StorePressBox:
-            step = [this] {
-                _flags->Set(GameFlag::CharactersOpened);
-                auto* window = _windows->GetLocationWindow<StoreWindow>();
-                if (window == nullptr) {
-                    return Await::Next();
-                }
-                InvokeSystem::NextFrame({window, [window] { window->FocusOnElement(StoreGroupId::BoxGroup); }});
-                window->Repaint();
-                return PointAt(window->GetTutorialButton(0));
-            };
-            break;
-        case CardInfoPressButton:
-            step = [this, value] {
-                auto* window = _windows->GetLocationWindow<CardInfoWindow>();
-                if (window == nullptr) {
-                    return Await::Next();
-                }
-                if (_currentTutorialId == CardUpgradeTutorialId && !window->IsCanUpgrade()) {
-                    _currentStepIndex = 10;
-                    _arrow->Hide();
-                    return Await::Next();
-                }
-                return PointAt(window->GetTutorialButton(value));
-            };
-            break;
-        case WindowClose:
-            step = [value] {
-                BaseWindow* window = CurrentWindow();
-                if (window == nullptr) {
-                    return Await::Next();
-                }
-                if (value < 0) {
-                    Windows().CloseWindow(window);
-                    return Await::Next();
-                }
-                return PointAtAndPress(window->CloseButton());
-            };
-            break;
-        case CurrentWindowPressButton:
-            step = [value] {
-                BaseWindow* window = CurrentWindow();
-                return window != nullptr ? PointAtAndPress(window->GetTutorialButton(value)) : Await::Next();
-            };
-            break;
-        case RateGameOpen:
-            step = [this] {
-                if (!_flags->Has(GameFlag::RateGameCompleted)) {
-                    _windows->OpenWindow<RateGameWindow>();
-                }
-                return Await::Next();
-            };
-            break;
-        case ShowCurrentTaskWindow:
-            step = [this] {
-                _input->BlockTouch();
-                if (_windows->GetLocationWindow<TaskListWindow>() != nullptr) {
-                    TaskSystem& tasks = Resolve<TaskSystem>();
-                    _windows->OpenWindow<TaskListWindow>({tasks.GetCurrentTask(), &tasks});
-                }
-                return Await::Next();
-            };
-            break;
-        case OpenStarterPackWindow:
-            step = [this] {
-                _input->BlockTouch();
-                if (_windows->GetLocationWindow<StarterPackWindow>() != nullptr) {
-                    _windows->OpenWindow<StarterPackWindow>({true});
-                }
-                return Await::Next();
-            };
-            break;
-
-        case FocusGamePlayElement:
-            step = [this, value] {
-                _input->BlockTouch();
-                auto* main = _windows->GetWindow<MainWindow>();
-                if (main != nullptr && main->IsClosed()) {
-                    _windows->OpenWindow<MainWindow>();
-                }
-                BaseGamePlayElement* element = _windows->GetGamePlayElement(static_cast<GamePlayElement>(value));
-                if (element == nullptr) {
-                    return Await::Next();
-                }
-                element->SetActive(true);
-                if (auto* button = dynamic_cast<MainWindowButton*>(element)) {
-                    button->SetActiveColor(true);
-                }
-                return PointAtAndPress(element->GetButton());
-            };
-            break;
-        case HideGamePlayElement:
-            step = [this, value] {
-                _windows->SetGamePlayElementActive(static_cast<GamePlayElement>(value), false);
-                return Await::Next();
-            };
-            break;
-        case ShowGamePlayElement:
-            step = [this, value] {
-                _windows->OpenWindow<MainWindow>();
-                _windows->SetGamePlayElementActive(static_cast<GamePlayElement>(value), true);
-                return Await::Next();
-            };
-            break;
-        case ShowMainWindowOffer:
-            step = [this] {
-                _input->BlockTouch();
-                return PointAtAndPress(Resolve<OffersFactory>().StartTutorialOffer());
-            };
-            break;
-        case SetFlags:
-            step = [this, text] {
-                for (const std::string_view part : Split(text, ';')) {
-                    _flags->Set(ParseEnum<GameFlag>(Trim(part), LetterCase::Ignore).value_or(GameFlag::None));
-                }
-                return Await::Next();
-            };
-            break;
-        case AddCurrency:
-            step = [value, value2] {
-                const GameParamType currency = value == 1 ? GameParamType::Hard : GameParamType::Soft;
-                Resolve<GameSystem>().AddCurrency(currency, static_cast<float>(value2), GetCurrencyPlace::Tutorial);
-                return Await::Next();
-            };
-            break;
-
-        case BoxReceive:
-            step = [] { return Await::Wait(GameEvents::BoxOpened); };
-            break;
-        case CollectionItemDelivered:
-            step = [this] {
-                _input->BlockTouch();
-                return Await::Wait(GameEvents::CollectionDelivered);
-            };
-            break;
-        case PlayCharacterEffect:
-            step = [] {
-                CardsFactory& cards = Resolve<CardsFactory>();
-                if (BaseWindow* window = CurrentWindow()) {
-                    Windows().CloseWindow(window);
-                }
-                // Without a manager to fly to, the effect never plays, and nothing would end the step.
-                const CardUI* card = cards.LastUpdatedCard();
-                if (card == nullptr || Characters().GetCharacter(card->Config()) == nullptr) {
-                    return Await::Next();
-                }
-                cards.StartUpgradeCardCharacterEffect();
-                return Await::Wait(GameEvents::UpgradeEffectFinished);
-            };
-            break;
-        case SkillTutorial:
-            step = [this] {
-                _input->BlockTouch();
-                auto* window = _windows->GetLocationWindow<EventSkillWindow>();
-                if (window == nullptr) {
-                    return Await::Next();
-                }
-                if (window->IsClosed() && _windows->OpenWindow<EventSkillWindow>() == nullptr) {
-                    return Await::Next();
-                }
-                // Closing the window ends the step, bought or not.
-                window->StartTutorial();
-                return Await::Wait(GameEvents::EndSkillTutorial);
-            };
-            break;
-        case EventPressButton:
-            step = [this, value] {
-                _input->BlockTouch();
-                // Button 0 is the HUD's event button, which opens the window; the others are in the window.
-                auto* window = _windows->GetLocationWindow<EventLocationRewardWindow>();
-                return window != nullptr ? PointAtAndPress(window->GetTutorialButton(value)) : Await::Next();
-            };
-            break;
-        case StartEventTutorial:
-            step = [] {
-                Resolve<EventLocationSystem>().StartTutorialEvent();
-                return Await::Next();
-            };
-            break;
-        case RestorePurchases:
-            step = [] {
-                Resolve<InAppSystem>().RestorePurchases();
-                return Await::Next();
-            };
-            break;
-        case RoomAvailableEvent:
-            step = [this, value] {
-                RoomView* room = Rooms().GetRoom(static_cast<RoomType>(value));
-                if (room != nullptr && !room->Unlocked()) {
-                    room->Unlock();
-                    const LevelView& level = *_levels->CurrentLevel();
-                    _events->TriggerEvent(AppEventType::Analytics, GameEvents::OpenRoom,
-                                          {level.Id(), level.LevelName(), value, "room " + EnumName(room->Type())});
-                }
-                return Await::Next();
-            };
-            break;
-        case TutorialFinish:
-            step = [this] {
-                Resolve<LevelEventsFactory>().InitIncident(true);
-                _events->TriggerEvent(AppEventType::Analytics, GameEvents::TutorialFinish);
-                return Await::Next();
-            };
-            break;
-        case StartTimelineEvents:
-            step = [] { return Await::Next(); };
-            break;
-        case RunAdOfferTutorial:
-            step = [] {
-                Resolve<TimelineSystem>().StartAdEvent();
-                return Await::Next();
-            };
-            break;
-
-        case CheckIsBought:
-            step = [this, value, value2] {
-                const RoomItemView* item = Rooms().GetRoomItem(RoomType::Embalming, value);
-                if (item != nullptr && item->IsBought()) {
-                    _currentStepIndex = value2;
-                }
-                return Await::Next();
-            };
-            break;
-        case CheckHasManager:
-            step = [this, value2] {
-                const CardUI* card = Resolve<CardsFactory>().GetCardByRoomType(RoomType::Embalming);
-                if (card == nullptr) {
-                    return Await::Next();
-                }
-                const bool jump = _currentTutorialId == CardUpgradeTutorialId ? !card->Assigned() || card->Level() > 1
-                                                                              : card->Assigned();
-                if (jump) {
-                    _currentStepIndex = value2;
-                }
-                return Await::Next();
-            };
-            break;
-        case CheckTutorial100Complete:
-            step = [this] {
-                if (_flags->Has(GameFlag::CharactersOpened)) {
-                    FinishTutorial();
-                }
-                return Await::Next();
-            };
-            break;
-        case CheckTutorial116Complete:
-            step = [this] {
-                const auto& cards = Resolve<CardsFactory>().All();
-                if (std::ranges::any_of(cards,
-                                        [](const CardUI* card) { return card != nullptr && card->Level() > 1; })) {
-                    FinishTutorial();
-                }
-                return Await::Next();
-            };
-            break;
-
-        // The business at work.
-        case WaitEmbalmCorpses:
-            step = [this] {
-                _input->BlockTouch();
-                _windows->SetGamePlayElementActive(GamePlayElement::None, false);
-                CharacterView* worker = Worker(RoomType::Embalming);
-                if (worker == nullptr) {
-                    return Await::Next();
-                }
-                Follow(worker->GetNode(), true);
-                SpeedUp();
-                return Await::Wait(GameEvents::EmbalmCorpses);
-            };
-            break;
-        case ShowPhoneCall:
-            step = [value] {
-                const RoomView* room = Rooms().GetRoom(static_cast<RoomType>(value));
-                auto* phone = room != nullptr ? room->GetNode().FindInChildren<TutorialPhoneView>() : nullptr;
-                if (phone == nullptr) {
-                    return Await::Next();
-                }
-                phone->StartAnimation();
-                return Await::Wait(GameEvents::PhoneCalled);
-            };
-            break;
-        case FirstEventCall:
-            step = [this] {
-                _input->BlockTouch();
-                Resolve<LevelEventsFactory>().AddTutorialEvent();
-                if (CharacterView* worker = Worker(RoomType::Hall)) {
-                    Follow(worker->GetNode(), false);
-                }
-                SpeedUp();
-                // Nothing says that the call is over: the tutorial goes on at once.
-                return Await::Next();
-            };
-            break;
-        case FirstCorpseDelivery:
-            step = [this] {
-                _input->BlockTouch();
-                CharacterView* worker = Worker(RoomType::Garage);
-                CarView* car = Resolve<VehicleFactory>().GetCar(RoomType::Garage, GarageCarItem);
-                if (worker == nullptr || car == nullptr) {
-                    return Await::Next();
-                }
-                Follow(car->GetNode(), true);
-                worker->ForceMoveTo();
-                worker->EndMoving();
-                worker->Block();
-                SpeedUp();
-                return Await::Wait(GameEvents::CorpseDelivered);
-            };
-            break;
-        case FirstCorpseReadyToEmbalm:
-            step = [this] {
-                _input->BlockTouch();
-                CharacterView* worker = Worker(RoomType::Garage);
-                if (worker == nullptr) {
-                    return Await::Next();
-                }
-                worker->UnBlock();
-                Follow(worker->GetNode(), true);
-                SpeedUp();
-                return Await::Wait(GameEvents::CorpseDelivered);
-            };
-            break;
-        case FirstCorpseEmbalm:
-            step = [this] {
-                _input->BlockTouch();
-                CharacterView* worker = Worker(RoomType::Embalming);
-                if (worker == nullptr) {
-                    return Await::Next();
-                }
-                worker->ForceMoveTo();
-                if (worker->Blocked()) {
-                    worker->UnBlock();
-                    worker->NextBehaviourStep();
-                } else {
-                    worker->EndMoving();
-                    worker->Block();
-                }
-                Follow(worker->GetNode(), true);
-                SpeedUp();
-                return Await::Wait(GameEvents::EmbalmCorpses);
-            };
-            break;
-        case PortCorpseToGrave:
-            step = [this] {
-                _input->BlockTouch();
-                const auto porters = Characters().GetCharactersByRoom(RoomType::CorpsePorter);
-                if (porters.empty()) {
-                    return Await::Next();
-                }
-                for (CharacterView* porter : porters) {
-                    porter->ForceMoveTo();
-                }
-                Follow(porters.front()->GetNode(), true);
-                SpeedUp();
-                return Await::Wait(GameEvents::CorpseDeliveredToGrave);
-            };
-            break;
-        case FirstCorpseBury:
-            step = [this] {
-                _input->BlockTouch();
-                CharacterView* worker = Worker(RoomType::Cemetery);
-                if (worker == nullptr) {
-                    return Await::Next();
-                }
-                worker->ForceMoveTo();
-                if (GravePointView* grave = Points().GetTutorialGrave()) {
-                    grave->Block();
-                    Follow(grave->GetNode(), true);
-                }
-                SpeedUp();
-                return Await::Wait(GameEvents::CorpseBuried);
-            };
-            break;
-        case GardenGrave:
-            step = [this] {
-                _input->BlockTouch();
-                CharacterView* gardener = Characters().GetCharacter(RoomType::Cemetery, CharacterType::Gardener);
-                if (gardener == nullptr) {
-                    return Await::Next();
-                }
-                gardener->ForceMoveTo();
-                if (GravePointView* grave = Points().GetTutorialGrave()) {
-                    Follow(grave->GetNode(), true);
-                }
-                SpeedUp();
-                return Await::Wait(GameEvents::CorpseBuried);
-            };
-            break;
-        case ShowClearGrave:
-            step = [this] {
-                _input->BlockTouch();
-                GravePointView* grave = Points().GetTutorialGrave();
-                if (grave == nullptr) {
-                    return Await::Next();
-                }
-                const Node* point = Points().GetFocusPoint(RoomType::Cemetery, true);
-                const RoomView* cemetery = Rooms().GetRoom(RoomType::Cemetery);
-                if (point != nullptr || cemetery != nullptr) {
-                    FocusOn(point != nullptr ? point->Position() : cemetery->GetNode().Position(), ItemFocusSeconds,
-                            false);
-                }
-                grave->StartTutorialReset();
-                // The first burial may have been in another grave: this one then has no reset to end, and is only
-                // let go.
-                if (grave->CurrentState() != GravePointView::State::Reset) {
-                    return Await::Next();
-                }
-                return Await::Wait(GameEvents::GraveCleared);
-            };
-            break;
-        case ElectricianEvent:
-            step = [] { return FollowMapEvent(1, GameEvents::ElectricianEventEnded); };
-            break;
-        case FollowPianoCrash:
-            step = [] { return FollowMapEvent(2, GameEvents::PianoCrashEnded); };
-            break;
-        case FollowCrashEvent:
-            step = [this] {
-                _input->BlockTouch();
-                HelicopterCrashView* crash = Resolve<LevelEventsFactory>().InitTutorialCrashEvent();
-                if (crash == nullptr) {
-                    return Await::Next();
-                }
-                Follow(crash->HelicopterTransform(), true);
-                return Await::Wait(GameEvents::CrashEventEnded);
-            };
-            break;
-        case AcceptCrashEvent:
-            step = [this] {
-                _input->BlockTouch();
-                auto* main = _windows->GetWindow<MainWindow>();
-                if (main == nullptr) {
-                    return Await::Next();
-                }
-                if (main->IsClosed()) {
-                    _windows->OpenWindow<MainWindow>();
-                }
-                _flags->Set(GameFlag::OneTimeEventsOpened);
-                auto* offer = main->OnTimeEventOffersContainer().FindInChildren<OneTimeEventOffer>();
-                return offer != nullptr ? PointAtAndPress(&offer->GetButton()) : Await::Next();
-            };
-            break;
-        case FollowCorpseSpawn:
-            step = [this] {
-                _input->BlockTouch();
-                CorpsePointView* point = Resolve<LevelEventsFactory>().InitIncident(true);
-                if (point == nullptr || point->GetEventCharacter() == nullptr) {
-                    return Await::Next();
-                }
-                FocusOn(point->GetNode().Position(), ItemFocusSeconds, false);
-                return Await::Wait(GameEvents::CorpseSpawned);
-            };
-            break;
-        case FollowCorpseOrder:
-            step = [this] {
-                _input->BlockTouch();
-                CharacterView* worker = Worker(RoomType::Cremation);
-                auto* slot = dynamic_cast<CorpseOrderWorkPointView*>(
-                    Points().GetAnyPoint(MapPoints::Type::WorkPlace, RoomType::Cremation));
-                if (worker == nullptr || slot == nullptr) {
-                    return Await::Next();
-                }
-                worker->ForceMoveTo();
-                Follow(worker->GetNode(), true);
-                slot->AllowAccess();
-                return Await::Wait(GameEvents::CremationEnded);
-            };
-            break;
-        case FollowFarewellCycle:
-            step = [this] {
-                _input->BlockTouch();
-                CharacterView* worker = Worker(RoomType::Farewell);
-                if (worker == nullptr) {
-                    return Await::Next();
-                }
-                worker->ForceMoveTo();
-                worker->UnBlock();
-                Follow(worker->GetNode(), true);
-                SpeedUp();
-                for (std::size_t i = 0;
-                     i < Points()
-                             .GetAllPoints(MapPoints::Type::WorkPlace, CharacterType::Visitor, RoomType::Farewell, true)
-                             .size();
-                     ++i) {
-                    Characters().SpawnCustomCharacter(MakeBehaviour<TutorialVisitorBehaviour>());
-                }
-                return Await::Wait(GameEvents::FarewellCycleEnded);
-            };
-            break;
-        case FollowVisitorCar:
-            step = [this] {
-                _input->BlockTouch();
-                CarView* car = Resolve<VehicleFactory>().GetCar(RoomType::FuneralVisitorParking, VisitorCarItem);
-                if (car == nullptr) {
-                    return Await::Next();
-                }
-                car->ForceMoveToPoint(Vec3(0));
-                _camera->SetMinScale();
-                Follow(car->GetNode(), true);
-                return Await::Wait(GameEvents::VisitorCarArrived);
-            };
-            break;
-        case FollowVisitorBus:
-            step = [this] {
-                _input->BlockTouch();
-                _flags->Set(GameFlag::VisitorBusOpened);
-                _input->BlockScroll();
-                CarView* bus = VisitorBus();
-                if (bus == nullptr) {
-                    return Await::Next();
-                }
-                bus->ForceMoveToPoint(Vec3(0));
-                FocusOn(bus->GetNode().Position(), ItemFocusSeconds, false);
-                return Await::Wait(GameEvents::VisitorBusArrived);
-            };
-            break;
-        case FollowVisitorPay:
-            step = [this] {
-                _input->BlockTouch();
-                CarView* bus = VisitorBus();
-                auto* behaviour =
-                    bus != nullptr ? dynamic_cast<VisitorBusBehaviour*>(bus->CurrentBehaviour()) : nullptr;
-                if (behaviour == nullptr) {
-                    return Await::Next();
-                }
-                behaviour->ForceCall();
-                CharacterView* first = behaviour->FirstCharacter();
-                if (first == nullptr) {
-                    return Await::Next();
-                }
-                Follow(first->GetNode(), false);
-                SpeedUp();
-                return Await::Wait(GameEvents::VisitorDonated);
-            };
-            break;
-        case FocusOnCharacter:
-            step = [this, text, value] {
-                _input->BlockTouch();
-                CharacterView* character = nullptr;
-                if (text == "Gardener") {
-                    character = Characters().GetCharacter(
-                        [](const CharacterView& each) { return each.Config.Type == CharacterType::Gardener; });
-                    if (character != nullptr) {
-                        character->ForceMoveTo();
-                    }
-                } else {
-                    const auto room = static_cast<RoomType>(value);
-                    character = Characters().GetCharacter(
-                        [room](const CharacterView& each) { return each.Config.Room == room; });
-                }
-                if (character != nullptr) {
-                    _camera->FollowObject(character->GetNode(), true);
-                    _camera->SetMinScale();
-                }
-                return Await::Next();
-            };
-            break;
-        case BlockCharacter:
-            step = [value] {
-                if (CharacterView* worker = Worker(static_cast<RoomType>(value))) {
-                    worker->Block();
-                }
-                return Await::Next();
-            };
-            break;
-        case UnblockCharacter:
-            step = [value] {
-                if (CharacterView* worker = Worker(static_cast<RoomType>(value))) {
-                    worker->UnBlock();
-                }
-                return Await::Next();
-            };
-            break;
-
-        case StopCemeteryToGrave:
-        case PlayCemeteryToGrave:
-        case FocusOnCollectionRoom:
-        case ImprovementsWindowOpen:
-            return;
-    }
-    if (step) {
-        _steps.push_back(std::move(step));
-    }
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<ShowTips>(const StepArgs& args) {
+    return [this, text = args.Text, type = args.Type] {
+        _windows->CloseAllWindows();
+        _input->BlockTouch();
+        _input->BlockScroll();
+        _camera->KillFollow();
+        Tips().Open(PrettyPrint::ToLocalized(text), type);
+        _windows->SetGamePlayElementActive(GamePlayElement::SpeedUpButton, false);
+        return Await::Tap();
+    };
 }
 
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FocusOnRoom>(const StepArgs& args) {
+    return [this, text = args.Text, value = args.Value] {
+        RoomView* room = RoomOf(text, value);
+        if (room == nullptr) {
+            _events->ReportError("TutorialSystem", "SetTutorialAction", "room not Found " + std::to_string(value));
+            // No camera moves, so nothing would ever say that it arrived.
+            return Await::Next();
+        }
+        const Node* point = Points().GetFocusPoint(room->Type());
+        const Vec3 target = point != nullptr ? point->Position() : room->GetNode().Position();
+        FocusOn(target, FocusSeconds, true);
+        _arrow->Show(target);
+        return Await::Wait(GameEvents::CameraFocused);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FocusOnItem>(const StepArgs& args) {
+    return [value = args.Value] {
+        const RoomItemView* item =
+            Rooms().GetRoomItem(static_cast<RoomType>(value / ItemsPerRoom), value % ItemsPerRoom);
+        if (item == nullptr) {
+            return Await::Next();
+        }
+        FocusOn(item->GetNode().Position(), ItemFocusSeconds, true);
+        return Await::Wait(GameEvents::CameraFocused);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<TutorialFocusOnRoom>(const StepArgs& args) {
+    return [value = args.Value] {
+        const RoomView* room = Rooms().GetRoom(static_cast<RoomType>(value));
+        if (room == nullptr) {
+            return Await::Next();
+        }
+        const Node* point = Points().GetFocusPoint(room->Type(), true);
+        FocusOn(point != nullptr ? point->Position() : room->GetNode().Position(), FocusSeconds, true);
+        return Await::Wait(GameEvents::CameraFocused);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<SetCameraScale>(const StepArgs& args) {
+    return [number = args.Number] {
+        Cam().SetScale(number, 1);
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<ShowArrowOnPopup>(const StepArgs& /*args*/) {
+    return [this] {
+        CollectPopup& popup = Resolve<CollectPopup>();
+        BaseView* view = popup.View();
+        if (view == nullptr || !popup.GetNode().IsActive()) {
+            // PENDING: nothing to collect: the donations have been picked up already.
+            return Await::Next();
+        }
+        const Vec3 position = view->GetNode().Position();
+        _camera->SetMinScale();
+        _camera->Focus(position, FocusSeconds, Ease::InOutSine, false, true);
+        _arrow->Show(position + Vec3(0, FocusSeconds, 0));
+        _input->SetAllowedToTouch(view);
+        return Await::Wait(GameEvents::CollectDonates);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<HideArrow>(const StepArgs& /*args*/) {
+    return [this] {
+        _arrow->Hide();
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoOpen>(const StepArgs& args) {
+    return [this, text = args.Text, value = args.Value] {
+        RoomView* room = RoomOf(text, value);
+        if (room == nullptr) {
+            return Await::Next();
+        }
+        _input->SetAllowedToTouch(room);
+        _arrow->ShowCenterOfScreen();
+        return Await::Opens<RoomInfoWindow>();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoPressButton>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        auto* window = _windows->GetLocationWindow<RoomInfoWindow>();
+        if (window == nullptr) {
+            return Await::Next();
+        }
+        if (value >= 1) {
+            if (window->GetButton(value) == nullptr) {
+                return Await::Next();
+            }
+            window->PressButton(value);
+            return PointAt(&window->UpgradeButton());
+        }
+        return PointAt(window->GetTutorialButton(value));
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoSelectItem>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        auto* window = _windows->GetLocationWindow<RoomInfoWindow>();
+        RoomInfoItem* row = window != nullptr ? window->GetButton(value) : nullptr;
+        if (row == nullptr) {
+            return Await::Next();
+        }
+        _arrow->Show(row->GetRectTransform());
+        window->FocusOnItem(*row);
+        BaseButton::SetAllowedButton(&row->Button());
+        return Await::Press(&row->Button());
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoPressCharacter>(const StepArgs& /*args*/) {
+    return [this] {
+        auto* window = _windows->GetLocationWindow<RoomInfoWindow>();
+        return window != nullptr ? PointAt(window->GetTutorialButton(0)) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoClose>(const StepArgs& /*args*/) {
+    return [this] {
+        _windows->CloseWindow<RoomInfoWindow>();
+        _windows->CloseWindow<CardInfoWindow>();
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CemeteryOpen>(const StepArgs& /*args*/) {
+    return [this] {
+        RoomView* room = Rooms().GetRoom(RoomType::Cemetery);
+        if (room == nullptr) {
+            return Await::Next();
+        }
+        _input->SetAllowedToTouch(room);
+        _arrow->ShowCenterOfScreen();
+        return Await::Opens<CemeteryWindow>();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CemeteryPressButton>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        auto* window = _windows->GetLocationWindow<CemeteryWindow>();
+        if (window == nullptr) {
+            return Await::Next();
+        }
+        return PointAt(value >= 1 ? &window->MorticianHireButton() : window->GetTutorialButton(value));
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CemeteryClose>(const StepArgs& /*args*/) {
+    return [this] {
+        _windows->CloseWindow<CemeteryWindow>();
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<BuyRoomOpen>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        RoomView* room = Rooms().GetRoom(static_cast<RoomType>(value));
+        if (room == nullptr) {
+            return Await::Next();
+        }
+        _input->SetAllowedToTouch(room);
+        _arrow->ShowCenterOfScreen();
+        return Await::Opens<NewBuildingWindow>();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<BuyRoomPressButton>(const StepArgs& /*args*/) {
+    return [this] {
+        auto* window = _windows->GetLocationWindow<NewBuildingWindow>();
+        return window != nullptr ? PointAt(window->GetTutorialButton(0)) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<OrderWindowPressButton>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        auto* window = _windows->GetLocationWindow<CorpseOrdersWindow>();
+        return window != nullptr ? PointAt(window->GetTutorialButton(value)) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<VideoBoostPressButton>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        auto* window = _windows->GetLocationWindow<VideoBoostWindow>();
+        return window != nullptr ? PointAtAndPress(window->GetTutorialButton(0)) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<VideoBoostCloseButton>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        auto* window = _windows->GetLocationWindow<VideoBoostWindow>();
+        return window != nullptr ? PointAt(window->CloseButton()) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<TaskInfoPressButton>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        _input->BlockTouch();
+        auto* window = _windows->GetLocationWindow<TaskListWindow>();
+        if (window == nullptr) {
+            return Await::Next();
+        }
+        if (window->IsClosed()) {
+            TaskSystem& tasks = Resolve<TaskSystem>();
+            _windows->OpenWindow<TaskListWindow>({tasks.GetCurrentTask(), &tasks});
+        }
+        window->Repaint();
+        BaseButton* button = window->GetTutorialButton(0);
+        if (button == nullptr) {
+            return Await::Next();
+        }
+        _arrow->Show(button->GetRectTransform());
+        if (value == 0) {
+            return Await::Next();
+        }
+        BaseButton::SetAllowedButton(button);
+        return Await::Press(button);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<StorePressBox>(const StepArgs& /*args*/) {
+    return [this] {
+        _flags->Set(GameFlag::CharactersOpened);
+        auto* window = _windows->GetLocationWindow<StoreWindow>();
+        if (window == nullptr) {
+            return Await::Next();
+        }
+        InvokeSystem::NextFrame({window, [window] { window->FocusOnElement(StoreGroupId::BoxGroup); }});
+        window->Repaint();
+        return PointAt(window->GetTutorialButton(0));
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CardInfoPressButton>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        auto* window = _windows->GetLocationWindow<CardInfoWindow>();
+        if (window == nullptr) {
+            return Await::Next();
+        }
+        if (_currentTutorialId == CardUpgradeTutorialId && !window->IsCanUpgrade()) {
+            _currentStepIndex = 10;
+            _arrow->Hide();
+            return Await::Next();
+        }
+        return PointAt(window->GetTutorialButton(value));
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<WindowClose>(const StepArgs& args) {
+    return [value = args.Value] {
+        BaseWindow* window = CurrentWindow();
+        if (window == nullptr) {
+            return Await::Next();
+        }
+        if (value < 0) {
+            Windows().CloseWindow(window);
+            return Await::Next();
+        }
+        return PointAtAndPress(window->CloseButton());
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CurrentWindowPressButton>(const StepArgs& args) {
+    return [value = args.Value] {
+        BaseWindow* window = CurrentWindow();
+        return window != nullptr ? PointAtAndPress(window->GetTutorialButton(value)) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RateGameOpen>(const StepArgs& /*args*/) {
+    return [this] {
+        if (!_flags->Has(GameFlag::RateGameCompleted)) {
+            _windows->OpenWindow<RateGameWindow>();
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<ShowCurrentTaskWindow>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        if (_windows->GetLocationWindow<TaskListWindow>() != nullptr) {
+            TaskSystem& tasks = Resolve<TaskSystem>();
+            _windows->OpenWindow<TaskListWindow>({tasks.GetCurrentTask(), &tasks});
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<OpenStarterPackWindow>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        if (_windows->GetLocationWindow<StarterPackWindow>() != nullptr) {
+            _windows->OpenWindow<StarterPackWindow>({true});
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FocusGamePlayElement>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        _input->BlockTouch();
+        auto* main = _windows->GetWindow<MainWindow>();
+        if (main != nullptr && main->IsClosed()) {
+            _windows->OpenWindow<MainWindow>();
+        }
+        BaseGamePlayElement* element = _windows->GetGamePlayElement(static_cast<GamePlayElement>(value));
+        if (element == nullptr) {
+            return Await::Next();
+        }
+        element->SetActive(true);
+        if (auto* button = dynamic_cast<MainWindowButton*>(element)) {
+            button->SetActiveColor(true);
+        }
+        return PointAtAndPress(element->GetButton());
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<HideGamePlayElement>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        _windows->SetGamePlayElementActive(static_cast<GamePlayElement>(value), false);
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<ShowGamePlayElement>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        _windows->OpenWindow<MainWindow>();
+        _windows->SetGamePlayElementActive(static_cast<GamePlayElement>(value), true);
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<ShowMainWindowOffer>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        return PointAtAndPress(Resolve<OffersFactory>().StartTutorialOffer());
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<SetFlags>(const StepArgs& args) {
+    return [this, text = args.Text] {
+        for (const std::string_view part : Split(text, ';')) {
+            _flags->Set(ParseEnum<GameFlag>(Trim(part), LetterCase::Ignore).value_or(GameFlag::None));
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<AddCurrency>(const StepArgs& args) {
+    return [value = args.Value, value2 = args.Value2] {
+        const GameParamType currency = value == 1 ? GameParamType::Hard : GameParamType::Soft;
+        Resolve<GameSystem>().AddCurrency(currency, static_cast<float>(value2), GetCurrencyPlace::Tutorial);
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<BoxReceive>(const StepArgs& /*args*/) {
+    return [] { return Await::Wait(GameEvents::BoxOpened); };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CollectionItemDelivered>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        return Await::Wait(GameEvents::CollectionDelivered);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<PlayCharacterEffect>(const StepArgs& /*args*/) {
+    return [] {
+        CardsFactory& cards = Resolve<CardsFactory>();
+        if (BaseWindow* window = CurrentWindow()) {
+            Windows().CloseWindow(window);
+        }
+        // Without a manager to fly to, the effect never plays, and nothing would end the step.
+        const CardUI* card = cards.LastUpdatedCard();
+        if (card == nullptr || Characters().GetCharacter(card->Config()) == nullptr) {
+            return Await::Next();
+        }
+        cards.StartUpgradeCardCharacterEffect();
+        return Await::Wait(GameEvents::UpgradeEffectFinished);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<SkillTutorial>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        auto* window = _windows->GetLocationWindow<EventSkillWindow>();
+        if (window == nullptr) {
+            return Await::Next();
+        }
+        if (window->IsClosed() && _windows->OpenWindow<EventSkillWindow>() == nullptr) {
+            return Await::Next();
+        }
+        // Closing the window ends the step, bought or not.
+        window->StartTutorial();
+        return Await::Wait(GameEvents::EndSkillTutorial);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<EventPressButton>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        _input->BlockTouch();
+        // Button 0 is the HUD's event button, which opens the window; the others are in the window.
+        auto* window = _windows->GetLocationWindow<EventLocationRewardWindow>();
+        return window != nullptr ? PointAtAndPress(window->GetTutorialButton(value)) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<StartEventTutorial>(const StepArgs& /*args*/) {
+    return [] {
+        Resolve<EventLocationSystem>().StartTutorialEvent();
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RestorePurchases>(const StepArgs& /*args*/) {
+    return [] {
+        Resolve<InAppSystem>().RestorePurchases();
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomAvailableEvent>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        RoomView* room = Rooms().GetRoom(static_cast<RoomType>(value));
+        if (room != nullptr && !room->Unlocked()) {
+            room->Unlock();
+            const LevelView& level = *_levels->CurrentLevel();
+            _events->TriggerEvent(AppEventType::Analytics, GameEvents::OpenRoom,
+                                  {level.Id(), level.LevelName(), value, "room " + EnumName(room->Type())});
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<TutorialFinish>(const StepArgs& /*args*/) {
+    return [this] {
+        Resolve<LevelEventsFactory>().InitIncident(true);
+        _events->TriggerEvent(AppEventType::Analytics, GameEvents::TutorialFinish);
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<StartTimelineEvents>(const StepArgs& /*args*/) {
+    return [] { return Await::Next(); };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RunAdOfferTutorial>(const StepArgs& /*args*/) {
+    return [] {
+        Resolve<TimelineSystem>().StartAdEvent();
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CheckIsBought>(const StepArgs& args) {
+    return [this, value = args.Value, value2 = args.Value2] {
+        const RoomItemView* item = Rooms().GetRoomItem(RoomType::Embalming, value);
+        if (item != nullptr && item->IsBought()) {
+            _currentStepIndex = value2;
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CheckHasManager>(const StepArgs& args) {
+    return [this, value2 = args.Value2] {
+        const CardUI* card = Resolve<CardsFactory>().GetCardByRoomType(RoomType::Embalming);
+        if (card == nullptr) {
+            return Await::Next();
+        }
+        const bool jump =
+            _currentTutorialId == CardUpgradeTutorialId ? !card->Assigned() || card->Level() > 1 : card->Assigned();
+        if (jump) {
+            _currentStepIndex = value2;
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CheckTutorial100Complete>(const StepArgs& /*args*/) {
+    return [this] {
+        if (_flags->Has(GameFlag::CharactersOpened)) {
+            FinishTutorial();
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CheckTutorial116Complete>(const StepArgs& /*args*/) {
+    return [this] {
+        const auto& cards = Resolve<CardsFactory>().All();
+        if (std::ranges::any_of(cards, [](const CardUI* card) { return card != nullptr && card->Level() > 1; })) {
+            FinishTutorial();
+        }
+        return Await::Next();
+    };
+}
+
+// The business at work.
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<WaitEmbalmCorpses>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        _windows->SetGamePlayElementActive(GamePlayElement::None, false);
+        CharacterView* worker = Worker(RoomType::Embalming);
+        if (worker == nullptr) {
+            return Await::Next();
+        }
+        Follow(worker->GetNode(), true);
+        SpeedUp();
+        return Await::Wait(GameEvents::EmbalmCorpses);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<ShowPhoneCall>(const StepArgs& args) {
+    return [value = args.Value] {
+        const RoomView* room = Rooms().GetRoom(static_cast<RoomType>(value));
+        auto* phone = room != nullptr ? room->GetNode().FindInChildren<TutorialPhoneView>() : nullptr;
+        if (phone == nullptr) {
+            return Await::Next();
+        }
+        phone->StartAnimation();
+        return Await::Wait(GameEvents::PhoneCalled);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FirstEventCall>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        Resolve<LevelEventsFactory>().AddTutorialEvent();
+        if (CharacterView* worker = Worker(RoomType::Hall)) {
+            Follow(worker->GetNode(), false);
+        }
+        SpeedUp();
+        // Nothing says that the call is over: the tutorial goes on at once.
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FirstCorpseDelivery>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CharacterView* worker = Worker(RoomType::Garage);
+        CarView* car = Resolve<VehicleFactory>().GetCar(RoomType::Garage, GarageCarItem);
+        if (worker == nullptr || car == nullptr) {
+            return Await::Next();
+        }
+        Follow(car->GetNode(), true);
+        worker->ForceMoveTo();
+        worker->EndMoving();
+        worker->Block();
+        SpeedUp();
+        return Await::Wait(GameEvents::CorpseDelivered);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FirstCorpseReadyToEmbalm>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CharacterView* worker = Worker(RoomType::Garage);
+        if (worker == nullptr) {
+            return Await::Next();
+        }
+        worker->UnBlock();
+        Follow(worker->GetNode(), true);
+        SpeedUp();
+        return Await::Wait(GameEvents::CorpseDelivered);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FirstCorpseEmbalm>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CharacterView* worker = Worker(RoomType::Embalming);
+        if (worker == nullptr) {
+            return Await::Next();
+        }
+        worker->ForceMoveTo();
+        if (worker->Blocked()) {
+            worker->UnBlock();
+            worker->NextBehaviourStep();
+        } else {
+            worker->EndMoving();
+            worker->Block();
+        }
+        Follow(worker->GetNode(), true);
+        SpeedUp();
+        return Await::Wait(GameEvents::EmbalmCorpses);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<PortCorpseToGrave>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        const auto porters = Characters().GetCharactersByRoom(RoomType::CorpsePorter);
+        if (porters.empty()) {
+            return Await::Next();
+        }
+        for (CharacterView* porter : porters) {
+            porter->ForceMoveTo();
+        }
+        Follow(porters.front()->GetNode(), true);
+        SpeedUp();
+        return Await::Wait(GameEvents::CorpseDeliveredToGrave);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FirstCorpseBury>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CharacterView* worker = Worker(RoomType::Cemetery);
+        if (worker == nullptr) {
+            return Await::Next();
+        }
+        worker->ForceMoveTo();
+        if (GravePointView* grave = Points().GetTutorialGrave()) {
+            grave->Block();
+            Follow(grave->GetNode(), true);
+        }
+        SpeedUp();
+        return Await::Wait(GameEvents::CorpseBuried);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<GardenGrave>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CharacterView* gardener = Characters().GetCharacter(RoomType::Cemetery, CharacterType::Gardener);
+        if (gardener == nullptr) {
+            return Await::Next();
+        }
+        gardener->ForceMoveTo();
+        if (GravePointView* grave = Points().GetTutorialGrave()) {
+            Follow(grave->GetNode(), true);
+        }
+        SpeedUp();
+        return Await::Wait(GameEvents::CorpseBuried);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<ShowClearGrave>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        GravePointView* grave = Points().GetTutorialGrave();
+        if (grave == nullptr) {
+            return Await::Next();
+        }
+        const Node* point = Points().GetFocusPoint(RoomType::Cemetery, true);
+        const RoomView* cemetery = Rooms().GetRoom(RoomType::Cemetery);
+        if (point != nullptr || cemetery != nullptr) {
+            FocusOn(point != nullptr ? point->Position() : cemetery->GetNode().Position(), ItemFocusSeconds, false);
+        }
+        grave->StartTutorialReset();
+        // The first burial may have been in another grave: this one then has no reset to end, and is only
+        // let go.
+        if (grave->CurrentState() != GravePointView::State::Reset) {
+            return Await::Next();
+        }
+        return Await::Wait(GameEvents::GraveCleared);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<ElectricianEvent>(const StepArgs& /*args*/) {
+    return [] { return FollowMapEvent(1, GameEvents::ElectricianEventEnded); };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FollowPianoCrash>(const StepArgs& /*args*/) {
+    return [] { return FollowMapEvent(2, GameEvents::PianoCrashEnded); };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FollowCrashEvent>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        HelicopterCrashView* crash = Resolve<LevelEventsFactory>().InitTutorialCrashEvent();
+        if (crash == nullptr) {
+            return Await::Next();
+        }
+        Follow(crash->HelicopterTransform(), true);
+        return Await::Wait(GameEvents::CrashEventEnded);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<AcceptCrashEvent>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        auto* main = _windows->GetWindow<MainWindow>();
+        if (main == nullptr) {
+            return Await::Next();
+        }
+        if (main->IsClosed()) {
+            _windows->OpenWindow<MainWindow>();
+        }
+        _flags->Set(GameFlag::OneTimeEventsOpened);
+        auto* offer = main->OnTimeEventOffersContainer().FindInChildren<OneTimeEventOffer>();
+        return offer != nullptr ? PointAtAndPress(&offer->GetButton()) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FollowCorpseSpawn>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CorpsePointView* point = Resolve<LevelEventsFactory>().InitIncident(true);
+        if (point == nullptr || point->GetEventCharacter() == nullptr) {
+            return Await::Next();
+        }
+        FocusOn(point->GetNode().Position(), ItemFocusSeconds, false);
+        return Await::Wait(GameEvents::CorpseSpawned);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FollowCorpseOrder>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CharacterView* worker = Worker(RoomType::Cremation);
+        auto* slot = dynamic_cast<CorpseOrderWorkPointView*>(
+            Points().GetAnyPoint(MapPoints::Type::WorkPlace, RoomType::Cremation));
+        if (worker == nullptr || slot == nullptr) {
+            return Await::Next();
+        }
+        worker->ForceMoveTo();
+        Follow(worker->GetNode(), true);
+        slot->AllowAccess();
+        return Await::Wait(GameEvents::CremationEnded);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FollowFarewellCycle>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CharacterView* worker = Worker(RoomType::Farewell);
+        if (worker == nullptr) {
+            return Await::Next();
+        }
+        worker->ForceMoveTo();
+        worker->UnBlock();
+        Follow(worker->GetNode(), true);
+        SpeedUp();
+        for (std::size_t i = 0;
+             i <
+             Points().GetAllPoints(MapPoints::Type::WorkPlace, CharacterType::Visitor, RoomType::Farewell, true).size();
+             ++i) {
+            Characters().SpawnCustomCharacter(MakeBehaviour<TutorialVisitorBehaviour>());
+        }
+        return Await::Wait(GameEvents::FarewellCycleEnded);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FollowVisitorCar>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CarView* car = Resolve<VehicleFactory>().GetCar(RoomType::FuneralVisitorParking, VisitorCarItem);
+        if (car == nullptr) {
+            return Await::Next();
+        }
+        car->ForceMoveToPoint(Vec3(0));
+        _camera->SetMinScale();
+        Follow(car->GetNode(), true);
+        return Await::Wait(GameEvents::VisitorCarArrived);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FollowVisitorBus>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        _flags->Set(GameFlag::VisitorBusOpened);
+        _input->BlockScroll();
+        CarView* bus = VisitorBus();
+        if (bus == nullptr) {
+            return Await::Next();
+        }
+        bus->ForceMoveToPoint(Vec3(0));
+        FocusOn(bus->GetNode().Position(), ItemFocusSeconds, false);
+        return Await::Wait(GameEvents::VisitorBusArrived);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FollowVisitorPay>(const StepArgs& /*args*/) {
+    return [this] {
+        _input->BlockTouch();
+        CarView* bus = VisitorBus();
+        auto* behaviour = bus != nullptr ? dynamic_cast<VisitorBusBehaviour*>(bus->CurrentBehaviour()) : nullptr;
+        if (behaviour == nullptr) {
+            return Await::Next();
+        }
+        behaviour->ForceCall();
+        CharacterView* first = behaviour->FirstCharacter();
+        if (first == nullptr) {
+            return Await::Next();
+        }
+        Follow(first->GetNode(), false);
+        SpeedUp();
+        return Await::Wait(GameEvents::VisitorDonated);
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<FocusOnCharacter>(const StepArgs& args) {
+    return [this, text = args.Text, value = args.Value] {
+        _input->BlockTouch();
+        CharacterView* character = nullptr;
+        if (text == "Gardener") {
+            character = Characters().GetCharacter(
+                [](const CharacterView& each) { return each.Config.Type == CharacterType::Gardener; });
+            if (character != nullptr) {
+                character->ForceMoveTo();
+            }
+        } else {
+            const auto room = static_cast<RoomType>(value);
+            character =
+                Characters().GetCharacter([room](const CharacterView& each) { return each.Config.Room == room; });
+        }
+        if (character != nullptr) {
+            _camera->FollowObject(character->GetNode(), true);
+            _camera->SetMinScale();
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<BlockCharacter>(const StepArgs& args) {
+    return [value = args.Value] {
+        if (CharacterView* worker = Worker(static_cast<RoomType>(value))) {
+            worker->Block();
+        }
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<UnblockCharacter>(const StepArgs& args) {
+    return [value = args.Value] {
+        if (CharacterView* worker = Worker(static_cast<RoomType>(value))) {
+            worker->UnBlock();
+        }
+        return Await::Next();
+    };
+}
+
+const TutorialSystem::StepMaker TutorialSystem::StepMakers[] = {
+    {None, &TutorialSystem::MakeStep<ShowTips>},
+    {ShowTips, &TutorialSystem::MakeStep<ShowTips>},
+    {FocusOnRoom, &TutorialSystem::MakeStep<FocusOnRoom>},
+    {FocusOnItem, &TutorialSystem::MakeStep<FocusOnItem>},
+    {TutorialFocusOnRoom, &TutorialSystem::MakeStep<TutorialFocusOnRoom>},
+    {SetCameraScale, &TutorialSystem::MakeStep<SetCameraScale>},
+    {ShowArrowOnPopup, &TutorialSystem::MakeStep<ShowArrowOnPopup>},
+    {HideArrow, &TutorialSystem::MakeStep<HideArrow>},
+    {RoomInfoOpen, &TutorialSystem::MakeStep<RoomInfoOpen>},
+    {RoomInfoPressButton, &TutorialSystem::MakeStep<RoomInfoPressButton>},
+    {RoomInfoSelectItem, &TutorialSystem::MakeStep<RoomInfoSelectItem>},
+    {RoomInfoPressCharacter, &TutorialSystem::MakeStep<RoomInfoPressCharacter>},
+    {RoomInfoClose, &TutorialSystem::MakeStep<RoomInfoClose>},
+    {CemeteryOpen, &TutorialSystem::MakeStep<CemeteryOpen>},
+    {CemeteryPressButton, &TutorialSystem::MakeStep<CemeteryPressButton>},
+    {CemeteryClose, &TutorialSystem::MakeStep<CemeteryClose>},
+    {BuyRoomOpen, &TutorialSystem::MakeStep<BuyRoomOpen>},
+    {BuyRoomPressButton, &TutorialSystem::MakeStep<BuyRoomPressButton>},
+    {OrderWindowPressButton, &TutorialSystem::MakeStep<OrderWindowPressButton>},
+    {VideoBoostPressButton, &TutorialSystem::MakeStep<VideoBoostPressButton>},
+    {VideoBoostCloseButton, &TutorialSystem::MakeStep<VideoBoostCloseButton>},
+    {TaskInfoPressButton, &TutorialSystem::MakeStep<TaskInfoPressButton>},
+    {StorePressBox, &TutorialSystem::MakeStep<StorePressBox>},
+    {CardInfoPressButton, &TutorialSystem::MakeStep<CardInfoPressButton>},
+    {WindowClose, &TutorialSystem::MakeStep<WindowClose>},
+    {CurrentWindowPressButton, &TutorialSystem::MakeStep<CurrentWindowPressButton>},
+    {RateGameOpen, &TutorialSystem::MakeStep<RateGameOpen>},
+    {ShowCurrentTaskWindow, &TutorialSystem::MakeStep<ShowCurrentTaskWindow>},
+    {OpenStarterPackWindow, &TutorialSystem::MakeStep<OpenStarterPackWindow>},
+    {FocusGamePlayElement, &TutorialSystem::MakeStep<FocusGamePlayElement>},
+    {HideGamePlayElement, &TutorialSystem::MakeStep<HideGamePlayElement>},
+    {ShowGamePlayElement, &TutorialSystem::MakeStep<ShowGamePlayElement>},
+    {ShowMainWindowOffer, &TutorialSystem::MakeStep<ShowMainWindowOffer>},
+    {SetFlags, &TutorialSystem::MakeStep<SetFlags>},
+    {AddCurrency, &TutorialSystem::MakeStep<AddCurrency>},
+    {BoxReceive, &TutorialSystem::MakeStep<BoxReceive>},
+    {CollectionItemDelivered, &TutorialSystem::MakeStep<CollectionItemDelivered>},
+    {PlayCharacterEffect, &TutorialSystem::MakeStep<PlayCharacterEffect>},
+    {SkillTutorial, &TutorialSystem::MakeStep<SkillTutorial>},
+    {EventPressButton, &TutorialSystem::MakeStep<EventPressButton>},
+    {StartEventTutorial, &TutorialSystem::MakeStep<StartEventTutorial>},
+    {RestorePurchases, &TutorialSystem::MakeStep<RestorePurchases>},
+    {RoomAvailableEvent, &TutorialSystem::MakeStep<RoomAvailableEvent>},
+    {TutorialFinish, &TutorialSystem::MakeStep<TutorialFinish>},
+    {StartTimelineEvents, &TutorialSystem::MakeStep<StartTimelineEvents>},
+    {RunAdOfferTutorial, &TutorialSystem::MakeStep<RunAdOfferTutorial>},
+    {CheckIsBought, &TutorialSystem::MakeStep<CheckIsBought>},
+    {CheckHasManager, &TutorialSystem::MakeStep<CheckHasManager>},
+    {CheckTutorial100Complete, &TutorialSystem::MakeStep<CheckTutorial100Complete>},
+    {CheckTutorial116Complete, &TutorialSystem::MakeStep<CheckTutorial116Complete>},
+    {WaitEmbalmCorpses, &TutorialSystem::MakeStep<WaitEmbalmCorpses>},
+    {ShowPhoneCall, &TutorialSystem::MakeStep<ShowPhoneCall>},
+    {FirstEventCall, &TutorialSystem::MakeStep<FirstEventCall>},
+    {FirstCorpseDelivery, &TutorialSystem::MakeStep<FirstCorpseDelivery>},
+    {FirstCorpseReadyToEmbalm, &TutorialSystem::MakeStep<FirstCorpseReadyToEmbalm>},
+    {FirstCorpseEmbalm, &TutorialSystem::MakeStep<FirstCorpseEmbalm>},
+    {PortCorpseToGrave, &TutorialSystem::MakeStep<PortCorpseToGrave>},
+    {FirstCorpseBury, &TutorialSystem::MakeStep<FirstCorpseBury>},
+    {GardenGrave, &TutorialSystem::MakeStep<GardenGrave>},
+    {ShowClearGrave, &TutorialSystem::MakeStep<ShowClearGrave>},
+    {ElectricianEvent, &TutorialSystem::MakeStep<ElectricianEvent>},
+    {FollowPianoCrash, &TutorialSystem::MakeStep<FollowPianoCrash>},
+    {FollowCrashEvent, &TutorialSystem::MakeStep<FollowCrashEvent>},
+    {AcceptCrashEvent, &TutorialSystem::MakeStep<AcceptCrashEvent>},
+    {FollowCorpseSpawn, &TutorialSystem::MakeStep<FollowCorpseSpawn>},
+    {FollowCorpseOrder, &TutorialSystem::MakeStep<FollowCorpseOrder>},
+    {FollowFarewellCycle, &TutorialSystem::MakeStep<FollowFarewellCycle>},
+    {FollowVisitorCar, &TutorialSystem::MakeStep<FollowVisitorCar>},
+    {FollowVisitorBus, &TutorialSystem::MakeStep<FollowVisitorBus>},
+    {FollowVisitorPay, &TutorialSystem::MakeStep<FollowVisitorPay>},
+    {FocusOnCharacter, &TutorialSystem::MakeStep<FocusOnCharacter>},
+    {BlockCharacter, &TutorialSystem::MakeStep<BlockCharacter>},
+    {UnblockCharacter, &TutorialSystem::MakeStep<UnblockCharacter>},
+};
+
+void TutorialSystem::SetTutorialAction(const TutorialConfig& row) {
+    // Rows whose action makes no step of its own are left out of the tutorial.
+    const auto* maker = std::ranges::find(StepMakers, row.StepAction, &StepMaker::first);
+    if (maker == std::end(StepMakers)) {
+        return;
+    }
+    const StepArgs args{ParseInt(row.StepActionParam1).value_or(0), ParseInt(row.StepActionParam2).value_or(0),
+                        ParseFloat(row.StepActionParam1).value_or(0), row.StepActionParam1, row.TutorialType};
+    _steps.push_back((this->*maker->second)(args));
+}
 } // namespace qa

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Arguments.h"
@@ -103,7 +105,21 @@ private:
     void OnLevelStarted();
     bool IsCanStartSettings(int tutorialId) const;
     void StartTutorialSteps(int tutorialId, int stepId);
+    /// A row's parameters, read once for the function that makes its step.
+    struct StepArgs {
+        int Value = 0;
+        int Value2 = 0;
+        float Number = 0;
+        std::string Text;
+        TutorialType Type{};
+    };
+    using StepMaker = std::pair<TutorialStepAction, Step (TutorialSystem::*)(const StepArgs&)>;
+    /// Each action's step maker; an action that is missing makes no step.
+    static const StepMaker StepMakers[];
+
     void SetTutorialAction(const TutorialConfig& row);
+    template <TutorialStepAction Action>
+    Step MakeStep(const StepArgs& args);
     void StartStep(int index);
     void ReportStep() const;
     void OnStepFinished();
