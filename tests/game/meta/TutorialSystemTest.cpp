@@ -8,7 +8,9 @@
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
+#include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
@@ -203,6 +205,20 @@ TEST_F(TutorialSystemTest, WaitsEndOnTheirOwnEventAndJumpsSkipSteps) {
     EXPECT_EQ(_tutorial->CurrentStepIndex(), 5);
     Send(GameEvents::BoxOpened);
     EXPECT_FALSE(Running());
+}
+
+TEST_F(TutorialSystemTest, TheFarewellStepBringsAMournerForEveryFreePlace) {
+    BeginWith({Row(5, FollowFarewellCycle)});
+    Resolve<RoomsFactory>().GetRoom(RoomType::Farewell)->Upgrade();
+    const auto freePlaces = [] {
+        return Resolve<MapPointsFactory>()
+            .GetAllPoints(MapPoints::Type::WorkPlace, CharacterType::Visitor, RoomType::Farewell, true)
+            .size();
+    };
+    ASSERT_GT(freePlaces(), 1U);
+    Start(5);
+    ASSERT_TRUE(Running());
+    EXPECT_EQ(freePlaces(), 0U);
 }
 
 TEST_F(TutorialSystemTest, AnOpenCaseStaysWhenATutorialIsOnlyQueued) {

@@ -75,6 +75,8 @@ using Await = TutorialAwait;
 constexpr float FocusSeconds = 0.5F;
 constexpr float ItemFocusSeconds = 1;
 constexpr float FollowSeconds = 0.5F;
+/// How far above the donations the arrow points.
+constexpr float PopupArrowRise = 0.5F;
 /// The first item of a room type is item `type * ItemsPerRoom + id` in a `FocusOnItem` row.
 constexpr int ItemsPerRoom = 1000;
 constexpr int EmbalmingTableId = 1;
@@ -202,7 +204,8 @@ TutorialSystem::Step TutorialSystem::MakeStep<FocusOnRoom>(const StepArgs& args)
     return [this, text = args.Text, value = args.Value] {
         RoomView* room = RoomOf(text, value);
         if (room == nullptr) {
-            _events->ReportError("TutorialSystem", "SetTutorialAction", "room not Found " + std::to_string(value));
+            const RoomType type = text == "CanUpgrade" ? Rooms().RoomTypeNextUpgrade : static_cast<RoomType>(value);
+            _events->ReportError("TutorialSystem", "SetTutorialAction", "room not Found " + EnumName(type));
             // No camera moves, so nothing would ever say that it arrived.
             return Await::Next();
         }
@@ -254,13 +257,13 @@ TutorialSystem::Step TutorialSystem::MakeStep<ShowArrowOnPopup>(const StepArgs& 
         CollectPopup& popup = Resolve<CollectPopup>();
         BaseView* view = popup.View();
         if (view == nullptr || !popup.GetNode().IsActive()) {
-            // PENDING: nothing to collect: the donations have been picked up already.
+            // Nothing to collect: the donations have been picked up already.
             return Await::Next();
         }
         const Vec3 position = view->GetNode().Position();
         _camera->SetMinScale();
         _camera->Focus(position, FocusSeconds, Ease::InOutSine, false, true);
-        _arrow->Show(position + Vec3(0, FocusSeconds, 0));
+        _arrow->Show(position + Vec3(0, PopupArrowRise, 0));
         _input->SetAllowedToTouch(view);
         return Await::Wait(GameEvents::CollectDonates);
     };
@@ -1004,10 +1007,10 @@ TutorialSystem::Step TutorialSystem::MakeStep<FollowFarewellCycle>(const StepArg
         worker->UnBlock();
         Follow(worker->GetNode(), true);
         SpeedUp();
-        for (std::size_t i = 0;
-             i <
-             Points().GetAllPoints(MapPoints::Type::WorkPlace, CharacterType::Visitor, RoomType::Farewell, true).size();
-             ++i) {
+        // Counted first: each mourner takes a place as it is spawned.
+        const std::size_t places =
+            Points().GetAllPoints(MapPoints::Type::WorkPlace, CharacterType::Visitor, RoomType::Farewell, true).size();
+        for (std::size_t i = 0; i < places; ++i) {
             Characters().SpawnCustomCharacter(MakeBehaviour<TutorialVisitorBehaviour>());
         }
         return Await::Wait(GameEvents::FarewellCycleEnded);
