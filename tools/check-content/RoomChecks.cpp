@@ -7,7 +7,9 @@
 #include <fmt/core.h>
 
 #include "check-content/Mistakes.h"
+#include "check-content/ResourceChecks.h"
 #include "engine/scene/Node.h"
+#include "game/data/GameResources.h"
 #include "game/data/MathSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/world/LevelView.h"
@@ -94,6 +96,13 @@ private:
         if (row.RoomType == RoomType::Cemetery) {
             Require(dynamic_cast<const CemeteryItemView*>(&item) != nullptr && !item.SpawnsCharacter(), item.Source(),
                     "each item is a CemeteryItemView and brings no staff");
+        } else {
+            // The room window shows each item by its name, description and icon.
+            RequireToken(row.Name + "_ITEM", row.Source, *_mistakes);
+            RequireToken(row.Name + "_DESC", row.Source, *_mistakes);
+            const GameResources& resources = Resolve<GameResources>();
+            Require(resources.GetRoomIconSprite(row.Name) != resources.GetRoomIconSprite(""), row.Source,
+                    fmt::format("item {} has no icon RoomIcons/{}", row.Name, row.Name));
         }
         if (item.IsGravePlot()) {
             Require(StartLevelOf(row) > 0 || row.BuildingTimer >= 1, row.Source, "BuildingTimer is at least 1");
