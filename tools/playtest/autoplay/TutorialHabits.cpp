@@ -32,13 +32,18 @@ bool FollowTutorial(Player& player) {
         player.Press("Tutorial/Next");
         return true;
     }
+    // A button that cannot be pressed yet, such as one still flying in, is watched until it can.
     if (BaseButton* pointed = BaseButton::AllowedButton()) {
-        player.ScrollToAndPress(*pointed);
+        if (!player.ScrollToAndPress(*pointed)) {
+            player.Glance();
+        }
         return true;
     }
     const TutorialAwait& awaited = Resolve<TutorialSystem>().Awaited();
     if (awaited.Condition == TutorialNextStepCondition::PressedButton && awaited.Button) {
-        player.ScrollToAndPress(*awaited.Button);
+        if (!player.ScrollToAndPress(*awaited.Button)) {
+            player.Glance();
+        }
         return true;
     }
     // The room that the arrow asks to be touched.
