@@ -149,6 +149,11 @@ void CheckTutorial(const std::vector<const TutorialConfig*>& rows, const Balance
                                  rows[static_cast<std::size_t>(position) - 1]->StepAction == None);
             Require(!afterTip || std::ranges::count(PressAny, row.StepAction) == 0,
                     "the tap that ends a tip would end this step too: put a step that waits between them");
+            // The orders window's GET belongs to a finished order, which none is before the tutorial has worked one.
+            const auto worked = std::ranges::count(rows.begin(), rows.begin() + position, FollowCorpseOrder,
+                                                   &TutorialConfig::StepAction);
+            Require(row.StepAction != OrderWindowPressButton || row.StepActionParam1 != "1" || worked > 0,
+                    "GET needs a finished order: point at the order to accept (any button but 1)");
         });
     }
     if (first.Id == TutorialSystem::CardUpgradeTutorialId && steps > ManagerJumpEnd) {
