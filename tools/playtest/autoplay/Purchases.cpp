@@ -25,7 +25,7 @@ float Held(GameParamType type) {
 
 bool IsForSale(const RoomView& room) {
     const RoomConfig& row = room.Config();
-    if (!room.Unlocked() || room.IsUpgrading()) {
+    if (!(room.Unlocked() || RoomView::IsAlwaysOpen(room.Type())) || room.IsUpgrading()) {
         return false;
     }
     if (room.Level() == 0 && row.CorpsePrice > 0) {

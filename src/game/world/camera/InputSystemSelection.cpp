@@ -136,7 +136,7 @@ bool InputSystem::TouchCollectionGrave(const CollectionGraveView& grave) {
 
 void InputSystem::OpenRoom(RoomView& room) {
     const RoomType type = room.Type();
-    const bool isAlwaysOpen = type == RoomType::Garage || type == RoomType::Embalming;
+    const bool isAlwaysOpen = RoomView::IsAlwaysOpen(type);
     if (!isAlwaysOpen && !room.Unlocked()) {
         return;
     }

@@ -39,6 +39,10 @@ bool RoomView::IsUpgradable(RoomType type) {
     return type < RoomType::Cemetery || type == RoomType::FuneralVisitorParking;
 }
 
+bool RoomView::IsAlwaysOpen(RoomType type) {
+    return type == RoomType::Garage || type == RoomType::Embalming;
+}
+
 void RoomView::Describe(Fields& fields) {
     fields.Required("type", _type);
     fields("category", _category);

@@ -40,6 +40,8 @@ class RoomView : public BaseView, public IGameParam, public IGameProgress {
 public:
     /// Whether such a room goes beyond level 1.
     static bool IsUpgradable(RoomType type);
+    /// The first rooms of the business: their window opens before the tutorial has unlocked them.
+    static bool IsAlwaysOpen(RoomType type);
 
     void Describe(Fields& fields) override;
 
