@@ -21,6 +21,7 @@
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/LevelView.h"
+#include "game/world/camera/GameCamera.h"
 #include "game/world/points/CollectionGraveView.h"
 #include "game/world/points/MapPointsFactory.h"
 
@@ -183,6 +184,10 @@ TEST_F(CollectionsTest, ATasksItemIsBroughtStraightToTheCemetery) {
     const PointView* spawn =
         Resolve<MapPointsFactory>().GetPoint(MapPoints::Type::CarSpawn, RoomType::FuneralVisitorParking, false);
     EXPECT_LT(glm::distance(car->GetNode().Position(), spawn->GetNode().Position()), 0.5F);
+    // The camera is over the car at once, and follows it from there.
+    const GameCamera& camera = Resolve<GameCamera>();
+    const Vec3 overCar = camera.GetBounded(car->GetNode().Position());
+    EXPECT_LT(glm::distance(Vec2(camera.GroundPoint().x, camera.GroundPoint().z), Vec2(overCar.x, overCar.z)), 0.01F);
     PlayUntil([] { return Monument(5).CurrentState() == GravePointView::State::Reset; }, 120);
 }
 

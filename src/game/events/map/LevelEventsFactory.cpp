@@ -403,6 +403,8 @@ void LevelEventsFactory::RunCollectionAddEvent(const CollectionItemConfig& confi
     } else {
         followed = &car.GetNode();
     }
+    // The show starts where the item is, not at the end of a long glide across the map.
+    _camera->MoveTo(followed->Position());
     _camera->FollowObject(*followed, true);
     behaviour->OnCorpseDelivered += {this, &LevelEventsFactory::OnCollectionCarArrived};
     _collectionCorpsePorter->Complete += {behaviour.get(), &CollectionCarBehaviour::MoveAway};
