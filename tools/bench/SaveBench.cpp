@@ -44,17 +44,23 @@ void WriteLateGameSave(Files& files) {
 
 /// What one save of all three files costs the main thread.
 void Save(benchmark::State& state) {
-    SimulatedApp app({.game = {.contentFolder = DefaultContentFolder()}});
+    // A late game has long finished its tutorial, during which nothing would be saved.
+    SimulatedApp app({.game = {.contentFolder = DefaultContentFolder(), .settings = {{"SkipTutorial", "true"}}}});
     Files& files = app.GetPlatform().GetFiles();
     WriteLateGameSave(files);
     app.Launch();
     app.PlayUntilLoaded();
+    files.Delete("main");
     const auto start = std::chrono::steady_clock::now();
     for ([[maybe_unused]] const auto iteration : state) {
         Resolve<SaveSystem>().SaveAll();
     }
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     state.counters[budget::SaveMs] = benchmark::Counter(elapsed.count(), benchmark::Counter::kAvgIterations);
+    if (!files.Exists("main")) {
+        state.SkipWithError("the game saved nothing");
+        return;
+    }
     std::size_t bytes = 0;
     for (const char* name : {"main", "game_main", "level_main_1"}) {
         bytes += files.Read(name).text.size();
