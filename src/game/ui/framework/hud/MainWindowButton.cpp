@@ -142,7 +142,7 @@ bool MainWindowButton::OpenOwnWindow() {
             Windows->OpenWindow<GrowthFundWindow>();
             return true;
         case GamePlayElement::SkillButton:
-            Windows->OpenWindow<EventSkillWindow>();
+            Windows->OpenWindow<EventSkillWindow>({StoreGroupId::Starters});
             return true;
         case GamePlayElement::DailyQuests:
             Windows->OpenWindow<DailyQuestWindow>();
