@@ -62,7 +62,7 @@ void TaskHints::ShowPlace(const GameTask& task, int position) {
                                                                         store->GetFirstBoxOffer() != nullptr &&
                                                                         store->GetFirstBoxOffer()->IsBoxTimerActive()) {
                 // The free box is on its cooldown: a box can also be won at the crematorium.
-                LookAt(_points->GetFocusPoint(RoomType::Cremation));
+                PointAt(NodeOf(_rooms->GetRoom(RoomType::Cremation)));
             } else {
                 PointAt(GamePlayElement::StoreButton);
             }

@@ -5,7 +5,11 @@
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/meta/tasks/TasksTest.h"
 #include "game/meta/tutorial/TutorialArrow.h"
+#include "game/monetization/store/StoreOffer.h"
+#include "game/monetization/store/StoreWindow.h"
+#include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/rooms/RoomView.h"
 #include "playtest/OnScreen.h"
 
 namespace qa {
@@ -123,6 +127,20 @@ TEST_F(TaskSystemTest, FollowingPointsAtTheItemForTenSeconds) {
     EXPECT_LT(glm::distance(*PixelOf(Table().GetNode()), Vec2(DefaultSize) / 2.0F), 5);
     Play(1.1);
     EXPECT_EQ(arrow.Pointer(), nullptr);
+}
+
+TEST_F(TaskSystemTest, WhileTheFreeBoxWaitsTheBoxHintPointsAtTheCrematorium) {
+    BeginWith({Row(BoxOpened, 0, 0, 1)});
+    const auto& store = *Resolve<WindowsSystem>().GetWindow<StoreWindow>();
+    ASSERT_NE(store.GetFirstBoxOffer(), nullptr);
+    store.GetFirstBoxOffer()->GetBoxTimer().Play();
+    Tap("TaskButton");
+    Play(1.1);
+    const Node* arrow = Resolve<TutorialArrow>().Pointer();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->FindInParents<MainWindow>(Inactive::Include), nullptr);
+    const Node& crematorium = Resolve<RoomsFactory>().GetRoom(RoomType::Cremation)->GetNode();
+    EXPECT_LT(glm::distance(*PixelOf(crematorium), Vec2(DefaultSize) / 2.0F), 5);
 }
 
 TEST_F(TaskSystemTest, AHintStaysUntilThreeSecondsAfterTheLastTap) {
