@@ -20,7 +20,7 @@ void GrowthFundSystem::Init() {
     const BalanceConfig& balance = _balance->DefaultBalance();
     const auto offer = std::ranges::find(balance.Offers, OfferId, &OfferConfig::Id);
     if (offer == balance.Offers.end() || balance.GrowthFundConfigs.empty()) {
-        Log::Error("No growth fund: it needs its milestones and the offer with id {}", OfferId);
+        Log::Error("{}", MissingOfferText);
         return;
     }
     _offerConfig = &*offer;

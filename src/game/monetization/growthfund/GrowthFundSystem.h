@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "game/monetization/store/OfferIds.h"
@@ -23,6 +25,9 @@ struct OfferConfig;
 class GrowthFundSystem : public Object {
 public:
     static constexpr int OfferId = OfferIds::GrowthFund;
+    /// What the log and the window say when the fund has no offer row.
+    static constexpr std::string_view MissingOfferText =
+        "Не найден конфиг для GrowthFundSystem, должен быть офер с id 998";
 
     void Init();
     bool IsReady() const { return _offerConfig != nullptr; }

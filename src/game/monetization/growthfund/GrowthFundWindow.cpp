@@ -88,6 +88,10 @@ void GrowthFundWindow::UpdateLocalization() {
 
 void GrowthFundWindow::Open(const Arguments& arguments) {
     if (!IsCanOpen()) {
+        if (!_fund->IsReady()) {
+            Resolve<AppEventProvider>().ReportError("GrowthFundWindow", "Open",
+                                                    std::string(GrowthFundSystem::MissingOfferText));
+        }
         Close();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/NodeTweens.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/animation/UiTweens.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
@@ -34,6 +35,7 @@ void PiggyBankButton::Describe(Fields& fields) {
     fields("animation", _animation);
     fields.Required("animatedRect", _animatedRect);
     fields("flash", _flash);
+    fields("particle", _particle);
 }
 
 void PiggyBankButton::Init() {
@@ -67,6 +69,9 @@ void PiggyBankButton::PlayAnimate() {
 }
 
 void PiggyBankButton::AnimateGetResource() {
+    if (_particle && !_particle->IsPlaying()) {
+        _particle->Play();
+    }
     if (_flash) {
         _flashTween.Kill();
         Color color{1, 1, 1, std::min(_flash->GetColor().a + 0.1F, 1.0F)};

@@ -7,6 +7,7 @@ namespace qa {
 
 class Animation;
 class Image;
+class ParticleSystem;
 class PiggyBankSystem;
 class Text;
 
@@ -35,6 +36,7 @@ private:
     Link<Animation> _animation;
     Link<Node> _animatedRect;
     Link<Image> _flash;
+    Link<ParticleSystem> _particle;
 
     int _shownCount = -1;
     Tween _flashTween;

@@ -24,7 +24,7 @@ void PiggyBankSystem::Init() {
     const auto offer = std::ranges::find(balance.Offers, OfferId, &OfferConfig::Id);
     _offerConfig = offer != balance.Offers.end() && _config != nullptr ? &*offer : nullptr;
     if (_offerConfig == nullptr) {
-        Log::Error("No piggy bank: it needs a PiggyBankConfig row and the offer with id {}", OfferId);
+        Log::Error("Не найден конфиг для копилки, должен быть офер с id 999");
         return;
     }
     GameParam& content = _params->CreateParam(*_game, GameParamType::PiggyBank, 0, true);

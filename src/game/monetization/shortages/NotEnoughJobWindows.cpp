@@ -200,7 +200,7 @@ std::string NotEnoughWorkersWindows::NameOf(const GameProgress& timer) const {
         return config.ViewId > 0 ? fmt::format("{} #{}", name, config.ViewId) : name;
     }
     const auto& room = dynamic_cast<const RoomView&>(*timer.Owner());
-    return PrettyPrint::ToLocalized(ToUpper(EnumName(room.Type())));
+    return PrettyPrint::ToLocalized(room.Config().KeyLocalize);
 }
 
 void NotEnoughWorkersWindows::FinishForHard(GameProgress& timer, float price) {

@@ -54,13 +54,13 @@ void TimeOffersFactory::CreateEntity(int offerId) {
         return;
     }
     if (GetEntity(offerId) != nullptr) {
-        Log::Info("TimeOffers offer {} has been added already", offerId);
+        Log::Info("TimeOffers offer {} уже был добавлен", offerId);
         return;
     }
     const std::vector<TimeOfferConfig>& configs = _balance->DefaultBalance().TimeOfferConfig;
     const auto config = std::ranges::find(configs, offerId, &TimeOfferConfig::TimeOfferId);
     if (config == configs.end()) {
-        Log::Info("TimeOffers has no row for offer {}", offerId);
+        Log::Info("TimeOffers не найден конфиг для offer {}", offerId);
         return;
     }
     const std::int64_t now = CurrentSecond();

@@ -32,12 +32,12 @@ QA_COMPONENT(TimeOffersStorePanel);
 
 namespace {
 
-/// The card template of that name, copied under `parent`; null, and said, when there is none.
+/// The card template of that name, copied under `parent`; null, and said in `missing`, when there is none.
 template <class View, class... Kinds>
-View* CopyTemplate(const std::string& name, Node& parent) {
+View* CopyTemplate(const std::string& name, Node& parent, std::string_view missing) {
     Component* prefab = FindNamedTemplate<Kinds...>(name);
     if (prefab == nullptr) {
-        Log::Info("TimeOffers has no card {}", name);
+        Log::Info("{}{} ", missing, name);
         return nullptr;
     }
     return prefab->GetNode().Copy(&parent, true).template Get<View>();
@@ -116,8 +116,8 @@ void TimeOffersMiniPanel::RepaintEntity(TimeOfferEntity& entity) {
     if (!entity.IsNeedShow() || entity.MinView || entity.Config->IsEvent != _isEvent) {
         return;
     }
-    if (auto* card =
-            CopyTemplate<TimeOffersMiniView, TimeOffersMiniView>(entity.Config->NamePrefabMiniOffer, *_content)) {
+    if (auto* card = CopyTemplate<TimeOffersMiniView, TimeOffersMiniView>(entity.Config->NamePrefabMiniOffer, *_content,
+                                                                          "TimeOffers не найден мини префаб ")) {
         card->Init();
         card->Entity = &entity;
         entity.MinView = card;
@@ -294,7 +294,7 @@ void TimeOffersStorePanel::RepaintEntity(TimeOfferEntity& entity) {
     }
     if (auto* card =
             CopyTemplate<TimeOffersStoreView, TimeOffersStoreView, TimeOffersStoreCardView, TimeOffersStorePack1View>(
-                entity.Config->NamePrefabShopOffer, *_content)) {
+                entity.Config->NamePrefabShopOffer, *_content, "TimeOffers has no store card ")) {
         card->Init();
         card->Entity = &entity;
         entity.StoreView = card;

@@ -25,7 +25,7 @@ std::string TimeOfferPriceText(const TimeOfferConfig& config) {
         if (const ProductMetadata* product = store.GetProductData(config.ShopId)) {
             return product->LocalizedPriceString;
         }
-        Log::Error("No product for the time offer {}", config.ShopId);
+        Log::Error("productData == null {}  ", config.ShopId);
     }
     return PrettyPrint::ToLocalized("STORE_PRICE_UNKNOWN");
 }
@@ -160,7 +160,7 @@ void TimeOffersWindow::Repaint() {
     const std::string& name = _currentEntity->Config->NamePrefabBigOffer;
     Component* prefab = FindNamedTemplate<TimeOffersBigView, TimeOffersBigCardView>(name);
     if (prefab == nullptr) {
-        Log::Error("No large card {}", name);
+        Log::Error("Не найден {}", name);
         Close();
         return;
     }
