@@ -67,6 +67,9 @@ TEST_F(CrashesTest, TheCardCallsAHearseForEachCorpseAheadOfTheQueue) {
     _events->AddEventToQueue(*At("Incident2").Get<MapEventPointView>());
     Card()->GetButton().SimulateClick();
     Play(0.1);
+    ASSERT_NE(Card(), nullptr) << "it slides out first";
+    Card()->GetButton().SimulateClick();
+    Play(0.2);
     EXPECT_EQ(Card(), nullptr) << "its work is done";
     // The idle hearse may have taken the first at once.
     const auto& queue = _events->EventsQueue();
@@ -86,6 +89,7 @@ TEST_F(CrashesTest, AnUntappedCrashIsClearedAwayAndTheNextHasItsOwnCorpses) {
     PlayUntil([] { return Card() != nullptr; }, 15);
     EXPECT_NEAR(PlayUntil([&] { return crash->State() == OneTimeEvent::EventState::None; }, 61), 60, 0.1);
     EXPECT_TRUE(Places(*crash).empty());
+    Play(0.3);
     EXPECT_EQ(Card(), nullptr);
 
     _events->InitTutorialCrashEvent();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/object/Strings.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
@@ -44,6 +45,8 @@ void AdPlacementConfig::Describe(Fields& fields) {
     fields("textSize", TextSize);
     fields("textColor", TextColor);
     fields("scale", Scale);
+    fields("fx", Fx);
+    fields("eventFx", EventFx);
     fields("isFullArt", IsFullArt);
 }
 

@@ -18,6 +18,7 @@ class GameBalanceConfigs;
 class GameParamFactory;
 class GameSystem;
 class Image;
+class ParticleSystem;
 class PiggyBankInfoView;
 class Text;
 class UIFactory;
@@ -32,6 +33,9 @@ struct AdPlacementConfig {
     float TextSize = 0;
     Color TextColor{1};
     Vec3 Scale{1};
+    /// Played as the card slides in: in a main location, and in an event location.
+    Link<ParticleSystem> Fx;
+    Link<ParticleSystem> EventFx;
     bool IsFullArt = false;
 
     void Describe(Fields& fields);

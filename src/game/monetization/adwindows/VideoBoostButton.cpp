@@ -35,7 +35,7 @@ void VideoBoostButton::Redraw() {
     if (left > 0) {
         const float max = boost->Config().Duration * static_cast<float>(boost->Config().MaxCount);
         _progressImage->SetFillAmount(max > 0 ? left / max : 0);
-        _timeText->SetText(PrettyPrint::ToTimeStr(left, 2, false, false));
+        _timeText->SetText(PrettyPrint::ToTimeStr(left, 3));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/NodeTweens.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
@@ -141,6 +142,10 @@ void MainWindowOffer::SetConfig(Node& parent, AdPlacement placement) {
     _icon->GetNode().SetLocalScale(_config->Scale);
     _slider->SetFillAmount(0);
     _state = OfferState::Showing;
+    const bool inEvent = Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    if (ParticleSystem* fx = inEvent ? _config->EventFx.Get() : _config->Fx.Get()) {
+        fx->Play();
+    }
     if (_rect) {
         _rect->GetNode().SetLocalScale(Vec3(1));
         if (_anim) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/flags/GameFlags.h"
@@ -11,6 +13,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/ui/framework/animations/PositionGuiAnim.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 
 namespace qa {
@@ -27,6 +30,7 @@ void OneTimeEventConfig::Describe(Fields& fields) {
     fields("type", Type);
     fields("icon", Icon);
     fields("scale", Scale);
+    fields("fx", Fx);
 }
 
 void OneTimeEventOffer::Describe(Fields& fields) {
@@ -38,9 +42,17 @@ void OneTimeEventOffer::Describe(Fields& fields) {
     fields("configs", _offerConfigs);
 }
 
+void OneTimeEventOffer::Awake() {
+    if (!GetNode().Children().empty()) {
+        _rect = GetNode().Children().front()->Get<RectTransform>();
+    }
+    _anim = GetNode().FindInChildren<PositionGuiAnim>(Inactive::Include);
+}
+
 void OneTimeEventOffer::SetConfig(Node& parent, OneTimeEvent& eventPoint, bool isCompleted) {
     _event = &eventPoint;
     _isCompleted = isCompleted;
+    _isHide = false;
     _button->SetCallback({this, &OneTimeEventOffer::OnPressedButton});
     if (_showProgress == nullptr) {
         _showProgress = &_progresses->CreateProgress(*this, GameParamType::OneTimeEventDuration,
@@ -53,12 +65,18 @@ void OneTimeEventOffer::SetConfig(Node& parent, OneTimeEvent& eventPoint, bool i
     }
     GetNode().SetParent(&parent, Keep::Local);
     GetNode().SetLocalScale(Vec3(1));
+    if (_rect && _anim) {
+        _rect->SetAnchoredPosition(_anim->DefaultPos());
+    }
     GetNode().SetActive(true);
 
     const auto config = std::ranges::find(_offerConfigs, eventPoint.EventType(), &OneTimeEventConfig::Type);
     if (config != _offerConfigs.end() && _icon != nullptr) {
         _icon->SetSprite(config->Icon);
         _icon->GetNode().SetLocalScale(config->Scale);
+    }
+    if (config != _offerConfigs.end() && config->Fx) {
+        config->Fx->Play();
     }
     if (_slider != nullptr) {
         _slider->SetFillAmount(1);
@@ -67,6 +85,10 @@ void OneTimeEventOffer::SetConfig(Node& parent, OneTimeEvent& eventPoint, bool i
         }
     }
     OnShowingUpdate();
+    if (_rect && _anim) {
+        _rect->GetNode().SetLocalScale(Vec3(1));
+        _anim->PlayOpenAnimation(_rect);
+    }
 }
 
 void OneTimeEventOffer::OnShowingUpdate() {
@@ -95,17 +117,28 @@ void OneTimeEventOffer::OnShowingComplete() {
 }
 
 void OneTimeEventOffer::OnPressedButton() {
+    if (_isHide) {
+        return;
+    }
     if (_showProgress != nullptr) {
         _showProgress->Change(-_showProgress->CurrentValue());
         _showProgress->Pause();
     }
     OnOfferClicked(*this);
     // Its work is done: the hearses are on their way.
-    Despawn();
+    Hide();
 }
 
 void OneTimeEventOffer::Hide() {
-    Despawn();
+    if (_isHide) {
+        return;
+    }
+    _isHide = true;
+    if (_rect && _anim && GetNode().IsActive()) {
+        _anim->PlayCloseAnimation(_rect, {this, &OneTimeEventOffer::Despawn});
+    } else {
+        Despawn();
+    }
 }
 
 void OneTimeEventOffer::Despawn() {

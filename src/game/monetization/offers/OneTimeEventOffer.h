@@ -16,6 +16,9 @@ class GameFlags;
 class GameProgress;
 class GameProgressFactory;
 class Image;
+class ParticleSystem;
+class PositionGuiAnim;
+class RectTransform;
 class Text;
 
 /// How the card of one kind of crash looks.
@@ -23,6 +26,8 @@ struct OneTimeEventConfig {
     OneTimeEvent::OneTimeEventType Type = OneTimeEvent::OneTimeEventType::None;
     Sprite Icon;
     Vec3 Scale{1};
+    /// Played as the card slides in.
+    Link<ParticleSystem> Fx;
 
     void Describe(Fields& fields);
 };
@@ -35,6 +40,7 @@ public:
 
     /// Shows it under `parent`, counting down from the balance's time; a completed one asks to be claimed instead.
     void SetConfig(Node& parent, OneTimeEvent& eventPoint, bool isCompleted);
+    /// Slides it out, after which it goes.
     void Hide();
 
     OneTimeEvent* EventPoint() const { return _event; }
@@ -47,6 +53,7 @@ public:
     Event<OneTimeEventOffer&> OnOfferHided;
 
 private:
+    void Awake() override;
     void OnShowingUpdate();
     void OnShowingComplete();
     void OnPressedButton();
@@ -62,8 +69,13 @@ private:
     Link<Text> _sliderText;
     std::vector<OneTimeEventConfig> _offerConfigs;
 
+    /// What slides: the first child.
+    Link<RectTransform> _rect;
+    Link<PositionGuiAnim> _anim;
+
     Handle<OneTimeEvent> _event;
     bool _isCompleted = false;
+    bool _isHide = false;
     Handle<GameProgress> _showProgress;
 };
 
