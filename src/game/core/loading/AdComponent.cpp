@@ -1,6 +1,7 @@
 #include "game/core/loading/AdComponent.h"
 
 #include "engine/object/Log.h"
+#include "engine/object/Strings.h"
 #include "engine/scene/FrameClock.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/timers/InvokeSystem.h"
@@ -20,6 +21,7 @@ constexpr int MaxPollFrames = FrameClock::StepsPerSecond / 2;
 
 void AdComponent::Start() {
     Log::Info("<color=orange>Init AD Start</color>");
+    Log::Info("{}", TypeName(typeid(AnalyticsSystem)));
     LogFailureOf([this] { StartService(); });
     Log::Info("<color=orange>Init AD END</color>");
     InitializeAdMediation();

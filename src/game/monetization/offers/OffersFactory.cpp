@@ -30,6 +30,9 @@ namespace {
 constexpr float FirstHardWeight = 200;
 constexpr float FastCashWeight = 5;
 constexpr float FirstDelay = 1;
+/// Both kinds of card on the main screen share one group of spares.
+constexpr int OfferPoolSize = 5;
+constexpr std::string_view OfferPoolGroup = "MainWindowOffers";
 
 template <class T>
 T& PrefabOf(const char* name) {
@@ -43,8 +46,8 @@ T& PrefabOf(const char* name) {
 } // namespace
 
 OffersFactory::OffersFactory()
-    : _mainWindowItemsPool(PrefabOf<MainWindowOffer>("MainWindowOffer"), 2, "MainWindowOffers"),
-      _oneTimeEventItemsPool(PrefabOf<OneTimeEventOffer>("OneTimeEventOffer"), 1, "OneTimeEventOffers") {}
+    : _mainWindowItemsPool(PrefabOf<MainWindowOffer>("MainWindowOffer"), OfferPoolSize, OfferPoolGroup),
+      _oneTimeEventItemsPool(PrefabOf<OneTimeEventOffer>("OneTimeEventOffer"), OfferPoolSize, OfferPoolGroup) {}
 
 void OffersFactory::Init() {
     _storeOffers.clear();
