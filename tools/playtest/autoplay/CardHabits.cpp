@@ -2,6 +2,9 @@
 
 #include "engine/scene/Node.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/state/GameSystem.h"
+#include "game/meta/tasks/TaskSystem.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/CardInfoWindow.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CardsWindow.h"
@@ -14,12 +17,21 @@ namespace qa {
 
 namespace {
 
+/// Tokens are kept for what the task asks, unless there are enough for two levels; and while the game has something
+/// to show, the player waits to be shown.
+bool IsWorthRaising(const CardUI& card) {
+    const GameTask* task = Resolve<TaskSystem>().GetCurrentTask();
+    const bool isAskedFor = task != nullptr && task->Type() == GameEvents::UpgradeCard;
+    const bool isPlentiful = Resolve<GameSystem>().IsEnoughCurrency(GameParamType::Tokens, 2 * card.GetPriceUpgrade(0));
+    return card.CouldBeUpgraded() && Resolve<TutorialSystem>().GetData().empty() && (isAskedFor || isPlentiful);
+}
+
 /// A manager who could be put to work, or raised a level, now.
 CardUI* ManagerToSee() {
     const auto& rooms = Resolve<RoomsFactory>();
     for (CardUI* card : Resolve<CardsFactory>().All()) {
         const bool inRoom = rooms.IsBoughtRoom(card->Config().RoomType);
-        if (inRoom && card->IsExists() && (!card->Assigned() || card->CouldBeUpgraded())) {
+        if (inRoom && card->IsExists() && (!card->Assigned() || IsWorthRaising(*card))) {
             return card;
         }
     }

@@ -20,7 +20,7 @@ bool ClaimDailyQuest(Player& player);
 bool SpinWheel(Player& player);
 /// Taps through what a box held.
 bool OpenBox(Player& player);
-/// Puts a won manager to work in the room, or raises one a level.
+/// Puts a won manager to work in the room, or raises one a level when the task asks or tokens are plentiful.
 bool LookAfterManagers(Player& player);
 /// In the event town: the reward of a finished task, and the skills that can be paid for.
 bool ClaimEventTask(Player& player);
