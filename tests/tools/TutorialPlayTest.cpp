@@ -2,6 +2,7 @@
 
 #include "game/core/CoreTest.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "playtest/autoplay/Autoplay.h"
 #include "playtest/autoplay/Habits.h"
 #include "playtest/autoplay/Player.h"
 
@@ -41,6 +42,19 @@ TEST_F(TutorialPlayTest, ANewGameIsLedThroughItsFirstCorpseToABurial) {
     }
     EXPECT_GT(Burials(), 0);
     EXPECT_LT(Player::Now(), 300);
+}
+
+// Each tutorial's condition comes before the player has done what it shows, so none is used up unseen: a washroom
+// queue before the stall, a full cemetery before the second plot, the managers' box before a manager's first level.
+// The idle nudge is left out: it waits for the player to dawdle.
+TEST_F(TutorialPlayTest, ASensiblePlayerMeetsEveryTutorialOfTheFirstHalfHour) {
+    _welcomeOffer = _dailyQuests = _dailyRewards = true;
+    Begin();
+    Autoplay(*this, 2000);
+    for (const int id : {1, 2, 3, 4, 6, 15, 100, 101, 102, 103, 107, 109, 110, 111, 116, 118}) {
+        EXPECT_THAT(_analytics, testing::Contains(testing::StartsWith(fmt::format("TutorialStep [{}, ", id)))) << id;
+    }
+    EXPECT_FALSE(_tutorial->TutorialRunning());
 }
 
 class KilledTutorialTest : public TutorialPlayTest, public testing::WithParamInterface<int> {};

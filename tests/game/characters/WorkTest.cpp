@@ -122,6 +122,7 @@ TEST_F(WorkTest, TheTutorialsFarewellsNeedNoCorpseAndLeaveNonePiledUp) {
 }
 
 TEST_F(WorkTest, ACoffinNeedsFourPortersAndAFreeGrave) {
+    BuyPlots(2);
     AddCorpse(CorpseState::WaitInGrave);
     AddCorpse(CorpseState::WaitInGrave);
     AddCorpse(CorpseState::Embalmed);
@@ -164,6 +165,7 @@ TEST_F(WorkTest, TwoDiggersBuryACoffinEachAndArePaidOnTheSpot) {
     // Paid in full, shown in whole dollars.
     Resolve<GameParamFactory>().UpdateParamValue(*_rooms->GetRoomItem(RoomType::Cemetery, 1), GameParamType::Income,
                                                  12.9F);
+    BuyPlots(2);
     AddCorpse(CorpseState::WaitInGrave);
     AddCorpse(CorpseState::WaitInGrave);
     const CharacterView& first = Hire(RoomType::Cemetery);
