@@ -4,6 +4,8 @@
 
 #include "check-content/CheckContent.h"
 #include "engine/object/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/text/Text.h"
@@ -14,6 +16,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/adwindows/AdPlacementWindow.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/OfferIds.h"
@@ -147,7 +150,13 @@ TEST_F(StoreTest, APurchaseIsGrantedOnceWhereverTheGameIsKilled) {
 
 TEST_F(StoreTest, RemovingAdsTakesItsCardsOffSaleAndPaysAdRewardsAtOnceAfterARestart) {
     Begin();
-    OpenStore({StoreGroupId::PrivilegesGroup});
+    const auto strip = [] { return Resolve<Scene>().Root().Find("AdPlacement/Window/Content/NoAdsStrip"); };
+    // The way there from a window with an ad.
+    _windows->OpenWindow<AdPlacementWindow>({AdPlacement::FastCash});
+    RunScript("wait 1\ntap AdPlacement/Window/Content/NoAdsStrip/Go\nwait 1");
+    ASSERT_NE(_windows->GetWindow<StoreWindow>(), nullptr);
+    EXPECT_TRUE(_windows->GetWindow<StoreWindow>()->IsOpened());
+    EXPECT_FALSE(_windows->GetWindow<AdPlacementWindow>()->IsOpened());
     EXPECT_TRUE(IsShown(70));
     RunScript(
         "tap Offer50/Body/Buy/Price\nwait-for TestPurchase 1\ntap TestPurchase/Sheet/Items/Buttons/Buy\nwait 0.5");
@@ -161,6 +170,11 @@ TEST_F(StoreTest, RemovingAdsTakesItsCardsOffSaleAndPaysAdRewardsAtOnceAfterARes
     Restart();
     PlayUntilLoaded();
     SetWelcomeOfferAside();
+    _windows->OpenWindow<AdPlacementWindow>({AdPlacement::FastCash});
+    Play(1);
+    ASSERT_NE(strip(), nullptr);
+    EXPECT_FALSE(strip()->IsActive());
+    _windows->CloseAllWindows();
     bool earned = false;
     Resolve<AdSystem>().ShowReward(AdPlacement::FirstHard, SpendCurrencyPlace::AdOffer,
                                    {&_owner, [&](bool ok) { earned = ok; }});

@@ -18,6 +18,7 @@
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/adwindows/ReturnToGameWindow.h"
 #include "game/monetization/piggybank/PiggyBankInfoView.h"
+#include "game/monetization/store/StoreOpenAdsWindowsButton.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 
@@ -74,11 +75,15 @@ void AdPlacementWindow::Describe(Fields& fields) {
     fields.Required("adButton", _adButton);
     fields("piggyBankInfo", _piggyBankInfo);
     fields("config", _configs);
+    fields("storeButton", _storeButton);
 }
 
 void AdPlacementWindow::Init() {
     BaseWindow::Init();
     _adButton->SetCallback({this, &AdPlacementWindow::OnPressedWatch});
+    if (_storeButton) {
+        _storeButton->Init();
+    }
 }
 
 const AdPlacementConfig* AdPlacementWindow::GetConfig(AdPlacement placement) const {
@@ -94,6 +99,9 @@ void AdPlacementWindow::Open(const Arguments& arguments) {
         return;
     }
     _placement = *placement;
+    if (_storeButton) {
+        _storeButton->Repaint();
+    }
     for (PiggyBankInfoView* info : _piggyBankInfo) {
         info->RepaintActive(_placement);
     }

@@ -21,6 +21,7 @@ class Image;
 class ParticleSystem;
 class PiggyBankInfoView;
 class Text;
+class StoreOpenAdsWindowsButton;
 class UIFactory;
 
 /// How the window, and the card on the main screen that leads to it, show the offer of one ad placement.
@@ -97,6 +98,8 @@ private:
     Link<Text> _visitorText;
     Link<Image> _visitorIcon;
     Link<AdWatchButton> _adButton;
+    /// Leads to the store, where the ads can be removed; optional.
+    Link<StoreOpenAdsWindowsButton> _storeButton;
     std::vector<Link<PiggyBankInfoView>> _piggyBankInfo;
     std::vector<AdPlacementConfig> _configs;
 

@@ -16,6 +16,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/store/StoreOpenAdsWindowsButton.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -47,6 +48,7 @@ void ReturnToGameWindow::Describe(Fields& fields) {
     fields.Required("adButton", _adButton);
     fields.Required("hardButton", _hardButton);
     fields.Required("continueButton", _continueButton);
+    fields("storeButton", _storeButton);
 }
 
 void ReturnToGameWindow::Init() {
@@ -56,6 +58,9 @@ void ReturnToGameWindow::Init() {
     _adButton->SetCallback({this, &ReturnToGameWindow::OnPressedAd});
     _hardButton->SetCallback({this, &ReturnToGameWindow::OnPressedHard});
     _loading->OnLeaving += {this, &ReturnToGameWindow::OnLeaving};
+    if (_storeButton) {
+        _storeButton->Init();
+    }
 }
 
 void ReturnToGameWindow::UpdateLocalization() {
@@ -69,6 +74,9 @@ void ReturnToGameWindow::Open(const Arguments& arguments) {
     }
     BaseWindow::Open(arguments);
     _adRequested = false;
+    if (_storeButton) {
+        _storeButton->Repaint();
+    }
     _corpsesValue = Flags->Has(GameFlag::OfflineCorpsesOpened) ? _calculation->GetCorpsesByTime() : 0;
     Redraw();
     if (!Flags->Has(GameFlag::ManagerIsBought)) {

@@ -15,6 +15,7 @@ class Image;
 class LoadingSystem;
 class ProjectSettings;
 class SaveSystem;
+class StoreOpenAdsWindowsButton;
 class Text;
 class UIFactory;
 
@@ -76,6 +77,8 @@ private:
     Link<AdWatchButton> _adButton;
     Link<BaseButton> _hardButton;
     Link<BaseButton> _continueButton;
+    /// Leads to the store, where the ads can be removed; optional.
+    Link<StoreOpenAdsWindowsButton> _storeButton;
 
     int _hardPrice = 0;
     int _corpsesValue = 0;

@@ -16,6 +16,7 @@
 #include "game/data/balance/ProgressionRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/store/StoreOpenAdsWindowsButton.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/badges/BadgeNotificationType.h"
@@ -43,12 +44,16 @@ void VideoBoostWindow::Describe(Fields& fields) {
     fields("rewardContainer", _rewardContainer);
     fields("activePanel", _activePanel);
     fields("inactivePanel", _inactivePanel);
+    fields("storeButton", _storeButton);
 }
 
 void VideoBoostWindow::Init() {
     BaseWindow::Init();
     _watchButton->SetCallback({this, &VideoBoostWindow::OnPressedWatch});
     _getRewardsButton->SetCallback({this, &VideoBoostWindow::OnPressedGetRewards});
+    if (_storeButton) {
+        _storeButton->Init();
+    }
 }
 
 void VideoBoostWindow::UpdateLocalization() {
@@ -83,6 +88,9 @@ void VideoBoostWindow::Open(const Arguments& arguments) {
     // stands in for a balance without the boost.
     _maxText->SetText(ReplaceAll(PrettyPrint::ToLocalized("ACCUMULATIVE_MAX"), "%1",
                                  PrettyPrint::ToTimeStr(MaxBoostTime() > 0 ? MaxBoostTime() : maxOffline, 1, false)));
+    if (_storeButton) {
+        _storeButton->Repaint();
+    }
     Redraw();
     RedrawMarks();
     if (_rewardContainer) {

@@ -17,6 +17,7 @@ class GameParamFactory;
 class GameSystem;
 class Image;
 class Text;
+class StoreOpenAdsWindowsButton;
 class UIFactory;
 
 /// Doubles the income for a while for each ad, up to a limit, and pays a box once enough of these ads have been watched
@@ -63,6 +64,8 @@ private:
     std::vector<Link<Node>> _marks;
     Link<AdWatchButton> _watchButton;
     Link<BaseButton> _getRewardsButton;
+    /// Leads to the store, where the ads can be removed; optional.
+    Link<StoreOpenAdsWindowsButton> _storeButton;
     Link<Node> _rewardContainer;
     Link<Node> _activePanel;
     Link<Node> _inactivePanel;
