@@ -7,6 +7,7 @@
 #include "game/core/SceneData.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/TimelineSystem.h"
+#include "game/monetization/offers/OffersFactory.h"
 #include "game/ui/framework/badges/BadgeNotification.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/OrderCounts.h"
@@ -197,6 +198,22 @@ TEST_F(HudTest, TheButtonsStayAboveTheBanner) {
     area.ActivateBanner(false);
     Step();
     EXPECT_NEAR(bottom(), before, 0.1F);
+}
+
+TEST_F(HudTest, ManyCardsAtOnceStillLeaveTheTaskBarClear) {
+    Begin();
+    Play(0.5);
+    for (AdPlacement placement :
+         {AdPlacement::FastCash, AdPlacement::ItemsUpgradeDiscount, AdPlacement::CharacterEventTokens,
+          AdPlacement::ReaperEvent, AdPlacement::CharacterEventHard}) {
+        Resolve<OffersFactory>().PlayMainWindowOffer(placement, false);
+    }
+    Play(1);
+    const float taskBarTop = Widget("TaskHud/TaskButton").Get<RectTransform>()->WorldRect().max.y;
+    for (const auto& card : Widget("Main/Window/Left/AdOffers").Children()) {
+        SCOPED_TRACE(card->Path());
+        EXPECT_GE(card->Get<RectTransform>()->WorldRect().min.y, taskBarTop);
+    }
 }
 
 } // namespace
