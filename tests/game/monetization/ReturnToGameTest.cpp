@@ -92,6 +92,20 @@ TEST_F(ReturnToGameTest, AShortAbsencePaysWithoutTheWindow) {
     EXPECT_THAT(_tasks, testing::Contains("BuryCorpses [0]"));
 }
 
+TEST_F(ReturnToGameTest, CorpsesFromAwayCountOnceForTheTasks) {
+    _flags->Set(GameFlag::OfflineCorpsesOpened);
+    ComeBackAfter(3600);
+    ASSERT_TRUE(Window().IsOpened());
+    const int corpses = _calculation->GetCorpsesByTime();
+    ASSERT_GT(corpses, 0);
+    const float buried = Value(Corpses);
+    _tasks.clear();
+    Press("Continue");
+    EXPECT_EQ(Value(Corpses), buried + static_cast<float>(corpses));
+    EXPECT_THAT(_tasks, testing::Contains(fmt::format("BuryCorpses [{}]", corpses)));
+    EXPECT_THAT(_tasks, testing::Not(testing::Contains("BuryCorpses []")));
+}
+
 TEST_F(ReturnToGameTest, EarningsNotYetChosenArePaidOnceWhenTheGameLeaves) {
     // Backgrounded with the window open: paid before the save, and the short absence adds no window.
     ComeBackAfter(3600);

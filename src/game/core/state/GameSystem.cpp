@@ -146,10 +146,16 @@ void GameSystem::CountWorkers() {
     Param(GameParamType::Workers).SetValue(static_cast<float>(_progresses->GetActiveBuilderCount()));
 }
 
+void GameSystem::AddCorpsesAway(int count) {
+    _isAddingCorpsesAway = true;
+    Param(GameParamType::Corpses).Change(static_cast<float>(count));
+    _isAddingCorpsesAway = false;
+}
+
 void GameSystem::OnCorpsesChanged() {
     const float corpses = Param(GameParamType::Corpses).Value();
     const bool hasRisen = corpses > std::exchange(_knownCorpses, corpses);
-    if (hasRisen && !GamePaused()) {
+    if (hasRisen && !GamePaused() && !_isAddingCorpsesAway) {
         _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::BuryCorpses);
     }
     const int count = ToInt(corpses);

@@ -112,6 +112,8 @@ public:
     /// These two throw for a boost or a card that has not exactly one row in the balance.
     std::string GetRewardText(GameParamType type, double amount, int id = 0, bool iconActive = true) const;
     Sprite GetRewardSprite(GameParamType type, int id = 0, double value = 0, int locationId = CurrentLocation) const;
+    /// Adds the corpses buried while the player was away. Whoever pays them counts them for the tasks.
+    void AddCorpsesAway(int count);
     /// The tag that shows the reward's icon inside a text; empty when it has none.
     std::string GetIconText(GameParamType type, int id = 0, int locationId = CurrentLocation) const;
 
@@ -166,6 +168,8 @@ private:
     float _income = 0;
     /// The count of buried corpses at its last update.
     float _knownCorpses = 0;
+    /// Corpses from away are being added, which is no burial in play.
+    bool _isAddingCorpsesAway = false;
     DateTime _dailyRestartTime;
 };
 

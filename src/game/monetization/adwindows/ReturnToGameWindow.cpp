@@ -176,7 +176,7 @@ void ReturnToGameWindow::Pay() {
     const int corpses = std::exchange(_corpsesValue, 0);
     _game->AddCurrency(GameParamType::Soft, earned, GetCurrencyPlace::Offline);
     if (corpses > 0) {
-        Resolve<GameParamFactory>().GetParam<GameSystem>(GameParamType::Corpses)->Change(static_cast<float>(corpses));
+        _game->AddCorpsesAway(corpses);
     }
     _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::BuryCorpses, {corpses});
     if (!IsClosed() && !IsClosing()) {
