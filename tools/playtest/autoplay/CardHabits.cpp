@@ -49,9 +49,12 @@ bool OpenBox(Player& player) {
 }
 
 bool LookAfterManagers(Player& player) {
-    CardUI* card = ManagerToSee();
-    if (card == nullptr || !Resolve<GameFlags>().Has(GameFlag::CharactersOpened) || player.HasPutOff(*card)) {
+    if (!Resolve<GameFlags>().Has(GameFlag::CharactersOpened)) {
         return false;
+    }
+    CardUI* card = ManagerToSee();
+    if (card == nullptr || player.HasPutOff(*card)) {
+        return RaiseWaitedForManager(player);
     }
     const bool wasAssigned = card->Assigned();
     const int level = card->Level();

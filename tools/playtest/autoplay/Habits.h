@@ -20,8 +20,11 @@ bool ClaimDailyQuest(Player& player);
 bool SpinWheel(Player& player);
 /// Taps through what a box held.
 bool OpenBox(Player& player);
-/// Puts a won manager to work in the room, or raises one a level when the task asks or tokens are plentiful.
+/// Puts a won manager to work in the room, or raises one a level when the task asks or tokens are plentiful; else
+/// `RaiseWaitedForManager`.
 bool LookAfterManagers(Player& player);
+/// Buys with gems what a manager's next level lacks, when a room or one of its items waits for that level.
+bool RaiseWaitedForManager(Player& player);
 /// In the event town: the reward of a finished task, and the skills that can be paid for.
 bool ClaimEventTask(Player& player);
 bool LearnEventSkill(Player& player);

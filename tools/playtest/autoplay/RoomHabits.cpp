@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/scene/Node.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/progression/cards/BuyNewCardsWindow.h"
+#include "game/progression/cards/CardInfoWindow.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/windows/WindowTabView.h"
 #include "game/ui/rooms/NewBuildingWindow.h"
@@ -86,7 +91,58 @@ bool BuyItem(Player& player, const RoomItemView& item, bool followsTask) {
     return item.Level() > level;
 }
 
+/// Whether the item stands at the cap that the manager's level sets, as the room window reckons it.
+bool IsHeldByManager(const RoomItemView& item, const CardUI& card) {
+    const RoomItemCapConfig* last = nullptr;
+    for (const RoomItemCapConfig& row : Resolve<GameBalanceConfigs>().DefaultBalance().ItemsCap) {
+        if (row.RoomType == item.RoomType() && row.Id == item.Id() && row.CharacterLevel <= card.Level()) {
+            last = &row;
+        }
+    }
+    return last != nullptr && last->CharacterLevel == card.Level() && last->LevelCap < item.Config().Cap &&
+           item.Level() >= last->LevelCap;
+}
+
+/// Whether the room's next level, or one of its items, waits for its manager to go up a level.
+bool WaitsForManager(const RoomView& room, const CardUI& card) {
+    if (room.Level() == 0 || room.IsUpgrading()) {
+        return false;
+    }
+    if (room.CanUpgrade() && !card.IsCardReachedUpgradeLvl(room.Level(), room.Config())) {
+        return true;
+    }
+    const auto items = Resolve<RoomsFactory>().GetRoomItems(room.Type());
+    return std::ranges::any_of(items, [&card](const RoomItemView* item) { return IsHeldByManager(*item, card); });
+}
+
 } // namespace
+
+bool RaiseWaitedForManager(Player& player) {
+    const auto& game = Resolve<GameSystem>();
+    for (RoomView* room : Resolve<RoomsFactory>().GetRooms()) {
+        CardUI* card = Resolve<CardsFactory>().GetCardByRoomType(room->Type());
+        if (card == nullptr || player.HasPutOff(*card) || !WaitsForManager(*room, *card) || card->CouldBeUpgraded()) {
+            continue;
+        }
+        // What the level lacks, for gems, in the room window's manager block.
+        const auto missing = static_cast<float>(std::max(0, card->GetAmountUpgrade() - card->Amount()));
+        const float tokens = std::max(0.0F, card->GetPriceUpgrade(0) - game.GetTokenAmount());
+        const float price =
+            tokens + missing * static_cast<float>(Resolve<GameBalanceConfigs>().DefaultBalance().NewCardHardPrice);
+        if (!game.IsEnoughCurrency(GameParamType::Hard, price)) {
+            continue;
+        }
+        const int level = card->Level();
+        if (Visit(player, *room, false) != nullptr && player.Press("Manager") && Player::Sees<CardInfoWindow>()) {
+            player.Press("Actions/Upgrade");
+            if (Player::Sees<BuyNewCardsWindow>() != nullptr) {
+                player.Press("BuyNewCards/Window/Content/Buy");
+            }
+        }
+        return player.PutOffUnless(card->Level() > level, *card);
+    }
+    return false;
+}
 
 bool ApplyFinishedBuilding(Player& player) {
     for (const RoomView* room : Resolve<RoomsFactory>().GetRooms()) {
