@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "check-content/CheckContent.h"
@@ -32,6 +34,23 @@ TEST(CheckContentTest, FindsAPlaceWhoseSceneLacksItsParts) {
     </content>)");
     EXPECT_THAT(CheckContent(folder.Path()), testing::IsSupersetOf({ContainsRegex("scenes.xml:2: .*character"),
                                                                     ContainsRegex("scenes.xml:3: .*character")}));
+}
+
+TEST(CheckContentTest, FindsAManagerCapThatSkipsALevelOrFalls) {
+    const TempFolder folder;
+    std::filesystem::copy(ContentFolder(), folder.Path(), std::filesystem::copy_options::recursive);
+    // Line 4 skips level 0, line 6 lowers the cap.
+    folder.Write("balance/ItemsCap.csv", R"(RoomType,Id,CharacterLevel,LevelCap
+Hall,4,0,10
+Hall,4,1,12
+Hall,6,1,20
+Garage,5,0,12
+Garage,5,1,8
+)");
+    const std::vector<std::string> mistakes = CheckContent(folder.Path());
+    EXPECT_THAT(mistakes, testing::IsSupersetOf({ContainsRegex("ItemsCap.csv:4: .*level 0"),
+                                                 ContainsRegex("ItemsCap.csv:6: .*never fall")}));
+    EXPECT_THAT(mistakes, testing::Not(testing::Contains(ContainsRegex("ItemsCap.csv:[235]:"))));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -120,6 +121,17 @@ private:
             Require(item.ItemId >= 0 && item.ItemId < RoomItemConfig::IdsPerRoom, item.Source,
                     "ItemId is from 0 to 999");
             Require(isRoomLevel(item.RequiredLevel), item.Source, "RequiredLevel is from 0 to 3");
+        }
+        // The room window holds an item by the last row at or below the manager's level, and only when that row is
+        // the level's own: a missing level, or a lower cap after a higher one, would let the item out and then hold
+        // it back again once the manager goes up.
+        std::map<std::pair<RoomType, int>, const RoomItemCapConfig*> lastRows;
+        for (const RoomItemCapConfig& row : _balance.ItemsCap) {
+            const RoomItemCapConfig*& last = lastRows[{row.RoomType, row.Id}];
+            Require(row.CharacterLevel == (last != nullptr ? last->CharacterLevel + 1 : 0) &&
+                        (last == nullptr || row.LevelCap >= last->LevelCap),
+                    row.Source, "an item's rows run from manager level 0, one a level, and their caps never fall");
+            last = &row;
         }
     }
 
