@@ -5,6 +5,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/BuyNewCardsWindow.h"
 #include "game/progression/cards/CardInfoWindow.h"
 #include "game/progression/cards/CardsFactory.h"
@@ -118,13 +119,18 @@ bool WaitsForManager(const RoomView& room, const CardUI& card) {
 } // namespace
 
 bool RaiseWaitedForManager(Player& player) {
+    // A tutorial that is due may want to show the manager's next level itself.
+    if (!Resolve<TutorialSystem>().GetData().empty()) {
+        return false;
+    }
     const auto& game = Resolve<GameSystem>();
     for (RoomView* room : Resolve<RoomsFactory>().GetRooms()) {
         CardUI* card = Resolve<CardsFactory>().GetCardByRoomType(room->Type());
-        if (card == nullptr || player.HasPutOff(*card) || !WaitsForManager(*room, *card) || card->CouldBeUpgraded()) {
+        if (card == nullptr || (card->IsExists() && !card->Assigned()) || player.HasPutOff(*card) ||
+            !WaitsForManager(*room, *card)) {
             continue;
         }
-        // What the level lacks, for gems, in the room window's manager block.
+        // What the level lacks, for gems, in the room window's manager block; nothing when it lacks nothing.
         const auto missing = static_cast<float>(std::max(0, card->GetAmountUpgrade() - card->Amount()));
         const float tokens = std::max(0.0F, card->GetPriceUpgrade(0) - game.GetTokenAmount());
         const float price =
