@@ -247,24 +247,26 @@ void InAppSystem::ReportError(const char* method, const std::string& problem) co
 
 void InAppSystem::RestorePurchases() {
     if (_storeReady && !_flags->Has(GameFlag::TutorialFinished)) {
-        RestoreOwned();
+        RestoreOwned(false);
     }
 }
 
 void InAppSystem::RestorePurchasesCheat() {
     Log::Info("RestorePurchasesCheat start: {}", _storeReady);
     if (_storeReady) {
-        RestoreOwned();
+        RestoreOwned(true);
     }
 }
 
-void InAppSystem::RestoreOwned() {
+void InAppSystem::RestoreOwned(bool cheat) {
     const BalanceConfig& balance = _balance->DefaultBalance();
     for (const OfferConfig& offer : balance.Offers) {
         const std::string id = offer.ShopIdFull.empty() ? GetOfferId(offer.ShopId) : offer.ShopIdFull;
         const Product* product = offer.NonConsumable ? _store->FindProduct(id) : nullptr;
         if (product != nullptr && product->HasReceipt() && _store->VerifyReceipt(*product)) {
-            Log::Info("RestorePurchasesCheat Offer: {}", offer.Id);
+            if (cheat) {
+                Log::Info("RestorePurchasesCheat Offer: {}", offer.Id);
+            }
             ClaimRewards(offer, true);
         }
     }
@@ -272,6 +274,9 @@ void InAppSystem::RestoreOwned() {
         Log::Info("TimeOfferResetPurchase start Id: {}", offer.ShopId);
         const Product* product = offer.ShopId.empty() ? nullptr : _store->FindProduct(GetOfferId(offer.ShopId));
         Log::Info("TimeOfferResetPurchase is Have product {}", product != nullptr);
+        if (product != nullptr) {
+            Log::Info("TimeOfferResetPurchase hasReceipt {}", product->HasReceipt());
+        }
         if (product != nullptr && product->HasReceipt() && _store->VerifyReceipt(*product)) {
             ClaimRewards(offer, true);
         }

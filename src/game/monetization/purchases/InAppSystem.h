@@ -82,7 +82,8 @@ private:
     bool IsHeld(const OfferConfig& offer) const;
     void ClaimRewards(const OfferConfig& offer, bool isResetPurchase);
     void ClaimRewards(const TimeOfferConfig& offer, bool isResetPurchase);
-    void RestoreOwned();
+    /// What the account owns; the cheat names each offer in the log.
+    void RestoreOwned(bool cheat);
 
     Inject<AppEventProvider> _eventProvider;
     Inject<GameBalanceConfigs> _balance;
