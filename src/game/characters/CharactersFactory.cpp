@@ -165,6 +165,12 @@ std::vector<CharacterView*> CharactersFactory::GetAngryCharacters() const {
     });
 }
 
+std::vector<CharacterView*> CharactersFactory::GetAngryCharactersInSight() const {
+    return Select(_chars, [](const CharacterView& character) {
+        return character.GetNode().IsActive() && character.CurrentEmotion() == CharacterView::EmotionType::Angry;
+    });
+}
+
 CharacterView* CharactersFactory::GetCharacter(RoomType room, CharacterType type) const {
     return GetCharacter(WorksAs(room, type));
 }

@@ -55,6 +55,9 @@ public:
     std::vector<CharacterView*> GetCharactersByRoom(RoomType room) const;
     int GetCharactersCount(RoomType room, CharacterType type) const;
     std::vector<CharacterView*> GetAngryCharacters() const;
+    /// The same without the hidden ones, such as the critics of a place in town that is closed, who keep their
+    /// last emotion unseen: what the upset button counts and shows.
+    std::vector<CharacterView*> GetAngryCharactersInSight() const;
     CharacterView* GetCharacter(RoomType room, CharacterType type) const;
     CharacterView* GetCharacter(const CardConfig& card) const;
     template <std::predicate<CharacterView&> Predicate>

@@ -109,6 +109,16 @@ TEST_F(CharacterViewTest, ComplainsAfterSevenSecondsAndThenEveryTwelve) {
     EXPECT_EQ(waiter.CurrentEmotion(), Emotion::WaitCorpse);
 }
 
+TEST_F(CharacterViewTest, OnlyAnAngryOneInSightIsListedAsUpset) {
+    CharacterView& critic = _characters->SpawnEmptyCharacterView();
+    critic.DrawEmotion(Emotion::Angry);
+    EXPECT_THAT(_characters->GetAngryCharactersInSight(), ElementsAre(&critic));
+    // Like the critics of a closed place in town, kept hidden with their last look on their faces.
+    critic.GetNode().SetActive(false);
+    EXPECT_TRUE(_characters->GetAngryCharactersInSight().empty());
+    EXPECT_THAT(_characters->GetAngryCharacters(), ElementsAre(&critic));
+}
+
 TEST_F(CharacterViewTest, StacksWhatItCarries) {
     CharacterView& carrier = _characters->SpawnEmptyCharacterView();
     Node& bed = At("Bed");

@@ -83,7 +83,7 @@ int BadgeNotification::Count() const {
         case BadgeNotificationType::VideoBoost:
             return CountIdleVideoBoosts();
         case BadgeNotificationType::AngryCharacters:
-            return static_cast<int>(Resolve<CharactersFactory>().GetAngryCharacters().size());
+            return static_cast<int>(Resolve<CharactersFactory>().GetAngryCharactersInSight().size());
         case BadgeNotificationType::CorpseOrders:
             return OrderCounts::Current().New;
         case BadgeNotificationType::Cards:

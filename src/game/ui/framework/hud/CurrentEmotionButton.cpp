@@ -57,7 +57,7 @@ void CurrentEmotionButton::OnPressedButton() {
 
 std::vector<Vec3> CurrentEmotionButton::AngryCharacterPositions() {
     std::vector<Vec3> positions;
-    for (const CharacterView* character : Resolve<CharactersFactory>().GetAngryCharacters()) {
+    for (const CharacterView* character : Resolve<CharactersFactory>().GetAngryCharactersInSight()) {
         positions.push_back(character->GetNode().Position());
     }
     return positions;
