@@ -46,12 +46,13 @@ TEST_F(TutorialPlayTest, ANewGameIsLedThroughItsFirstCorpseToABurial) {
 
 // Each tutorial's condition comes before the player has done what it shows, so none is used up unseen: a washroom
 // queue before the stall, a full cemetery before the second plot, the managers' box before a manager's first level.
-// The idle nudge is left out: it waits for the player to dawdle.
-TEST_F(TutorialPlayTest, ASensiblePlayerMeetsEveryTutorialOfTheFirstHalfHour) {
+// The idle nudge is left out: it waits for the player to dawdle. The skills are shown on the first visit to the
+// event's town.
+TEST_F(TutorialPlayTest, ASensiblePlayerMeetsEveryTutorialOfTheFirstHour) {
     _welcomeOffer = _dailyQuests = _dailyRewards = true;
     Begin();
-    Autoplay(*this, 2000);
-    for (const int id : {1, 2, 3, 4, 6, 15, 100, 101, 102, 103, 107, 109, 110, 111, 116, 118}) {
+    Autoplay(*this, Hour);
+    for (const int id : {1, 2, 3, 4, 6, 15, 100, 101, 102, 103, 107, 109, 110, 111, 116, 118, 1002}) {
         EXPECT_THAT(_analytics, testing::Contains(testing::StartsWith(fmt::format("TutorialStep [{}, ", id)))) << id;
     }
     EXPECT_FALSE(_tutorial->TutorialRunning());

@@ -19,24 +19,10 @@ namespace {
 
 /// The most urgent first. With none to follow, the player closes whatever is open and watches.
 constexpr auto Habits = std::to_array<bool (*)(Player&)>({
-    &FollowTutorial,
-    &OpenBox,
-    &TakeDailyGift,
-    &ClaimTask,
-    &ClaimEventTask,
-    &LearnEventSkill,
-    &ClaimDailyQuest,
-    &ApplyFinishedBuilding,
-    &LookAfterManagers,
-    &MoveOn,
-    &UnlockTownPoint,
-    &ClaimCollectible,
-    &RentCollectionBoost,
-    &StartResearch,
-    &ServeOrders,
-    &DevelopCemetery,
-    &BuySomething,
-    &SpinWheel,
+    &FollowTutorial,  &OpenBox,         &TakeDailyGift,         &ClaimTask,           &ClaimEventTask,
+    &LearnEventSkill, &ClaimDailyQuest, &ApplyFinishedBuilding, &LookAfterManagers,   &MoveOn,
+    &VisitEventTown,  &UnlockTownPoint, &ClaimCollectible,      &RentCollectionBoost, &StartResearch,
+    &ServeOrders,     &DevelopCemetery, &BuySomething,          &SpinWheel,
 });
 
 /// When things happened, for balancing.

@@ -17,13 +17,15 @@ namespace qa {
 
 namespace {
 
-/// Tokens are kept for what the task asks, unless there are enough for two levels; and while the game has something
-/// to show, the player waits to be shown.
+/// Tokens are kept for what the task asks, unless there are enough for two levels; and while the game is about to show
+/// how, the player waits to be shown.
 bool IsWorthRaising(const CardUI& card) {
     const GameTask* task = Resolve<TaskSystem>().GetCurrentTask();
     const bool isAskedFor = task != nullptr && task->Type() == GameEvents::UpgradeCard;
     const bool isPlentiful = Resolve<GameSystem>().IsEnoughCurrency(GameParamType::Tokens, 2 * card.GetPriceUpgrade(0));
-    return card.CouldBeUpgraded() && Resolve<TutorialSystem>().GetData().empty() && (isAskedFor || isPlentiful);
+    const std::vector<int>& queued = Resolve<TutorialSystem>().GetData();
+    const bool isToBeShown = std::ranges::find(queued, TutorialSystem::CardUpgradeTutorialId) != queued.end();
+    return card.CouldBeUpgraded() && !isToBeShown && (isAskedFor || isPlentiful);
 }
 
 /// A manager who could be put to work, or raised a level, now.

@@ -1,15 +1,62 @@
+#include <algorithm>
+#include <string_view>
+
 #include "engine/scene/Node.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/state/GameSystem.h"
 #include "game/events/location/EventLocationSystem.h"
 #include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/location/EventSkillItem.h"
 #include "game/events/location/EventSkillWindow.h"
 #include "game/meta/tasks/TaskListWindow.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
 #include "playtest/autoplay/Habits.h"
 #include "playtest/autoplay/Player.h"
 
 namespace qa {
+
+namespace {
+
+constexpr double StaySeconds = 600;
+constexpr double AwaySeconds = 3600;
+
+bool PressInTurn(Player& player, std::initializer_list<std::string_view> paths) {
+    player.CloseWindows();
+    return std::ranges::all_of(paths, [&player](std::string_view path) {
+        const bool pressed = player.Press(path);
+        player.Glance();
+        return pressed;
+    });
+}
+
+} // namespace
+
+bool VisitEventTown(Player& player) {
+    const auto& game = Resolve<GameSystem>();
+    if (game.GamePaused() || Resolve<GameFlags>().Has(GameFlag::TutorialRunning)) {
+        return false;
+    }
+    const bool isInTown = Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    const EventLocationState state = Resolve<EventLocationSystem>().State();
+    if (!isInTown && state == EventLocationState::MustCollectReward) {
+        return PressInTurn(player, {"EventButton/Collect/Button", "Collect/Collect"});
+    }
+    const double since = player.SinceTownMove(isInTown);
+    const bool goes = !isInTown && state == EventLocationState::CanMoveToEvent && since >= AwaySeconds;
+    const bool returns = isInTown && (state != EventLocationState::CanMoveToBack || since >= StaySeconds);
+    if (!goes && !returns) {
+        return false;
+    }
+    const bool pressed =
+        goes ? PressInTurn(player, {"EventButton/Event/Button", "Event/Relocate"}) : PressInTurn(player, {"EventHome"});
+    while (game.GamePaused()) {
+        player.Glance();
+    }
+    player.NoteTownMove();
+    return pressed;
+}
 
 bool ClaimEventTask(Player& player) {
     const GameTask* task = Resolve<EventLocationTaskSystem>().GetCurrentTask();

@@ -110,9 +110,9 @@ const Node* Player::CloseButtonOf(const BaseWindow& window) {
     if (window.CloseButton() != nullptr) {
         return &window.CloseButton()->GetNode();
     }
-    // A window that cannot be closed from its frame has a close button in what it shows.
+    // A window that cannot be closed from its frame has a close button in what it shows, or one to carry on.
     for (const BaseButton* button : window.GetNode().FindAllInChildren<BaseButton>()) {
-        if (button->GetNode().Name() == "Close") {
+        if (button->GetNode().Name() == "Close" || button->GetNode().Name() == "Continue") {
             return &button->GetNode();
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -45,6 +47,16 @@ public:
     /// Seconds of play since the game was launched.
     static double Now();
 
+    /// Between the event's town and home, which the player goes for a while at a time. Before the first move, a player
+    /// who starts in town has been there since then, and one at home has been away long enough.
+    void NoteTownMove() { _townMoveAt = Now(); }
+    double SinceTownMove(bool isInTown) {
+        if (!_townMoveAt) {
+            _townMoveAt = isInTown ? Now() : -std::numeric_limits<double>::infinity();
+        }
+        return Now() - *_townMoveAt;
+    }
+
 private:
     bool Press(const Node* node);
     bool CloseFrontWindow();
@@ -56,6 +68,7 @@ private:
     SimulatedApp* _app;
     std::map<ObjectId, double> _putOffUntil;
     int _setbacks = 0;
+    std::optional<double> _townMoveAt;
 };
 
 } // namespace qa

@@ -53,6 +53,13 @@ bool FollowTutorial(Player& player) {
         player.TapInPlace(allowed->GetNode().Position() + TapSpots.at(attempt++ % TapSpots.size()));
         return true;
     }
+    // The town's skills: one is learnt if there are the stars for it, and the window is closed.
+    if (awaited.Condition == TutorialNextStepCondition::Action && awaited.Event == GameEvents::EndSkillTutorial) {
+        if (!LearnEventSkill(player)) {
+            player.CloseWindows();
+        }
+        return true;
+    }
     // What a box held, while the tutorial waits for it to be seen.
     if (!OpenBox(player)) {
         player.Glance();
