@@ -161,6 +161,7 @@ TEST_F(ResearchTest, WithoutAdsOneSpeedUpIsFreeAndTheRestCostsGems) {
     RunScript("tap Improve\nwait 1");
     EXPECT_FALSE(Item().IsBought());
     EXPECT_TRUE(Resolve<WindowsSystem>().GetWindow<ImprovementsWindow>()->IsClosed());
+    EXPECT_TRUE(Resolve<WindowsSystem>().GetWindow<BuyImprovementWindow>()->IsClosed());
 
     // As if a researcher had come back some other way: there is never one more than the most.
     Param(Researchers).SetValue(1);

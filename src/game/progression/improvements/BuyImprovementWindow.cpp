@@ -158,6 +158,7 @@ void BuyImprovementWindow::StartResearch() {
 void BuyImprovementWindow::FinishForHard(const GameProgress& timer) {
     const auto price = static_cast<float>(_hard->GetPriceForTime(timer.LeftValue()));
     if (!_hard->IsEnough(price)) {
+        Close();
         _windows->CloseWindow<ImprovementsWindow>();
         OpenStore();
         return;
@@ -167,6 +168,11 @@ void BuyImprovementWindow::FinishForHard(const GameProgress& timer) {
 }
 
 void BuyImprovementWindow::OnPressedWatch() {
+    // Without a running research an ad would be spent on nothing.
+    if (_item->Progress() == nullptr) {
+        RedrawWatchButton();
+        return;
+    }
     _ads->ShowReward(AdPlacement::BuyImprovementsWindow, SpendCurrencyPlace::Improvements,
                      {this, &BuyImprovementWindow::OnAdCompleted});
 }
