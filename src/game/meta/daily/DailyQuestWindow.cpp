@@ -109,15 +109,18 @@ void DailyQuestItem::SetConfig(GameTask& quest) {
     _text->SetText(PrettyPrint::ToLocalized("TASK_" + ToUpper(EnumName(quest.Type()))));
     _pointsAmount->SetText(std::to_string(Points(quest)));
     if (const Reward* reward = quest.GetReward()) {
-        const GameSystem& game = Resolve<GameSystem>();
-        const std::string icon = game.GetIconText(reward->Type, reward->Id);
-        const float amount =
-            reward->Type == GameParamType::Soft ? IncomeOr(reward->Amount, SoftWithoutIncome) : reward->Amount;
-        // A row without gems leaves them out, and every amount has its plus, as the other reward labels have.
-        std::string text = Gems(quest) > 0 ? fmt::format("<sprite name=Hard>+{}  ", Gems(quest)) : std::string();
-        _rewardsText->SetText(text + fmt::format("{}+{}", icon, PrettyPrint::ToFormattedString(amount)));
+        const std::string type(EnumName(reward->Type));
+        if (reward->Type == GameParamType::Soft) {
+            _rewardsText->SetText(
+                fmt::format("<sprite name=Hard>+{} ", Gems(quest)) +
+                fmt::format("<sprite name={}>+{}", type,
+                            PrettyPrint::ToFormattedString(IncomeOr(reward->Amount, SoftWithoutIncome))));
+        } else {
+            _rewardsText->SetText(fmt::format("<sprite name=Hard>{} <sprite name={}>{}", Gems(quest), type,
+                                              PrettyPrint::ToFormattedString(reward->Amount)));
+        }
     } else {
-        _rewardsText->SetText(Gems(quest) > 0 ? fmt::format("<sprite name=Hard>+{}", Gems(quest)) : "");
+        _rewardsText->SetText("");
     }
     Redraw();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/core/loading/CalculationComponent.h"
+#include "game/data/text/PrettyPrint.h"
 #include "game/meta/daily/DailyQuestWindow.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
@@ -127,6 +128,12 @@ TEST_F(DailyQuestsTest, ClaimsPayEveryRewardAndEveryStarPassedAndTheBoxOnceAtThe
     window.FillQuests();
     EXPECT_EQ(window.Items()[0]->Quest()->ID(), 1) << "claimable quests come first";
     EXPECT_EQ(window.Items()[2]->Quest()->ID(), 3);
+    const auto rewards = [&](std::size_t row) {
+        return window.Items()[row]->GetNode().Find("Rewards")->Get<Text>()->GetText();
+    };
+    EXPECT_EQ(rewards(0), "<sprite name=Hard>2 <sprite name=Tokens>25");
+    EXPECT_EQ(rewards(1), "<sprite name=Hard>+0 <sprite name=Soft>+" +
+                              PrettyPrint::ToFormattedString(Resolve<CalculationComponent>().GetIncomeByTime(60)));
 
     const float gems = Value(Hard);
     const float tokens = Value(Tokens);
