@@ -46,18 +46,29 @@ TEST_F(FilesTest, TellsMissingFromEmptyAndUnreadable) {
     EXPECT_THROW(_files.Write("../outside", ""), std::invalid_argument);
 }
 
-TEST_F(FilesTest, AFullDiskIsReportedAndTheLastGoodTextStays) {
+TEST_F(FilesTest, AFullDiskIsReportedOnceAWhileTheLastGoodTextStays) {
     const ExpectedErrors errors;
     _files.Write("main", "good");
     _platform.SetDiskFull(true);
-    _files.Write("main", "never written whole");
+    for (int save = 0; save < 5; ++save) {
+        _files.Write("main", "never written whole");
+        _files.Write("log", "also lost");
+        _files.Flush();
+    }
     EXPECT_EQ(_files.Read("main").text, "good");
     EXPECT_FALSE(_files.Exists("main.tmp"));
-    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("main: No space left")));
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("main: No space left"), HasSubstr("log: No space left")));
 
     _platform.SetDiskFull(false);
     _files.Write("main", "better");
     EXPECT_EQ(_files.Read("main").text, "better");
+    // Once written, a file that fails again is reported again.
+    _platform.SetDiskFull(true);
+    _files.Write("main", "lost");
+    _files.Write("log", "lost");
+    _files.Flush();
+    EXPECT_EQ(errors.Lines().size(), 3);
+    EXPECT_THAT(errors.Lines().back(), HasSubstr("main: No space left"));
 }
 
 TEST_F(FilesTest, PreferencesLastAndBrokenOnesAreSetAside) {

@@ -56,8 +56,15 @@ void FileWriter::Work() {
 void FileWriter::Perform(const Job& job) {
     try {
         _disk->Replace(job.path, job.text);
+        if (_failing.erase(job.path) > 0) {
+            Log::Info("{} is written again", job.path.string());
+        }
     } catch (const std::system_error& error) {
-        Log::Error("Could not write {}: {}", job.path.string(), error.code().message());
+        // A save every few seconds to a full disk would bury the rest of the log.
+        if (_failing.insert(job.path).second) {
+            Log::Error("Could not write {}: {}; the next failures of this file are not logged", job.path.string(),
+                       error.code().message());
+        }
     }
 }
 

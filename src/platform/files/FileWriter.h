@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -11,7 +12,8 @@
 
 namespace qa {
 
-/// Writes files on a thread of its own, in the order asked for. A failure is logged as an error.
+/// Writes files on a thread of its own, in the order asked for. A failure is logged as an error, once for a file that
+/// keeps failing: again only after it has been written.
 class FileWriter {
 public:
     explicit FileWriter(Disk& disk);
@@ -38,6 +40,8 @@ private:
     std::deque<Job> _waiting;
     bool _writing = false;
     bool _stopping = false;
+    /// Only the writing thread knows of them.
+    std::set<std::filesystem::path> _failing;
     std::thread _thread;
 };
 
