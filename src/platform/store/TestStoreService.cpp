@@ -18,6 +18,23 @@ namespace qa {
 namespace {
 
 constexpr const char* StateFile = "test-store";
+/// Far from where counting on would overflow.
+constexpr std::int64_t LastTransaction = std::int64_t{1} << 62;
+
+/// The number of the next transaction, which the file may hold in any form of number. Throws for another kind.
+std::int64_t NextTransactionIn(const nlohmann::json& state) {
+    const auto next = state.find("next");
+    if (next == state.end()) {
+        return 1;
+    }
+    if (next->is_number_unsigned()) {
+        return static_cast<std::int64_t>(std::clamp<std::uint64_t>(next->get<std::uint64_t>(), 1, LastTransaction));
+    }
+    if (next->is_number_integer()) {
+        return std::clamp(next->get<std::int64_t>(), std::int64_t{1}, LastTransaction);
+    }
+    return ToInt64(std::clamp(next->get<double>(), 1.0, static_cast<double>(LastTransaction)));
+}
 
 /// Not a secret: it only tells a receipt of this store from a made-up one.
 std::string Signature(std::string_view productId, std::string_view transactionId) {
@@ -52,7 +69,7 @@ void TestStoreService::Load() {
     // The file is the game's own, but one damaged by hand must not keep the game from starting.
     try {
         _behaviour = ParseEnum<TestStoreBehaviour>(state.value("behaviour", "")).value_or(TestStoreBehaviour::Normal);
-        _nextTransaction = std::max(1, ToInt(state.value("next", 1.0)));
+        _nextTransaction = NextTransactionIn(state);
         const auto read = [&](const char* key, std::vector<Transaction>& into) {
             for (const nlohmann::json& item : state.value(key, nlohmann::json::array())) {
                 into.push_back({item.value("product", ""), item.value("transaction", ""), item.value("receipt", "")});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ private:
     TestStoreBehaviour _behaviour = TestStoreBehaviour::Normal;
     std::vector<Transaction> _pending;
     std::vector<Transaction> _owned;
-    int _nextTransaction = 1;
+    std::int64_t _nextTransaction = 1;
     Handle<TestStoreScreens> _screens;
     Run _run;
 };

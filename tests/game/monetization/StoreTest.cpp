@@ -27,6 +27,8 @@
 #include "game/save/SaveJournal.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "playtest/ScriptRunner.h"
+#include "support/TestFiles.h"
 
 namespace qa {
 
@@ -106,6 +108,35 @@ TEST_F(StoreTest, AFailedPurchaseLeavesNothingBehindForTheNextOne) {
     EXPECT_THAT(_tickets, ElementsAre(true));
     EXPECT_EQ(Value(Hard), 0);
     EXPECT_EQ(Value(AdTickets), 5);
+}
+
+/// The store's state file is read at the start of the app, so these games have a data folder prepared for them.
+TEST(StoreStateTest, TransactionsNumberedFromAnyHugeNumberOnPayEachTime) {
+    for (const char* next : {"2147483647", "9223372036854775807", "18446744073709551615", "1e300"}) {
+        SCOPED_TRACE(next);
+        const TempFolder folder;
+        folder.Write("test-store", fmt::format(R"({{"next":{}}})", next));
+        LaunchOptions options;
+        options.dataFolder = folder.Path();
+        options.game.settings = {{"SkipTutorial", "true"}};
+        SimulatedApp app(options);
+        app.Launch();
+        app.PlayUntilLoaded();
+        std::ostringstream output;
+        ScriptRunner runner(app, output);
+        int paid = 0;
+        TestOwner owner;
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            const auto& offers = Resolve<GameBalanceConfigs>().DefaultBalance().Offers;
+            Resolve<InAppSystem>().Purchase(*std::ranges::find(offers, GemsPack, &OfferConfig::Id),
+                                            InAppPlacement::Shop, {&owner, [&paid](bool ok) { paid += ok ? 1 : 0; }});
+            std::istringstream script("wait-for TestPurchase 1\ntap TestPurchase/Sheet/Items/Buttons/Buy\nwait 0.2");
+            runner.Run(script, "buy");
+        }
+        EXPECT_EQ(paid, 2);
+        EXPECT_EQ(Resolve<GameParamFactory>().GetParam<GameSystem>(Hard)->Value(), 3 * GemsInPack);
+        app.Quit();
+    }
 }
 
 TEST_F(StoreTest, AReceiptThatTheStoreDidNotIssueGrantsNothing) {
