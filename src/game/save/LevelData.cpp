@@ -8,12 +8,12 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/LoadSteps.h"
+#include "game/save/SaveSystem.h"
 #include "game/save/SavedValues.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
-#include "platform/WallClock.h"
 
 namespace qa {
 
@@ -99,7 +99,7 @@ void RestoreRoomItems(const std::vector<RoomItemData>& records) {
 
 void LevelData::CollectData() {
     Soft = CollectValue(GameParamType::Soft);
-    TimeStr = Resolve<WallClock>().Now().ToString();
+    TimeStr = Resolve<SaveSystem>().SaveTime().ToString();
     const auto& chain = Resolve<TaskSystem>();
     LastTaskId = chain.LastTaskId() - 1;
     Tasks.clear();

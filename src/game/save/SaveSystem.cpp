@@ -1,5 +1,7 @@
 #include "game/save/SaveSystem.h"
 
+#include <algorithm>
+
 #include "engine/object/Log.h"
 #include "engine/object/Strings.h"
 #include "game/core/flags/GameFlags.h"
@@ -99,7 +101,9 @@ void SaveSystem::StartDestroyLevel() {
 
 void SaveSystem::SaveAllData() {
     Log::Info("SaveAllData");
-    _saveTime = _clock->Now();
+    // The time away is counted from here. A clock set back and then forward again would count the time up to the
+    // earlier save twice, so the save time never goes back.
+    _saveTime = std::max(_saveTime, _clock->Now());
     // The main record goes first: it notes the level on screen, after which the other two files are named.
     WriteFile(MainFile, _mainData, "SaveMainData");
     WriteFile(GameFile(GetCurrentLocation().Type), _gameData, "SaveGameData");

@@ -61,6 +61,32 @@ TEST_F(OfflineTest, AClockSetBackGivesNothing) {
     EXPECT_NEAR(_timeline->AllTime(), 0, 1);
 }
 
+TEST_F(OfflineTest, AClockSetBackAndThenForwardPaysOnlyTheNewTime) {
+    // While the game runs: the hour set back is not paid again, the ten minutes after it are.
+    Absent(-Hour);
+    Absent(Hour + 600);
+    EXPECT_NEAR(_calculation->TakeOfflineValue(), 300, 1);
+    Play(10);
+    GetClock().Advance(-Hour);
+    Play(10);
+    GetClock().Advance(Hour + 600);
+    Play(2);
+    // The ten seconds played behind count as away: the clock cannot tell them.
+    EXPECT_NEAR(_calculation->TakeOfflineValue(), 305, 1);
+
+    // And from one launch to the next, with a save made while the clock was behind.
+    Quit();
+    GetClock().Advance(-Hour);
+    Begin();
+    EXPECT_EQ(_calculation->OfflineValue(), 0);
+    Play(10);
+    Quit();
+    GetClock().Advance(Hour + 600);
+    Begin();
+    // A new launch earns at the income of its rooms.
+    EXPECT_NEAR(_calculation->OfflineTime(), 610, 5);
+}
+
 TEST_F(OfflineTest, UnpaidEarningsAddUpUntilTheyAreTaken) {
     Absent(600);
     EXPECT_EQ(_calculation->GetCorpsesByTime(), 5);

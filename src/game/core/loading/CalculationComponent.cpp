@@ -1,5 +1,6 @@
 #include "game/core/loading/CalculationComponent.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -53,7 +54,9 @@ void CalculationComponent::Start() {
     }
     // Research that was just loaded has to go on also when no time away counts, as with a clock set back.
     Resolve<ImprovementsSystem>().CalculateOffline();
-    _accountedUntil = now;
+    // A clock set back has the time up to the latest moment counted already: it is not counted again when the clock
+    // goes forward.
+    _accountedUntil = std::max(now, hasLoadedLevelSave ? _save->SaveTime() : _accountedUntil);
     End();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/object/Inject.h"
 #include "game/core/loading/BaseComponent.h"
 #include "game/core/values/Owners.h"
@@ -24,9 +26,9 @@ public:
     void Start() override;
 
     /// Up to this moment all time has been played or caught up with. The time of the last save cannot tell: a running
-    /// tutorial blocks saves.
+    /// tutorial blocks saves. It never goes back, also when the clock does.
     DateTime AccountedUntil() const { return _accountedUntil; }
-    void MarkPlayedUntil(DateTime now) { _accountedUntil = now; }
+    void MarkPlayedUntil(DateTime now) { _accountedUntil = std::max(_accountedUntil, now); }
 
     /// The soft currency that the location earns in that many seconds.
     float GetIncomeByTime(double time) const;
