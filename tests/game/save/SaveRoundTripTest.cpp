@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "game/core/flags/GameFlags.h"
+#include "game/save/SaveSystem.h"
+#include "support/GameTest.h"
+
+namespace qa {
+namespace {
+
+using testing::IsEmpty;
+
+/// The save files in the data folder, by name.
+std::map<std::string, nlohmann::json> SavedState(FolderFiles& files) {
+    files.Flush();
+    std::map<std::string, nlohmann::json> state;
+    for (const auto& entry : std::filesystem::directory_iterator(files.Folder())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "main" || name.starts_with("game_") || name.starts_with("level_")) {
+            state[name] = nlohmann::json::parse(files.Read(name).text);
+        }
+    }
+    return state;
+}
+
+/// Where two saves of the same moment differ. The seconds that a launch takes may run a timer on a little and bring in
+/// some cash, the welcome offer that greets each launch is noted as shown, and a launch takes the new mark off the
+/// items that are already at work.
+void Differences(const nlohmann::json& before, const nlohmann::json& after, const std::string& path,
+                 std::vector<std::string>& found) {
+    constexpr double LaunchSeconds = 5;
+    constexpr double LaunchIncome = 0.02;
+    if (path.ends_with("_analyticEvents") && after.is_array() && before.size() <= after.size() &&
+        std::equal(before.begin(), before.end(), after.begin())) {
+        return;
+    }
+    if (path.ends_with("Soft.Value") && after.is_number() && after.get<double>() >= before.get<double>() &&
+        after.get<double>() <= before.get<double>() * (1 + LaunchIncome) + 100) {
+        return;
+    }
+    if (path.ends_with("IsNew") && before == true && after == false) {
+        return;
+    }
+    if (before.type() != after.type() && !(before.is_number() && after.is_number())) {
+        found.push_back(fmt::format("{}: {} became {}", path, before.dump(), after.dump()));
+    } else if (before.is_object()) {
+        for (const auto& [key, value] : before.items()) {
+            if (!after.contains(key)) {
+                found.push_back(fmt::format("{}.{} is gone", path, key));
+            } else if (key != "TimeStr" && key != "_playtime" && key != "_alltime") {
+                Differences(value, after.at(key), path + "." + key, found);
+            }
+        }
+    } else if (before.is_array()) {
+        if (before.size() != after.size()) {
+            found.push_back(fmt::format("{}: {} became {}", path, before.dump(), after.dump()));
+            return;
+        }
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            Differences(before[i], after[i], fmt::format("{}[{}]", path, i), found);
+        }
+    } else if (before.is_number()) {
+        const double was = before.get<double>();
+        if (std::abs(after.get<double>() - was) > std::max(LaunchSeconds, std::abs(was) * 1e-3)) {
+            found.push_back(fmt::format("{}: {} became {}", path, before.dump(), after.dump()));
+        }
+    } else if (before != after) {
+        found.push_back(fmt::format("{}: {} became {}", path, before.dump(), after.dump()));
+    }
+}
+
+class SaveRoundTripTest : public GameTest {};
+
+TEST_F(SaveRoundTripTest, AGameSavedAtAnyMomentComesBackWhole) {
+    Set("SkipTutorial", "false");
+    Start();
+    for (int moment = 0; moment < 6; ++moment) {
+        SCOPED_TRACE(moment);
+        RunScript("autoplay 240");
+        if (Resolve<GameFlags>().Has(GameFlag::TutorialRunning)) {
+            continue;
+        }
+        Resolve<SaveSystem>().SaveAll();
+        const auto before = SavedState(GetFiles());
+        KillAndRestart();
+        PlayUntilLoaded();
+        Resolve<SaveSystem>().SaveAll();
+        const auto after = SavedState(GetFiles());
+
+        std::vector<std::string> found;
+        for (const auto& [name, record] : before) {
+            if (!after.contains(name)) {
+                found.push_back(name + " is gone");
+            } else {
+                Differences(record, after.at(name), name, found);
+            }
+        }
+        EXPECT_THAT(found, IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace qa
