@@ -64,8 +64,9 @@ void LevelSystem::SpawnLevelPrefab() {
 }
 
 void LevelSystem::FallBackToFirstLevel() {
-    _appEventProvider->ReportError("LevelSystem", "SpawnLevelPrefab",
-                                   fmt::format("(0001) Level with index {} not found; level 1 is loaded", _nextLevel));
+    _appEventProvider->ReportError(
+        "LevelSystem", "SpawnLevelPrefab",
+        fmt::format("(0001) Level with index {} not found будет загружен 1 левел", _nextLevel));
     // The saves that load next must be those of the level that is really spawned, or they would overwrite them.
     _saveSystem->UpdateSaveLevel(FirstLocation);
     _paramFactory->GetParam<GameSystem>(GameParamType::Level)->SetValue(FirstLocation.Id);

@@ -178,9 +178,8 @@ Sprite GameSystem::GetCollectionSprite(int id, int location) const {
             return _resources->GetAvatarSprite(ToUpper(item.Token), true);
         }
     }
-    _eventProvider->ReportError(
-        "GameSystem", "GetRewardSprite",
-        fmt::format("No collection item with id {} in region {}: check the balance", id, location));
+    _eventProvider->ReportError("GameSystem", "GetRewardSprite",
+                                fmt::format("Не найдена коллекция с id {}  регионом {} проверь конфиг", id, location));
     return {};
 }
 

@@ -108,7 +108,7 @@ void EventLocationRewardWindow::RedrawItems() {
         config = _eventLocation->CurrentWaitConfig();
     }
     if (config == nullptr) {
-        Log::Warning("The event reward window has no current or waiting event to show");
+        Log::Warning("Вот тут ошибка");
         return;
     }
     _titleText->SetText(PrettyPrint::ToLocalized(fmt::format("MAP{}", config->Config.RegionId)));
@@ -116,7 +116,7 @@ void EventLocationRewardWindow::RedrawItems() {
     const EventLocationProgressData* data = _eventLocation->Data();
     const int count = data != nullptr ? data->CountCorpse : 0;
     if (ladder.empty()) {
-        Log::Warning("No reward ladder for event {}", config->Config.EventId);
+        Log::Warning("не найден конфиг наград для ивента {}", config->Config.EventId);
         return;
     }
     for (std::size_t k = 0; k < _items.size(); ++k) {

@@ -63,7 +63,7 @@ void EventLocationSystem::Tick(float /*deltaTime*/) {
         case EventLocationState::CanMoveToEvent:
         case EventLocationState::CanMoveToBack:
             if (_currentConfig && _currentConfig->EndDate < CurrentData()) {
-                Log::Info("EventLocationSystem: the event location has ended");
+                Log::Info("EventLocationSystem Закончилась ивентовая локация");
                 UpdateState();
             }
             break;

@@ -87,7 +87,7 @@ void EventLocationTaskSystem::SpawnTasks() {
 GameTask* EventLocationTaskSystem::SpawnTask(int id, const TaskData* record) {
     const std::vector<TaskConfig>& rows = _balance->DefaultBalance().EventLocationTasks;
     if (std::ranges::count(rows, id, &TaskConfig::ID) != 1) {
-        Log::Warning("No event task row with ID {}", id);
+        Log::Warning("не найден конфиг ля ивентовой таски ID == {}", id);
         return nullptr;
     }
     if (std::ranges::any_of(_tasks, [id](const Owned<GameTask>& task) { return task->ID() == id; })) {

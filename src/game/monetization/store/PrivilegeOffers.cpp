@@ -146,7 +146,7 @@ void StoreWindowAgentOffer::UpdateLocalization() {
         }
     }
     if (hard == nullptr || softTime == nullptr) {
-        Log::Error("The agent's offer has no Hard or no SoftTime reward");
+        Log::Error("hardReward в агенте не задан");
         return;
     }
     const std::string hours = PrettyPrint::ToFormattedString(softTime->Amount / 60 / 60);

@@ -41,7 +41,7 @@ GameParam* CurrencyItemView::Watch(GameParamType type) {
     if (param != nullptr) {
         param->UpdatedEvent.AddOnce({this, &CurrencyItemView::Repaint});
     } else {
-        Log::Error("No currency value {}", EnumName(type));
+        Log::Error("Не найден параметр валюты {}", EnumName(type));
     }
     return param;
 }
