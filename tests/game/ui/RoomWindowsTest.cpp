@@ -1,7 +1,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/events/AppEventProvider.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/HardSystem.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/save/LevelRecords.h"
@@ -63,6 +65,24 @@ TEST_F(RoomWindowsTest, TheButtonNamesWhatHoldsAnItemBack) {
     Tap("BuyItem");
     EXPECT_EQ(Captions("BuyItem"), "MAX|Level");
     EXPECT_FALSE(IsEnabled("BuyItem"));
+}
+
+// A purchase that completes a task may start a tutorial, whose first step points somewhere else.
+TEST_F(RoomWindowsTest, APurchaseHidesTheArrowButNotOneThatItSetsOff) {
+    RaiseHallItems(5, 5, 5);
+    Open({&Room(Hall)});
+    auto& arrow = Resolve<TutorialArrow>();
+    arrow.Show(Vec3(0));
+    Tap("BuyItem");
+    EXPECT_EQ(arrow.Pointer(), nullptr);
+
+    Resolve<AppEventProvider>().Channel(AppEventType::Tasks) += {&_owner, [&arrow](GameEvents event, const Arguments&) {
+                                                                     if (event == GameEvents::UpgradeRoomItem) {
+                                                                         arrow.Show(Vec3(0));
+                                                                     }
+                                                                 }};
+    Tap("BuyItem");
+    EXPECT_NE(arrow.Pointer(), nullptr);
 }
 
 TEST_F(RoomWindowsTest, OnlyAStarReachedByAPurchasePaysAndOnlyOnce) {

@@ -116,6 +116,8 @@ void RoomInfoWindow::OnPressedUpgrade() {
     } else if (!item->CanBuy()) {
         PromptForSoft();
     } else {
+        // First, as what the purchase sets off may point anew: a tutorial it starts, say.
+        _arrow->Hide();
         item->Upgrade(false, false, 1);
         BuyItemReaction();
     }
@@ -136,6 +138,7 @@ void RoomInfoWindow::OnAddCompletedUpdateItem(bool success, RoomItemView* item, 
         RedrawBuyButton();
         return;
     }
+    _arrow->Hide();
     item->Upgrade(true, false, levels);
     if (IsShowingRoom() && item->Room() == _room) {
         BuyItemReaction();
@@ -143,7 +146,6 @@ void RoomInfoWindow::OnAddCompletedUpdateItem(bool success, RoomItemView* item, 
 }
 
 void RoomInfoWindow::BuyItemReaction() {
-    _arrow->Hide();
     PlaySound(GameSoundType::Purchase);
     PlayFxUpgrade();
     RedrawRoomInfo();
