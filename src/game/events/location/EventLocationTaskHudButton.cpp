@@ -2,13 +2,9 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/graphics/Image.h"
-#include "engine/ui/text/Text.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
-#include "game/data/text/PrettyPrint.h"
 #include "game/events/location/EventLocationTaskSystem.h"
-#include "game/meta/tasks/TaskIcons.h"
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/meta/tasks/TaskReward.h"
 #include "game/ui/framework/hud/MainWindow.h"
@@ -18,23 +14,10 @@ namespace qa {
 
 QA_COMPONENT(EventLocationTaskHudButton);
 
-namespace {
-
-constexpr std::string_view AccentColor = "#FFFC00";
-
-} // namespace
-
 void EventLocationTaskHudButton::Describe(Fields& fields) {
     MainWindowButton::Describe(fields);
     fields("delta", _delta);
-    fields.Required("taskText", _taskText);
-    fields.Required("itemIcon", _itemIcon);
-    fields.Required("rewardIcon", _rewardIcon);
-    fields.Required("progressText", _progressText);
-    fields.Required("progressImage", _progressImage);
-    fields.Required("completedContainer", _completedContainer);
-    fields.Required("completedIcon", _completedIcon);
-    fields.Required("completedText", _completedText);
+    _bar.Describe(fields);
 }
 
 void EventLocationTaskHudButton::Init() {
@@ -69,24 +52,16 @@ bool EventLocationTaskHudButton::UpdateUI() {
         return false;
     }
     GetNode().SetLocalRotation(NoRotation);
-    const Reward* reward = task->GetReward();
-    _itemIcon->SetSprite(GetTaskSprite(*task));
-    _rewardIcon->SetSprite(reward != nullptr ? _game->GetRewardSprite(reward->Type, reward->Id, 1) : Sprite());
+    _bar.DrawIcons(*task, *_game);
     if (task->IsFinished()) {
         Redraw();
         return false;
     }
-    _progressImage->SetFillAmount(task->Progress());
+    // Once complete, the COLLECT face covers the progress.
+    _bar.DrawProgress(*task);
     const bool completed = task->IsCompleted();
-    _completedContainer->SetActive(completed);
-    if (completed) {
-        _completedText->SetText(PrettyPrint::ToLocalized("COLLECT"));
-        _completedIcon->SetSprite(_rewardIcon->GetSprite());
-    } else {
-        _progressText->SetText(task->GetProgressText());
-    }
+    _bar.ShowCollect(completed);
     Blind(completed);
-    _taskText->SetText(task->GetTaskText(AccentColor));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/meta/tasks/TaskBar.h"
 #include "game/ui/framework/hud/MainWindowButton.h"
 
 namespace qa {
@@ -7,8 +8,6 @@ namespace qa {
 class EventLocationTaskSystem;
 class GameSystem;
 class GameTask;
-class Image;
-class Text;
 struct TaskConfig;
 
 /// A bar of the HUD that shows one of the event location's unfinished tasks. A tap follows it, or leads to its reward.
@@ -34,14 +33,7 @@ private:
     /// Which unfinished task it shows: 0 for the first.
     int _delta = 0;
     Handle<GameTask> _task;
-    Link<Text> _taskText;
-    Link<Image> _itemIcon;
-    Link<Image> _rewardIcon;
-    Link<Text> _progressText;
-    Link<Image> _progressImage;
-    Link<Node> _completedContainer;
-    Link<Image> _completedIcon;
-    Link<Text> _completedText;
+    TaskBar _bar;
     bool _wanted = true;
 };
 

@@ -6,12 +6,10 @@
 #include "engine/animation/NodeTweens.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/meta/tasks/TaskIcons.h"
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/meta/tasks/TaskReward.h"
 #include "game/meta/tasks/TaskSystem.h"
@@ -24,7 +22,6 @@ QA_COMPONENT(TaskHudButton);
 
 namespace {
 
-constexpr std::string_view AccentColor = "#FFFC00";
 constexpr float BadgeScaleSeconds = 0.5F;
 constexpr float BadgeSeconds = 3;
 
@@ -32,14 +29,7 @@ constexpr float BadgeSeconds = 3;
 
 void TaskHudButton::Describe(Fields& fields) {
     MainWindowButton::Describe(fields);
-    fields.Required("taskText", _taskText);
-    fields.Required("itemIcon", _itemIcon);
-    fields.Required("rewardIcon", _rewardIcon);
-    fields.Required("progressText", _progressText);
-    fields.Required("progressImage", _progressImage);
-    fields.Required("completedContainer", _completedContainer);
-    fields.Required("completedIcon", _completedIcon);
-    fields.Required("completedText", _completedText);
+    _bar.Describe(fields);
     fields.Required("badgeTextContainer", _badgeTextContainer);
     fields.Required("badgeText", _badgeText);
 }
@@ -69,37 +59,23 @@ bool TaskHudButton::UpdateUI() {
     if (std::exchange(_awaitsTask, false)) {
         GetNode().SetActive(true);
     }
-    const Reward* reward = task->GetReward();
-    _itemIcon->SetSprite(GetTaskSprite(*task));
-    _rewardIcon->SetSprite(reward != nullptr ? _game->GetRewardSprite(reward->Type, reward->Id, 1) : Sprite());
+    _bar.DrawIcons(*task, *_game);
 
     const bool isDone = _tasks->AllTasksFinished();
-    _completedContainer->SetActive(isDone);
+    _bar.ShowCollect(isDone);
     Blind(isDone);
     if (isDone) {
-        DrawCompleted();
+        _bar.SetTitle(PrettyPrint::ToLocalized("CURRENT_TASKS"));
+        if (_animation && !_animation->IsPlaying()) {
+            _animation->Play();
+        }
     } else {
-        DrawProgress(*task);
+        _bar.DrawProgress(*task);
+        if (_animation) {
+            _animation->Stop();
+        }
     }
     return true;
-}
-
-void TaskHudButton::DrawCompleted() {
-    _taskText->SetText(PrettyPrint::ToLocalized("CURRENT_TASKS"));
-    _completedText->SetText(PrettyPrint::ToLocalized("COLLECT"));
-    _completedIcon->SetSprite(_rewardIcon->GetSprite());
-    if (_animation && !_animation->IsPlaying()) {
-        _animation->Play();
-    }
-}
-
-void TaskHudButton::DrawProgress(const GameTask& task) {
-    _taskText->SetText(task.GetTaskText(AccentColor));
-    _progressText->SetText(task.GetProgressText());
-    _progressImage->SetFillAmount(task.Progress());
-    if (_animation) {
-        _animation->Stop();
-    }
 }
 
 void TaskHudButton::OnPressedButton() {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/animation/Tween.h"
+#include "game/meta/tasks/TaskBar.h"
 #include "game/ui/framework/hud/MainWindowButton.h"
 
 namespace qa {
@@ -10,7 +11,6 @@ namespace qa {
 class Animation;
 class GameSystem;
 class GameTask;
-class Image;
 class TaskSystem;
 class Text;
 
@@ -30,21 +30,12 @@ public:
 private:
     void Redraw() { UpdateUI(); }
     void OnMainWindowOpened();
-    void DrawProgress(const GameTask& task);
-    void DrawCompleted();
     void Claim(GameTask& task);
 
     Inject<GameSystem> _game;
     Inject<TaskSystem> _tasks;
 
-    Link<Text> _taskText;
-    Link<Image> _itemIcon;
-    Link<Image> _rewardIcon;
-    Link<Text> _progressText;
-    Link<Image> _progressImage;
-    Link<Node> _completedContainer;
-    Link<Image> _completedIcon;
-    Link<Text> _completedText;
+    TaskBar _bar;
     /// Its layout fits it to its text.
     Link<Node> _badgeTextContainer;
     Link<Text> _badgeText;
