@@ -161,12 +161,8 @@ void DailyQuestItem::Redraw() {
     } else {
         switch (quest->Type()) {
             case GameEvents::WatchAdVideo:
-                if (const int tickets = _ads->GetTickets(); tickets > 0) {
-                    _button->ShowTicketsButton(tickets, PrettyPrint::ToLocalized("WATCH"), AdPlacement::None);
-                } else {
-                    _button->ShowDefaultButton(PrettyPrint::ToLocalized("WATCH"),
-                                               !Resolve<GameFlags>().Has(GameFlag::AllAdsRemoved));
-                }
+                _button->ShowAdOffer(_ads->GetTickets(), PrettyPrint::ToLocalized("WATCH"), AdPlacement::None,
+                                     !Resolve<GameFlags>().Has(GameFlag::AllAdsRemoved));
                 _button->GetNode().SetActive(true);
                 break;
             case GameEvents::CremationEnded:

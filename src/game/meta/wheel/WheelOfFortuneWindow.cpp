@@ -244,11 +244,8 @@ void WheelOfFortuneWindow::RepaintAdsButton() {
     const int free = CountFree();
     const int ads = CountAds();
     const auto showAd = [&](const std::string& text) {
-        if (const int tickets = Resolve<AdSystem>().GetTickets(); tickets > 0) {
-            _buttonFree->ShowTicketsButton(tickets, text, AdPlacement::WheelOfFortune);
-        } else {
-            _buttonFree->ShowDefaultButton(text, !Flags->Has(GameFlag::AllAdsRemoved));
-        }
+        _buttonFree->ShowAdOffer(Resolve<AdSystem>().GetTickets(), text, AdPlacement::WheelOfFortune,
+                                 !Flags->Has(GameFlag::AllAdsRemoved));
     };
     bool locked = false;
     if (_data.CountFree < free) {

@@ -112,11 +112,8 @@ void AdPlacementWindow::Open(const Arguments& arguments) {
     }
     _legacyText->SetColor(_config->TextColor);
     UpdatePlacementText();
-    _adButton->ShowDefaultButton(PrettyPrint::ToLocalized("GET"),
-                                 !Flags->Has(GameFlag::AllAdsRemoved) && !Flags->Has(GameFlag::TutorialRunning));
-    if (_ads->GetTickets() > 0) {
-        _adButton->ShowTicketsButton(_ads->GetTickets(), PrettyPrint::ToLocalized("GET"), _placement);
-    }
+    _adButton->ShowAdOffer(_ads->GetTickets(), PrettyPrint::ToLocalized("GET"), _placement,
+                           !Flags->Has(GameFlag::AllAdsRemoved) && !Flags->Has(GameFlag::TutorialRunning));
     if (!Flags->Has(GameFlag::AllAdsRemoved)) {
         ReportShownOffer(*_eventProvider, _balance->DefaultBalance(), PlacementOfferId);
     }

@@ -108,12 +108,8 @@ void ReturnToGameWindow::Redraw() {
 }
 
 void ReturnToGameWindow::RedrawAdButton() {
-    const std::string text = PrettyPrint::ToLocalized("INCOME_X2");
-    if (_ads->GetTickets() > 0) {
-        _adButton->ShowTicketsButton(_ads->GetTickets(), text, AdPlacement::None);
-    } else {
-        _adButton->ShowDefaultButton(text, !Flags->Has(GameFlag::AllAdsRemoved));
-    }
+    _adButton->ShowAdOffer(_ads->GetTickets(), PrettyPrint::ToLocalized("INCOME_X2"), AdPlacement::None,
+                           !Flags->Has(GameFlag::AllAdsRemoved));
 }
 
 bool ReturnToGameWindow::IsBusy() const {

@@ -116,13 +116,9 @@ void VideoBoostWindow::Redraw() {
     RedrawPanels();
     const Boost* boost = VideoBoost();
     _watchButton->SetInteractable(boost != nullptr && !boost->IsBoostCap());
-    const std::string text = PrettyPrint::ToLocalized("INCOME_X2");
     const bool showIcon = !Flags->Has(GameFlag::AllAdsRemoved) && !Flags->Has(GameFlag::TutorialRunning);
-    if (_ads->GetTickets() > 0) {
-        _watchButton->ShowTicketsButton(_ads->GetTickets(), text, AdPlacement::VideoBoost);
-    } else {
-        _watchButton->ShowDefaultButton(text, showIcon);
-    }
+    _watchButton->ShowAdOffer(_ads->GetTickets(), PrettyPrint::ToLocalized("INCOME_X2"), AdPlacement::VideoBoost,
+                              showIcon);
     const float next = boost != nullptr ? boost->GetNextUpgradeDuration() : 0;
     _text1->SetText(
         ReplaceAll(PrettyPrint::ToLocalized("VIDEO_BOOST_TEXT1"), "%1", PrettyPrint::ToTimeStr(next, 1, false)));

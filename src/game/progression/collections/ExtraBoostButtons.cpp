@@ -40,11 +40,7 @@ void Draw(AdWatchButton& ad, BaseButton& hard, std::string_view token, bool show
     const std::string label = PrettyPrint::ToLocalized(token);
     hard.SetText(fmt::format("<sprite name=Hard>{} {}", PrintNumber(price), label));
     hard.SetInteractable(allowed && Resolve<HardSystem>().IsEnough(price));
-    if (const int tickets = Resolve<AdSystem>().GetTickets(); tickets > 0) {
-        ad.ShowTicketsButton(tickets, label, AdPlacement::CollectionExtraBoost);
-    } else {
-        ad.ShowDefaultButton(label, showAdIcon);
-    }
+    ad.ShowAdOffer(Resolve<AdSystem>().GetTickets(), label, AdPlacement::CollectionExtraBoost, showAdIcon);
     ad.SetInteractable(allowed);
 }
 

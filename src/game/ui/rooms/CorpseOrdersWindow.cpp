@@ -133,12 +133,8 @@ int CorpseOrdersWindow::HardPrice() const {
 }
 
 void CorpseOrdersWindow::DrawAdButton(AdWatchButton& button, std::string_view token) const {
-    const std::string text = PrettyPrint::ToLocalized(token);
-    if (const int tickets = _ads->GetTickets(); tickets > 0) {
-        button.ShowTicketsButton(tickets, text, AdPlacement::None);
-    } else {
-        button.ShowDefaultButton(text, !Flags->Has(GameFlag::AllAdsRemoved) && !Flags->Has(GameFlag::TutorialRunning));
-    }
+    button.ShowAdOffer(_ads->GetTickets(), PrettyPrint::ToLocalized(token), AdPlacement::None,
+                       !Flags->Has(GameFlag::AllAdsRemoved) && !Flags->Has(GameFlag::TutorialRunning));
 }
 
 void CorpseOrdersWindow::SetHudBouncing(bool bouncing) const {

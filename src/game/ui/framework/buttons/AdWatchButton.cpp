@@ -40,6 +40,14 @@ void AdWatchButton::ShowTicketsButton(int tickets, std::string_view text, AdPlac
     _ticketsContainer->SetActive(true);
 }
 
+void AdWatchButton::ShowAdOffer(int tickets, std::string_view text, AdPlacement placement, bool showIcon) {
+    if (tickets > 0) {
+        ShowTicketsButton(tickets, text, placement);
+    } else {
+        ShowDefaultButton(text, showIcon);
+    }
+}
+
 std::string AdWatchButton::WithAdCount(std::string_view text, AdPlacement placement) const {
     const std::vector<AvailableAdParam>& limits = _params->AdParams();
     const auto limit = std::ranges::find(limits, placement, &AvailableAdParam::Placement);

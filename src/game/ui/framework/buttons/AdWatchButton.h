@@ -18,6 +18,8 @@ public:
     void ShowDefaultButton(std::string_view text, bool showIcon);
     /// Below the text it says how many ads the placement has left.
     void ShowTicketsButton(int tickets, std::string_view text, AdPlacement placement);
+    /// The tickets face while the player holds any, the ad's face otherwise.
+    void ShowAdOffer(int tickets, std::string_view text, AdPlacement placement, bool showIcon);
 
 private:
     std::string WithAdCount(std::string_view text, AdPlacement placement) const;

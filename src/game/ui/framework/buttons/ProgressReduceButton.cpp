@@ -27,11 +27,7 @@ void ProgressReduceButton::RedrawButtons(std::string_view timeLeft, int tickets,
                                          bool showIcon, AdPlacement placement) {
     const std::string text = fmt::format("{} {}{}.", PrettyPrint::ToLocalized("REDUCE"),
                                          PrintNumber(reduceTime / SecondsPerMinute), PrettyPrint::ToLocalized("MIN"));
-    if (tickets > 0) {
-        _adWatchButton->ShowTicketsButton(tickets, text, placement);
-    } else {
-        _adWatchButton->ShowDefaultButton(text, showIcon);
-    }
+    _adWatchButton->ShowAdOffer(tickets, text, placement, showIcon);
     UpdateProgress(timeLeft, hardPrice);
 }
 
