@@ -136,10 +136,6 @@ float Animator::GetFloat(std::string_view parameter) const {
     return entry != _parameters.end() ? entry->value : 0;
 }
 
-int Animator::GetInteger(std::string_view parameter) const {
-    return RoundToInt(GetFloat(parameter));
-}
-
 std::optional<std::size_t> Animator::FindState(std::string_view name) const {
     const auto state = std::ranges::find(_states, name, &State::name);
     return state != _states.end() ? std::optional<std::size_t>(state - _states.begin()) : std::nullopt;

@@ -32,7 +32,6 @@ public:
     void SetFloat(std::string_view parameter, float value);
     void SetInteger(std::string_view parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     float GetFloat(std::string_view parameter) const;
-    int GetInteger(std::string_view parameter) const;
 
 private:
     /// Clips for the values 0, 1, 2... of a parameter; between two values they are mixed.

@@ -2,7 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace qa {
 
@@ -51,10 +51,6 @@ Tween TweenFade(Graphic& graphic, float alpha, float seconds) {
 
 Tween TweenFade(CanvasGroup& group, float opacity, float seconds) {
     return TweenMember(group, &CanvasGroup::Opacity, &CanvasGroup::SetOpacity, opacity, seconds);
-}
-
-Tween TweenFill(Image& image, float amount, float seconds) {
-    return TweenMember(image, &Image::FillAmount, &Image::SetFillAmount, amount, seconds);
 }
 
 } // namespace qa

@@ -8,7 +8,6 @@ namespace qa {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 to, float seconds);
@@ -21,6 +20,5 @@ Tween TweenHeight(RectTransform& rect, float to, float seconds);
 Tween TweenColor(Graphic& graphic, Color to, float seconds);
 Tween TweenFade(Graphic& graphic, float alpha, float seconds);
 Tween TweenFade(CanvasGroup& group, float opacity, float seconds);
-Tween TweenFill(Image& image, float amount, float seconds);
 
 } // namespace qa

@@ -110,17 +110,6 @@ int Node::SiblingIndex() const {
     return static_cast<int>(std::find_if(siblings.begin(), siblings.end(), isThis) - siblings.begin());
 }
 
-void Node::SetSiblingIndex(int index) {
-    if (_parent == nullptr) {
-        return;
-    }
-    Node& parent = *_parent;
-    std::unique_ptr<Node> self = Detach();
-    parent._children.insert(parent._children.begin() + std::clamp(index, 0, parent.ChildCount()), std::move(self));
-    _parent = &parent;
-    parent.Notify(&Component::OnChildrenChanged);
-}
-
 Node& Node::Copy(Node* parent, std::optional<bool> active) {
     CopyMap copies;
     std::unique_ptr<Node> copy = CopyShape(copies);

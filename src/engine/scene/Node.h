@@ -55,8 +55,6 @@ public:
     /// Throws for a parent that is destroyed or below this node.
     void SetParent(Node* parent, Keep keep = Keep::World);
     int SiblingIndex() const;
-    /// An index out of range means the nearer end.
-    void SetSiblingIndex(int index);
     /// Whether `ancestor` is this node or one above it.
     bool IsWithin(const Node& ancestor) const;
     /// The nearest node below this one whose path ends with `path`, active or not: "Title", "Header/Title".

@@ -23,7 +23,6 @@ public:
     TestServiceBehaviour Behaviour() const { return _behaviour.Get(); }
     void SetBehaviour(TestServiceBehaviour behaviour) { _behaviour.Set(behaviour); }
     JsonLinesLog& Log() { return _log; }
-    bool IsStarted() const { return _stage == Stage::Started; }
 
     void Start(const std::string& appToken, AttributionEnvironment environment) override;
     void TrackEvent(const AttributionEvent& event) override;

@@ -15,11 +15,6 @@ TestNotificationService::TestNotificationService(Files& files, WallClock& clock)
     Read();
 }
 
-void TestNotificationService::Revoke() {
-    _permission = false;
-    Write();
-}
-
 void TestNotificationService::RegisterChannel(const NotificationChannel& channel) {
     std::erase_if(_channels, [&](const NotificationChannel& other) { return other.Id == channel.Id; });
     _channels.push_back(channel);

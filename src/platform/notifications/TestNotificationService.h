@@ -35,8 +35,6 @@ public:
     /// By id.
     const std::map<int, Scheduled>& Reminders() const { return _reminders; }
     const std::vector<NotificationChannel>& Channels() const { return _channels; }
-    /// Takes the permission back, as the player may in the system's settings.
-    void Revoke();
 
     void RegisterChannel(const NotificationChannel& channel) override;
     bool HasPermission() const override { return _permission; }

@@ -41,13 +41,10 @@ private:
     std::vector<std::string> _opened;
 };
 
+/// Its screen has no sleep to keep away.
 class SimulatedDevice : public Device {
 public:
-    void SetNeverSleep(bool neverSleep) override { _neverSleeps = neverSleep; }
-    bool NeverSleeps() const { return _neverSleeps; }
-
-private:
-    bool _neverSleeps = false;
+    void SetNeverSleep(bool /*neverSleep*/) override {}
 };
 
 /// The real disk, except that it can be filled up and does not wait for the hardware, so that long runs stay fast.

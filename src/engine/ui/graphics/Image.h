@@ -27,8 +27,6 @@ public:
     Vec4 Radii() const { return _radii; }
     void SetRadii(Vec4 radii) { _radii = radii; }
 
-    void SetBorderColor(Color color) { _borderColor = color; }
-
     bool IsGreyscale() const { return _greyscale; }
     void SetGreyscale(bool greyscale) { _greyscale = greyscale; }
 

@@ -73,7 +73,6 @@ public:
 private:
     void ArriveToHall() override { ShowOffer(); }
     void ArriveAtGate();
-    void StartKilling();
     void KillNext();
 
     std::vector<Handle<CharacterView>> _characters;

@@ -75,8 +75,6 @@ public:
 
     /// Starts the level's first helicopter crash at once. Null when it has none.
     HelicopterCrashView* InitTutorialCrashEvent();
-    /// The crashes of the level, active or not.
-    const std::vector<Handle<OneTimeEvent>>& OneTimeEvents() const { return _oneTimeEvents; }
 
     /// The ad of that placement was watched; the event that offered it pays.
     void RunAdEvent(AdPlacement placement);

@@ -64,8 +64,6 @@ public:
     std::string GetCardBonusText() const;
     /// The bonus in the case-opening window. Its colour tag is left open.
     std::string GetCardDescText() const;
-    /// Hex digits of the colour in which bonuses are written.
-    const std::string& BoostTextColor() const { return _boostTextColor; }
     Color QualityColor() const { return _colors.Of(_config->Quality); }
     /// Flies the camera to its room.
     void FocusOnRoom() const;
