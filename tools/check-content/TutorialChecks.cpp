@@ -15,6 +15,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/save/LevelInfoData.h"
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
 
 namespace qa {
@@ -132,6 +133,28 @@ void CheckParameters(const TutorialConfig& row, const BalanceConfig& balance, in
     }
 }
 
+/// The item that a room window's step presses is in the room that the window was opened on last; an item that is at its
+/// cap from the start has a button that never reacts, and the step would wait for it for ever.
+void CheckPressedItem(const std::vector<const TutorialConfig*>& rows, int position, const BalanceConfig& balance) {
+    const TutorialConfig& row = *rows[static_cast<std::size_t>(position)];
+    const std::optional<int> item = ParseInt(row.StepActionParam1);
+    if (row.StepAction != RoomInfoPressButton || !item || *item < 1) {
+        return;
+    }
+    const auto opened = std::find_if(std::make_reverse_iterator(rows.begin() + position), rows.rend(),
+                                     [](const TutorialConfig* each) { return each->StepAction == RoomInfoOpen; });
+    const std::optional<int> room = opened != rows.rend() ? ParseInt((*opened)->StepActionParam1) : std::nullopt;
+    if (!room) {
+        return;
+    }
+    const auto type = static_cast<RoomType>(*room);
+    const RoomItemConfig* config = balance.FindItem(type, *item, row.Region);
+    Require(config != nullptr, fmt::format("the window of the room {} has no item {}", EnumName(type), *item));
+    const int start = row.Region == FirstLocation.Id ? config->StartLevel : config->OtherStartLevel;
+    Require(start < (config->BoughtForHard ? 1 : config->Cap),
+            fmt::format("item {} is at its cap from the start: its button would never react", *item));
+}
+
 void CheckTutorial(const std::vector<const TutorialConfig*>& rows, const BalanceConfig& balance, Mistakes& mistakes) {
     const TutorialConfig& first = *rows.front();
     const int steps = static_cast<int>(rows.size());
@@ -144,6 +167,7 @@ void CheckTutorial(const std::vector<const TutorialConfig*>& rows, const Balance
                     "the steps of a tutorial are gathered by its id alone: one region and one kind for all of them");
             Require(row.Region >= 0, "the region is a location");
             CheckParameters(row, balance, position);
+            CheckPressedItem(rows, position, balance);
             const bool afterTip =
                 position > 0 && (rows[static_cast<std::size_t>(position) - 1]->StepAction == ShowTips ||
                                  rows[static_cast<std::size_t>(position) - 1]->StepAction == None);

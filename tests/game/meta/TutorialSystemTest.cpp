@@ -238,14 +238,28 @@ TEST_F(TutorialSystemTest, AnOpenCaseStaysWhenATutorialIsOnlyQueued) {
 }
 
 TEST_F(TutorialSystemTest, TheContentCheckRefusesStepsThatWouldHang) {
-    std::vector<TutorialConfig> rows{Row(1, ShowTips, "NO_SUCH_TIP"), Row(1, RoomInfoPressCharacter),
-                                     Row(1, FocusOnRoom, "99"),       Row(1, SetFlags, "UIOpened;Nonsense"),
-                                     Row(1, StopCemeteryToGrave),     Row(1, CheckIsBought, "1", "0"),
-                                     Row(1, FocusOnItem, "3099"),     Row(2, AddCurrency, "1", "50", Village.Id)};
+    std::vector<TutorialConfig> rows{Row(1, ShowTips, "NO_SUCH_TIP"),
+                                     Row(1, RoomInfoPressCharacter),
+                                     Row(1, FocusOnRoom, "99"),
+                                     Row(1, SetFlags, "UIOpened;Nonsense"),
+                                     Row(1, StopCemeteryToGrave),
+                                     Row(1, CheckIsBought, "1", "0"),
+                                     Row(1, FocusOnItem, "3099"),
+                                     Row(1, RoomInfoOpen, "1"),
+                                     Row(1, RoomInfoPressButton, "99"),
+                                     Row(1, RoomInfoPressButton, "1"),
+                                     Row(2, AddCurrency, "1", "50", Village.Id)};
     for (int step = 0; TutorialConfig & row : rows) {
         row.StepId = row.Id == 1 ? ++step : 2;
     }
-    _editBalance = [rows](BalanceConfig& balance) { balance.Tutorial = rows; };
+    _editBalance = [rows](BalanceConfig& balance) {
+        balance.Tutorial = rows;
+        for (RoomItemConfig& item : balance.Items) {
+            if (item.RoomType == RoomType::Hall && item.ItemId == 1) {
+                item.Cap = item.StartLevel;
+            }
+        }
+    };
     Begin();
     Mistakes mistakes;
     CheckTutorials(mistakes);
@@ -254,7 +268,8 @@ TEST_F(TutorialSystemTest, TheContentCheckRefusesStepsThatWouldHang) {
                 testing::IsSupersetOf({HasSubstr("NO_SUCH_TIP"), HasSubstr("the tap that ends a tip"),
                                        HasSubstr("no room"), HasSubstr("'Nonsense' is no flag"),
                                        HasSubstr("makes no step"), HasSubstr("forward only"), HasSubstr("no item"),
-                                       HasSubstr("numbered from 1"), HasSubstr("tutorial 116, which has no steps")}));
+                                       HasSubstr("numbered from 1"), HasSubstr("tutorial 116, which has no steps"),
+                                       HasSubstr("Hall has no item 99"), HasSubstr("item 1 is at its cap")}));
 }
 
 } // namespace
