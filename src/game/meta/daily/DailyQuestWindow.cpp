@@ -109,14 +109,14 @@ void DailyQuestItem::SetConfig(GameTask& quest) {
     _text->SetText(PrettyPrint::ToLocalized("TASK_" + ToUpper(EnumName(quest.Type()))));
     _pointsAmount->SetText(std::to_string(Points(quest)));
     if (const Reward* reward = quest.GetReward()) {
-        const std::string type(EnumName(reward->Type));
+        // The icon is that of the location's own currency: an event's town pays in its own.
+        const std::string icon = Resolve<GameSystem>().GetIconText(reward->Type, reward->Id);
         if (reward->Type == GameParamType::Soft) {
             _rewardsText->SetText(
-                fmt::format("<sprite name=Hard>+{} ", Gems(quest)) +
-                fmt::format("<sprite name={}>+{}", type,
+                fmt::format("<sprite name=Hard>+{} {}+{}", Gems(quest), icon,
                             PrettyPrint::ToFormattedString(IncomeOr(reward->Amount, SoftWithoutIncome))));
         } else {
-            _rewardsText->SetText(fmt::format("<sprite name=Hard>{} <sprite name={}>{}", Gems(quest), type,
+            _rewardsText->SetText(fmt::format("<sprite name=Hard>{} {}{}", Gems(quest), icon,
                                               PrettyPrint::ToFormattedString(reward->Amount)));
         }
     } else {
