@@ -6,13 +6,8 @@
 #include "platform/Links.h"
 #include "platform/Platform.h"
 #include "platform/WallClock.h"
-#include "platform/ads/TestAdService.h"
-#include "platform/analytics/TestAttribution.h"
-#include "platform/analytics/TestEventAnalytics.h"
-#include "platform/analytics/TestRemoteConfig.h"
 #include "platform/files/FolderFiles.h"
-#include "platform/notifications/TestNotificationService.h"
-#include "platform/store/TestStoreService.h"
+#include "platform/services/StandIns.h"
 
 namespace qa {
 
@@ -44,12 +39,12 @@ public:
     Files& GetFiles() override { return _files; }
     Links& GetLinks() override { return _links; }
     Device& GetDevice() override { return _device; }
-    AdService& GetAds() override { return _ads; }
-    EventAnalyticsService& GetEventAnalytics() override { return _eventAnalytics; }
-    RemoteConfigService& GetRemoteConfig() override { return _remoteConfig; }
-    AttributionService& GetAttribution() override { return _attribution; }
-    NotificationService& GetNotifications() override { return _notifications; }
-    StoreService& GetStore() override { return _store; }
+    AdService& GetAds() override { return _standIns.Ads; }
+    EventAnalyticsService& GetEventAnalytics() override { return _standIns.EventAnalytics; }
+    RemoteConfigService& GetRemoteConfig() override { return _standIns.RemoteConfig; }
+    AttributionService& GetAttribution() override { return _standIns.Attribution; }
+    NotificationService& GetNotifications() override { return _standIns.Notifications; }
+    StoreService& GetStore() override { return _standIns.Store; }
 
 private:
     SystemClock _clock;
@@ -57,12 +52,7 @@ private:
     FolderFiles _files;
     BrowserLinks _links;
     DesktopDevice _device;
-    TestAdService _ads{_files};
-    TestEventAnalytics _eventAnalytics{_files};
-    TestRemoteConfig _remoteConfig{_files, _clock};
-    TestAttribution _attribution{_files};
-    TestNotificationService _notifications{_files, _clock};
-    TestStoreService _store{_files};
+    StandIns _standIns{_files, _clock};
 };
 
 } // namespace qa

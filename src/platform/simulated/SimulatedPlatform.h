@@ -9,13 +9,8 @@
 #include "platform/Links.h"
 #include "platform/Platform.h"
 #include "platform/WallClock.h"
-#include "platform/ads/TestAdService.h"
-#include "platform/analytics/TestAttribution.h"
-#include "platform/analytics/TestEventAnalytics.h"
-#include "platform/analytics/TestRemoteConfig.h"
 #include "platform/files/FolderFiles.h"
-#include "platform/notifications/TestNotificationService.h"
-#include "platform/store/TestStoreService.h"
+#include "platform/services/StandIns.h"
 
 namespace qa {
 
@@ -68,12 +63,12 @@ public:
     FolderFiles& GetFiles() override { return _files; }
     SimulatedLinks& GetLinks() override { return _links; }
     SimulatedDevice& GetDevice() override { return _device; }
-    TestAdService& GetAds() override { return _ads; }
-    TestEventAnalytics& GetEventAnalytics() override { return _eventAnalytics; }
-    TestRemoteConfig& GetRemoteConfig() override { return _remoteConfig; }
-    TestAttribution& GetAttribution() override { return _attribution; }
-    TestNotificationService& GetNotifications() override { return _notifications; }
-    TestStoreService& GetStore() override { return _store; }
+    TestAdService& GetAds() override { return _standIns.Ads; }
+    TestEventAnalytics& GetEventAnalytics() override { return _standIns.EventAnalytics; }
+    TestRemoteConfig& GetRemoteConfig() override { return _standIns.RemoteConfig; }
+    TestAttribution& GetAttribution() override { return _standIns.Attribution; }
+    TestNotificationService& GetNotifications() override { return _standIns.Notifications; }
+    TestStoreService& GetStore() override { return _standIns.Store; }
 
     /// While the disk is full, every later write fails half way.
     void SetDiskFull(bool full);
@@ -84,12 +79,7 @@ private:
     FolderFiles _files;
     SimulatedLinks _links;
     SimulatedDevice _device;
-    TestAdService _ads{_files};
-    TestEventAnalytics _eventAnalytics{_files};
-    TestRemoteConfig _remoteConfig{_files, _clock};
-    TestAttribution _attribution{_files};
-    TestNotificationService _notifications{_files, _clock};
-    TestStoreService _store{_files};
+    StandIns _standIns{_files, _clock};
 };
 
 } // namespace qa
