@@ -119,8 +119,9 @@ bool WaitsForManager(const RoomView& room, const CardUI& card) {
 } // namespace
 
 bool RaiseWaitedForManager(Player& player) {
-    // A tutorial that is due may want to show the manager's next level itself.
-    if (!Resolve<TutorialSystem>().GetData().empty()) {
+    // The tutorial of a manager's level, when it is due, shows that itself.
+    const std::vector<int>& queued = Resolve<TutorialSystem>().GetData();
+    if (std::ranges::find(queued, TutorialSystem::CardUpgradeTutorialId) != queued.end()) {
         return false;
     }
     const auto& game = Resolve<GameSystem>();
