@@ -1,6 +1,7 @@
 #include "game/save/SaveSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/object/Log.h"
 #include "engine/object/Strings.h"
@@ -86,9 +87,23 @@ void SaveSystem::Tick(float deltaTime) {
 }
 
 void SaveSystem::SaveAll() {
+    if (_batches > 0) {
+        _isSaveAwaitingBatch = true;
+        return;
+    }
     _saveTimer = 0;
     if (!_isNoSave && _loading->IsEndLoadGame() && !_isLevelDestroyed && !_flags->Has(GameFlag::TutorialRunning)) {
         SaveAllData();
+    }
+}
+
+SaveBatch::SaveBatch(SaveSystem& save) : _save(&save) {
+    ++_save->_batches;
+}
+
+SaveBatch::~SaveBatch() {
+    if (--_save->_batches == 0 && std::exchange(_save->_isSaveAwaitingBatch, false)) {
+        _save->SaveAll();
     }
 }
 

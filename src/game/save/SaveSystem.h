@@ -34,6 +34,7 @@ public:
     void Tick(float deltaTime) override;
 
     /// Saves, unless the game has not loaded yet, is between two levels or runs a tutorial. Never waits for the disk.
+    /// Inside a `SaveBatch` the save waits for the batch's end.
     void SaveAll();
     /// The last save of the level that is about to go. Nothing is saved from now until `EndSpawnLevel`.
     void StartDestroyLevel();
@@ -71,6 +72,8 @@ public:
     Event<> Saved;
 
 private:
+    friend class SaveBatch;
+
     void SaveAllData();
     void LoadLevelData();
     void Wipe();
@@ -99,6 +102,21 @@ private:
     bool _isSave = false;
     bool _isNoSave = false;
     bool _isLevelDestroyed = true;
+    int _batches = 0;
+    bool _isSaveAwaitingBatch = false;
+};
+
+/// Changes that must reach the files together, such as a reward and the mark that it was taken: the saves asked for
+/// while one lives are made once, when the outermost ends, so that no file ever holds one change without the other.
+class SaveBatch {
+public:
+    explicit SaveBatch(SaveSystem& save);
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+private:
+    SaveSystem* _save;
 };
 
 } // namespace qa

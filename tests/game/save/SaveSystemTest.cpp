@@ -159,6 +159,23 @@ TEST_F(SaveSystemTest, SavesNothingWhileLoadingOrInATutorial) {
     EXPECT_EQ(Text("main"), before);
 }
 
+TEST_F(SaveSystemTest, ABatchSavesOnceAtItsOutermostEndWithEveryChangeInIt) {
+    Start();
+    Save().SaveAll();
+    const std::string before = Text("main");
+    {
+        const SaveBatch batch(Save());
+        // A payment saves on its own; the mark that it was taken comes after it.
+        Resolve<GameSystem>().AddCurrency(Hard, 5, GetCurrencyPlace::DailyRewards);
+        {
+            const SaveBatch inner(Save());
+            Save().SaveAll();
+        }
+        EXPECT_EQ(Text("main"), before);
+    }
+    EXPECT_THAT(Text("main"), HasSubstr(R"({"Type":2,"Value":5})"));
+}
+
 TEST_F(SaveSystemTest, AnUnreadableFileIsSetAsideAndTheOthersKeepTheirProgress) {
     for (const SaveFile& file : SaveFiles) {
         const std::string sample(file.sample);

@@ -231,6 +231,7 @@ void DailyQuestItem::Claim() {
     _uiFactory->SpawnResourceBubble(reward->Type, reward->Amount, from);
     _uiFactory->SpawnResourceBubble(GameParamType::DailyQuestCurrency, reward->Amount, from);
     // Everything that the claim changes is saved at once, so that a kill neither pays twice nor loses the claim.
+    const SaveBatch batch(Resolve<SaveSystem>());
     Value(GameParamType::DailyQuestsRewardCounter).Change(static_cast<float>(Points(quest)));
     game.AddCurrency(GameParamType::Hard, static_cast<float>(Gems(quest)), GetCurrencyPlace::DailyQuest);
     if (reward->Type == GameParamType::Soft) {
@@ -473,6 +474,8 @@ void DailyQuestWindow::OnPressedGet() {
         Log::Warning("The daily box has no offer {} to roll it", BoxOfferId);
         return;
     }
+    // The mark and every card of the box reach the files together.
+    const SaveBatch batch(Resolve<SaveSystem>());
     received.SetValue(1);
     const std::vector<CardsWindow::RewardConfig> items =
         Resolve<CardsFactory>().GetBoxItems(offer->Id, offer->Value, offer->Value1);

@@ -164,6 +164,7 @@ void DailyRewardsWindow::OnPressedReceive() {
     }
     const int day = CurrentDay();
     // The reward and the taken mark are saved together, so that a kill neither pays twice nor loses the day.
+    const SaveBatch batch(Resolve<SaveSystem>());
     if (const DailyRewardConfig* row = RowOfDay(day); row != nullptr && row->Reward) {
         const Reward& reward = *row->Reward;
         _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::DailyRewards, reward.Id, false);
