@@ -80,6 +80,16 @@ bool Player::TapInPlace(Vec3 point) {
     return true;
 }
 
+bool Player::TapWhere(const Node& node) {
+    const std::optional<Vec2> pixel = PixelOf(node);
+    if (!pixel) {
+        return false;
+    }
+    _app->Tap(*pixel);
+    Glance();
+    return true;
+}
+
 void Player::CloseWindows() {
     for (int closed = 0; closed < MostWindows && CloseFrontWindow(); ++closed) {
         Glance();

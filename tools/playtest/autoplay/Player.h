@@ -34,6 +34,8 @@ public:
     bool TapInWorld(Vec3 point);
     /// Taps that point of the map where it is, if it is on the screen: for when the map cannot be dragged.
     bool TapInPlace(Vec3 point);
+    /// Taps where that node is drawn, whatever is under it: where the tutorial's arrow points.
+    bool TapWhere(const Node& node);
     /// Closes every window that has a way to be closed, known or not.
     void CloseWindows();
     /// Waits for a window to come or go.

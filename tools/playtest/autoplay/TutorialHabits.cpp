@@ -50,7 +50,11 @@ bool FollowTutorial(Player& player) {
     if (const BaseView* allowed = Resolve<InputSystem>().AllowedToTouch();
         allowed != nullptr && Resolve<TutorialArrow>().Pointer() != nullptr) {
         static std::size_t attempt = 0;
-        player.TapInPlace(allowed->GetNode().Position() + TapSpots.at(attempt++ % TapSpots.size()));
+        // Close up on a tall screen the room's middle can lie off it, while the arrow still shows a part in view.
+        if (!player.TapInPlace(allowed->GetNode().Position() + TapSpots.at(attempt++ % TapSpots.size())) &&
+            !player.TapWhere(*Resolve<TutorialArrow>().Pointer())) {
+            player.Glance();
+        }
         return true;
     }
     // The town's skills: one is learnt if there are the stars for it, and the window is closed.
