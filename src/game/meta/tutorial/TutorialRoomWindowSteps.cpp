@@ -1,0 +1,147 @@
+// The steps that lead through the windows of the rooms: a room's own, the cemetery's, a new building's and the
+// orders'.
+#include "engine/ui/RectTransform.h"
+#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/meta/tutorial/TutorialStepHelpers.h"
+#include "game/progression/cards/CardInfoWindow.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/buttons/Buttons.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/CemeteryWindow.h"
+#include "game/ui/rooms/CorpseOrdersWindow.h"
+#include "game/ui/rooms/NewBuildingWindow.h"
+#include "game/ui/rooms/RoomInfoItem.h"
+#include "game/ui/rooms/RoomInfoWindow.h"
+#include "game/world/camera/InputSystem.h"
+#include "game/world/rooms/RoomView.h"
+#include "game/world/rooms/RoomsFactory.h"
+
+namespace qa {
+
+using namespace tutorial_steps;
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoOpen>(const StepArgs& args) {
+    return [this, text = args.Text, value = args.Value] {
+        RoomView* room = RoomOf(text, value);
+        if (room == nullptr) {
+            return Await::Next();
+        }
+        _input->SetAllowedToTouch(room);
+        _arrow->ShowCenterOfScreen();
+        return Await::Opens<RoomInfoWindow>();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoPressButton>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        auto* window = _windows->GetLocationWindow<RoomInfoWindow>();
+        if (window == nullptr) {
+            return Await::Next();
+        }
+        if (value >= 1) {
+            if (window->GetButton(value) == nullptr) {
+                return Await::Next();
+            }
+            window->PressButton(value);
+            return PointAt(&window->UpgradeButton());
+        }
+        return PointAt(window->GetTutorialButton(value));
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoSelectItem>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        auto* window = _windows->GetLocationWindow<RoomInfoWindow>();
+        RoomInfoItem* row = window != nullptr ? window->GetButton(value) : nullptr;
+        if (row == nullptr) {
+            return Await::Next();
+        }
+        _arrow->Show(row->GetRectTransform());
+        window->FocusOnItem(*row);
+        BaseButton::SetAllowedButton(&row->Button());
+        return Await::Press(&row->Button());
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoPressCharacter>(const StepArgs& /*args*/) {
+    return [this] {
+        auto* window = _windows->GetLocationWindow<RoomInfoWindow>();
+        return window != nullptr ? PointAt(window->GetTutorialButton(0)) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoClose>(const StepArgs& /*args*/) {
+    return [this] {
+        _windows->CloseWindow<RoomInfoWindow>();
+        _windows->CloseWindow<CardInfoWindow>();
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CemeteryOpen>(const StepArgs& /*args*/) {
+    return [this] {
+        RoomView* room = Rooms().GetRoom(RoomType::Cemetery);
+        if (room == nullptr) {
+            return Await::Next();
+        }
+        _input->SetAllowedToTouch(room);
+        _arrow->ShowCenterOfScreen();
+        return Await::Opens<CemeteryWindow>();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CemeteryPressButton>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        auto* window = _windows->GetLocationWindow<CemeteryWindow>();
+        if (window == nullptr) {
+            return Await::Next();
+        }
+        return PointAt(value >= 1 ? &window->MorticianHireButton() : window->GetTutorialButton(value));
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<CemeteryClose>(const StepArgs& /*args*/) {
+    return [this] {
+        _windows->CloseWindow<CemeteryWindow>();
+        return Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<BuyRoomOpen>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        RoomView* room = Rooms().GetRoom(static_cast<RoomType>(value));
+        if (room == nullptr) {
+            return Await::Next();
+        }
+        _input->SetAllowedToTouch(room);
+        _arrow->ShowCenterOfScreen();
+        return Await::Opens<NewBuildingWindow>();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<BuyRoomPressButton>(const StepArgs& /*args*/) {
+    return [this] {
+        auto* window = _windows->GetLocationWindow<NewBuildingWindow>();
+        return window != nullptr ? PointAt(window->GetTutorialButton(0)) : Await::Next();
+    };
+}
+
+template <>
+TutorialSystem::Step TutorialSystem::MakeStep<OrderWindowPressButton>(const StepArgs& args) {
+    return [this, value = args.Value] {
+        auto* window = _windows->GetLocationWindow<CorpseOrdersWindow>();
+        return window != nullptr ? PointAt(window->GetTutorialButton(value)) : Await::Next();
+    };
+}
+
+} // namespace qa
