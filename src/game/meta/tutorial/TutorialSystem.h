@@ -100,8 +100,6 @@ public:
     Event<> OnStart;
 
 private:
-    friend class TutorialSteps;
-
     void OnLevelStarted();
     bool IsCanStartSettings(int tutorialId) const;
     void StartTutorialSteps(int tutorialId, int stepId);
