@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/Node.h"
@@ -31,15 +34,29 @@ using testing::StartsWith;
 
 constexpr int Group = 5;
 constexpr int SkillBoost = 9101;
+constexpr int Town = 192;
 
 LongTimeEventConfig Row(int id, DateTime show, DateTime start, DateTime end) {
     LongTimeEventConfig row;
     row.EventId = id;
-    row.RegionId = 192;
+    row.RegionId = Town;
     row.RewardGroupId = Group;
     row.StartShowButtonDateString = show.ToString();
     row.StartDateString = start.ToString();
     row.EndDateString = end.ToString();
+    return row;
+}
+
+/// A task of the town that is done on arrival.
+TaskConfig ArrivalTask(int id, std::string reward, TaskAction completed = TaskAction::None) {
+    TaskConfig row;
+    row.ID = id;
+    row.Region = Town;
+    row.TaskType = GameEvents::Launch;
+    row.Var3 = "1";
+    row.RewardText = std::move(reward);
+    row.ActionCompleted = completed;
+    row.OnParsed();
     return row;
 }
 
@@ -342,19 +359,7 @@ TEST_F(EventLocationTest, ASavedEventWithoutItsRowOrWithBadDatesIsNoEvent) {
 TEST_F(EventLocationTest, AnEventTaskOnceFinishedIsNeitherOfferedNorPaidAgain) {
     UseRunningEvent();
     _edit = [](BalanceConfig& balance) {
-        TaskConfig arrive;
-        arrive.ID = 1;
-        arrive.Region = 192;
-        arrive.TaskType = GameEvents::Launch;
-        arrive.Var3 = "1";
-        arrive.RewardText = "Hard-3";
-        TaskConfig second = arrive;
-        second.ID = 2;
-        second.RewardText = "Hard-4";
-        balance.EventLocationTasks = {arrive, second};
-        for (TaskConfig& row : balance.EventLocationTasks) {
-            row.OnParsed();
-        }
+        balance.EventLocationTasks = {ArrivalTask(1, "Hard-3"), ArrivalTask(2, "Hard-4")};
     };
     Begin();
     Play(1);
@@ -395,18 +400,10 @@ TEST_F(EventLocationTest, AnEventTaskOnceFinishedIsNeitherOfferedNorPaidAgain) {
 TEST_F(EventLocationTest, TheSkillTutorialOfATaskOpensTheSkillsAndEndsWhenTheyClose) {
     UseRunningEvent();
     _edit = [](BalanceConfig& balance) {
-        TaskConfig arrive;
-        arrive.ID = 1;
-        arrive.Region = 192;
-        arrive.TaskType = GameEvents::Launch;
-        arrive.Var3 = "1";
-        arrive.RewardText = "EventSkillTokens-10";
-        arrive.ActionCompleted = TaskAction::StartTutorialSkill;
-        arrive.OnParsed();
-        balance.EventLocationTasks = {arrive};
+        balance.EventLocationTasks = {ArrivalTask(1, "EventSkillTokens-10", TaskAction::StartTutorialSkill)};
         TutorialConfig skills;
         skills.Id = EventLocationTaskSystem::SkillTutorialId;
-        skills.Region = 192;
+        skills.Region = Town;
         skills.StepId = 1;
         skills.StepAction = TutorialStepAction::SkillTutorial;
         skills.TutorialType = TutorialType::Event;
