@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "game/core/CoreTest.h"
 #include "game/meta/tutorial/TutorialSystem.h"
@@ -58,25 +59,44 @@ TEST_F(TutorialPlayTest, ASensiblePlayerMeetsEveryTutorialOfTheFirstHour) {
     EXPECT_FALSE(_tutorial->TutorialRunning());
 }
 
-class KilledTutorialTest : public TutorialPlayTest, public testing::WithParamInterface<int> {};
+/// Where the game is killed in the first tutorial, and the tip from which it goes on: the last one that waited before,
+/// which saved the game. Saving is off between its tips, so cash and staff come back as they were at that tip.
+struct KilledAt {
+    int step;
+    int resumedStep;
+};
 
-TEST_P(KilledTutorialTest, AGameKilledAtAStepOfTheFirstTutorialPlaysItAgainToTheEnd) {
+class KilledTutorialTest : public TutorialPlayTest, public testing::WithParamInterface<KilledAt> {};
+
+TEST_P(KilledTutorialTest, AGameKilledInTheFirstTutorialGoesOnFromItsLastTipToTheEnd) {
     Begin();
     Player player(*this);
-    while (_tutorial->TutorialRunning() && _tutorial->CurrentStepIndex() < GetParam() && Player::Now() < 240) {
+    float cashAtTip = -1;
+    while (_tutorial->TutorialRunning() && Player::Now() < 240) {
+        if (_tutorial->CurrentStepIndex() == GetParam().resumedStep) {
+            cashAtTip = Value(GameParamType::Soft);
+        }
+        if (_tutorial->CurrentStepIndex() >= GetParam().step) {
+            break;
+        }
         FollowTutorial(player);
     }
-    ASSERT_GE(_tutorial->CurrentStepIndex(), GetParam());
+    ASSERT_GE(_tutorial->CurrentStepIndex(), GetParam().step);
     Kill();
     Begin();
     EXPECT_EQ(_tutorial->CurrentTutorialId(), TutorialSystem::FirstTutorialId);
-    EXPECT_EQ(_tutorial->CurrentStepIndex(), 0);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), GetParam().resumedStep);
+    // The grant of the first hire is neither lost nor paid again.
+    EXPECT_EQ(Value(GameParamType::Soft), cashAtTip);
     EXPECT_TRUE(FollowFor(240));
     EXPECT_TRUE(_flags->Has(GameFlag::TutorialFinished));
 }
 
-// The tip, the phone, the hearse, embalming, the room's window.
-INSTANTIATE_TEST_SUITE_P(Steps, KilledTutorialTest, testing::Values(0, 2, 6, 9, 15, 17));
+// At its first tip, the phone, the hearse, the tip after the embalming, after the grant, and in the room's window.
+INSTANTIATE_TEST_SUITE_P(Steps, KilledTutorialTest,
+                         testing::Values(KilledAt{0, 0}, KilledAt{2, 0}, KilledAt{6, 3}, KilledAt{8, 8},
+                                         KilledAt{15, 12}, KilledAt{17, 12}),
+                         [](const auto& info) { return "At" + std::to_string(info.param.step); });
 
 } // namespace
 } // namespace qa

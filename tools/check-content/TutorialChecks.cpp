@@ -203,6 +203,22 @@ void CheckTutorials(Mistakes& mistakes) {
             mistakes.Add(row.Source, "ActionStart runs again at every load: start a tutorial from ActionFinish");
         }
     }
+    std::set<int> unsaved;
+    for (const UnsavedTutorial& row : balance.UnsavedTutorials) {
+        if (!tutorials.contains(row.Id)) {
+            mistakes.Add(row.Source, fmt::format("the tutorial {} has no steps", row.Id));
+        } else if (!unsaved.insert(row.Id).second) {
+            mistakes.Add(row.Source, fmt::format("the tutorial {} is listed twice", row.Id));
+        }
+    }
+    // A grant that a replay after a kill would make again, unless saving waits for the tutorial's end.
+    for (const auto& [id, rows] : tutorials) {
+        const auto grant = std::ranges::find(rows, AddCurrency, &TutorialConfig::StepAction);
+        if (grant != rows.end() && std::next(grant) != rows.end() && !unsaved.contains(id)) {
+            mistakes.Add((*grant)->Source,
+                         "a replay after a kill would grant this again: list the tutorial in UnsavedTutorials.csv");
+        }
+    }
     for (const int id : RequiredTutorials) {
         if (!tutorials.contains(id)) {
             mistakes.Add(fmt::format("Tutorial.csv: the game starts the tutorial {}, which has no steps", id));

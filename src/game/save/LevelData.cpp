@@ -116,7 +116,9 @@ void LevelData::CollectData() {
     Corpses = corpses.GetCorpsesData();
     CemeteryProgresses = corpses.GetCemeteryData();
     CorpseOrders = corpses.GetOrdersData();
-    TutorialQueue = Resolve<TutorialSystem>().GetData();
+    const TutorialSystem& tutorial = Resolve<TutorialSystem>();
+    TutorialQueue = tutorial.GetData();
+    TutorialResume = tutorial.GetResumeData();
 }
 
 void LevelData::Load(const LoadSteps& step) const {
@@ -133,7 +135,7 @@ void LevelData::Load(const LoadSteps& step) const {
         RestoreInCorpseStore(Corpses);
     });
     step("LoadCorpseOrdersData", [&] { RestoreInCorpseStore(CorpseOrders); });
-    step("LoadTutorialData", [&] { Resolve<TutorialSystem>().LoadFromData(TutorialQueue); });
+    step("LoadTutorialData", [&] { Resolve<TutorialSystem>().LoadFromData(TutorialQueue, TutorialResume); });
 }
 
 } // namespace qa

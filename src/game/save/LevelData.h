@@ -27,6 +27,7 @@ struct LevelData {
     std::vector<CorpseOrderData> CorpseOrders;
     std::vector<CemeteryProgressData> CemeteryProgresses;
     std::vector<int> TutorialQueue;
+    TutorialResumeData TutorialResume;
 
     /// Fills the record from the running game.
     void CollectData();

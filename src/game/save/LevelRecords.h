@@ -22,6 +22,13 @@ inline int SavedBuildingSeconds(float elapsed) {
     return std::max(1, ToInt(elapsed));
 }
 
+/// The tip at which a tutorial that holds saving off goes on after a kill: the one that waited when the file was
+/// written.
+struct TutorialResumeData {
+    int Id = 0; ///< No tutorial is to go on at a tip when 0.
+    int StepId = 0;
+};
+
 struct RoomData {
     RoomType Type = RoomType::None;
     bool Unlocked = false;

@@ -254,6 +254,11 @@ void Keys(auto& key, CemeteryProgressData& data) {
     key("DEBUG", data.Debug);
 }
 
+void Keys(auto& key, TutorialResumeData& data) {
+    key("Id", data.Id, CountLimits);
+    key("StepId", data.StepId, CountLimits);
+}
+
 void Keys(auto& key, LevelData& data) {
     key("Soft", data.Soft);
     key("TimeStr", data.TimeStr);
@@ -269,6 +274,7 @@ void Keys(auto& key, LevelData& data) {
     key("CorpseOrders", data.CorpseOrders);
     key("CemeteryProgresses", data.CemeteryProgresses);
     key("TutorialQueue", data.TutorialQueue);
+    key("TutorialResume", data.TutorialResume);
 
     // The format has these three, but they hold nothing.
     int mapId = 0;

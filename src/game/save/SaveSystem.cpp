@@ -5,10 +5,10 @@
 
 #include "engine/object/Log.h"
 #include "engine/object/Strings.h"
-#include "game/core/flags/GameFlags.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/data/CollectionExtensions.h"
 #include "game/data/ProjectSettings.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SaveJson.h"
@@ -92,7 +92,7 @@ void SaveSystem::SaveAll() {
         return;
     }
     _saveTimer = 0;
-    if (!_isNoSave && _loading->IsEndLoadGame() && !_isLevelDestroyed && !_flags->Has(GameFlag::TutorialRunning)) {
+    if (!_isNoSave && _loading->IsEndLoadGame() && !_isLevelDestroyed && !Resolve<TutorialSystem>().HoldsSaving()) {
         SaveAllData();
     }
 }

@@ -17,7 +17,6 @@ namespace qa {
 
 class Device;
 class Files;
-class GameFlags;
 class LoadingSystem;
 class Preferences;
 class ProjectSettings;
@@ -33,7 +32,8 @@ public:
     void Init();
     void Tick(float deltaTime) override;
 
-    /// Saves, unless the game has not loaded yet, is between two levels or runs a tutorial. Never waits for the disk.
+    /// Saves, unless the game has not loaded yet, is between two levels or a tutorial holds saving off. Never waits for
+    /// the disk.
     /// Inside a `SaveBatch` the save waits for the batch's end.
     void SaveAll();
     /// The last save of the level that is about to go. Nothing is saved from now until `EndSpawnLevel`.
@@ -87,7 +87,6 @@ private:
 
     Inject<Device> _device;
     Inject<Files> _files;
-    Inject<GameFlags> _flags;
     Inject<LoadingSystem> _loading;
     Inject<Preferences> _preferences;
     Inject<ProjectSettings> _settings;

@@ -113,6 +113,54 @@ TEST_F(TutorialSystemTest, ANewGamePlaysTheFirstTutorialWithoutSavingAndOnlyTheP
     EXPECT_EQ(Value(GameParamType::Hard), gems + 50);
 }
 
+// 6 is one of the tutorials that hold saving off, and the flag it sets would bar a new start; 114 is not.
+TEST_F(TutorialSystemTest, AKilledTutorialGoesOnFromItsLastTipOrPlaysAgainAndPaysOnce) {
+    const auto store = std::to_string(int(GamePlayElement::StoreButton));
+    BeginWith({Row(1, ShowTips, "REWARDS"), Row(6, ShowTips, "REWARDS"), Row(6, AddCurrency, "1", "50"),
+               Row(6, SetFlags, "UIOpened"), Row(6, FocusGamePlayElement, store), Row(6, ShowTips, "REWARDS"),
+               Row(6, FocusGamePlayElement, store), Row(114, ShowTips, "REWARDS")});
+    ReadTip();
+    const float gems = Value(GameParamType::Hard);
+
+    Start(6);
+    Play(4);
+    ReadTip();
+    // Paid, and waiting for the store's button: nothing is saved now.
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 3);
+    EXPECT_TRUE(_tutorial->HoldsSaving());
+    Play(7);
+    KillAndBegin();
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 6);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 0);
+    EXPECT_EQ(Value(GameParamType::Hard), gems);
+
+    ReadTip();
+    HudButton(GamePlayElement::StoreButton).SimulateClick();
+    Play(1);
+    // Its second tip saves while it waits, and the tutorial goes on from there though its flag is set.
+    ASSERT_EQ(_tutorial->CurrentStepIndex(), 4);
+    EXPECT_FALSE(_tutorial->HoldsSaving());
+    Play(4);
+    KillAndBegin();
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 6);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 4);
+    EXPECT_TRUE(TipShown());
+    EXPECT_EQ(Value(GameParamType::Hard), gems + 50);
+    ReadTip();
+    HudButton(GamePlayElement::StoreButton).SimulateClick();
+    Play(1);
+    EXPECT_FALSE(Running());
+
+    // Any other saves as it goes, and plays again after a kill.
+    Start(114);
+    Resolve<GameSystem>().AddCurrency(GameParamType::Hard, 5, GetCurrencyPlace::None);
+    EXPECT_FALSE(_tutorial->HoldsSaving());
+    Play(4);
+    KillAndBegin();
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), 114);
+    EXPECT_EQ(Value(GameParamType::Hard), gems + 55);
+}
+
 TEST_F(TutorialSystemTest, TheQueueGoesMainTutorialsFirstAndOthersAMinuteLater) {
     BeginWith({Row(1, ShowTips, "REWARDS"), Row(5, ShowTips, "REWARDS"), Row(100, ShowTips, "REWARDS"),
                Row(104, ShowTips, "REWARDS")});
@@ -248,12 +296,18 @@ TEST_F(TutorialSystemTest, TheContentCheckRefusesStepsThatWouldHang) {
                                      Row(1, RoomInfoOpen, "1"),
                                      Row(1, RoomInfoPressButton, "99"),
                                      Row(1, RoomInfoPressButton, "1"),
-                                     Row(2, AddCurrency, "1", "50", Village.Id)};
-    for (int step = 0; TutorialConfig & row : rows) {
-        row.StepId = row.Id == 1 ? ++step : 2;
+                                     Row(2, AddCurrency, "1", "50", Village.Id),
+                                     Row(4, AddCurrency, "1", "50"),
+                                     Row(4, ShowTips, "REWARDS")};
+    int step = 0;
+    int grantingStep = 0;
+    for (TutorialConfig& row : rows) {
+        row.StepId = row.Id == 1 ? ++step : row.Id == 2 ? 2 : ++grantingStep;
     }
     _editBalance = [rows](BalanceConfig& balance) {
         balance.Tutorial = rows;
+        balance.UnsavedTutorials.push_back({});
+        balance.UnsavedTutorials.back().Id = 9;
         for (RoomItemConfig& item : balance.Items) {
             if (item.RoomType == RoomType::Hall && item.ItemId == 1) {
                 item.Cap = item.StartLevel;
@@ -269,7 +323,8 @@ TEST_F(TutorialSystemTest, TheContentCheckRefusesStepsThatWouldHang) {
                                        HasSubstr("no room"), HasSubstr("'Nonsense' is no flag"),
                                        HasSubstr("makes no step"), HasSubstr("forward only"), HasSubstr("no item"),
                                        HasSubstr("numbered from 1"), HasSubstr("tutorial 116, which has no steps"),
-                                       HasSubstr("Hall has no item 99"), HasSubstr("item 1 is at its cap")}));
+                                       HasSubstr("Hall has no item 99"), HasSubstr("item 1 is at its cap"),
+                                       HasSubstr("would grant this again"), HasSubstr("tutorial 9 has no steps")}));
 }
 
 } // namespace

@@ -87,6 +87,7 @@ BalanceConfig BalanceConfig::Load(const std::filesystem::path& folder, const std
     read("TutorialConditions", balance.TutorialConditions);
     read("DailyQuestsRewards", balance.DailyQuestsRewards);
     read("Tutorial", balance.Tutorial);
+    read("UnsavedTutorials", balance.UnsavedTutorials);
     read("Offers", balance.Offers);
     read("MapEventPoints", balance.MapEventPoints);
     read("MapConfigs", balance.MapConfigs);

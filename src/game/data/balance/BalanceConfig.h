@@ -29,6 +29,7 @@ struct BalanceConfig : BalanceConstants {
     std::vector<TaskConfig> TutorialConditions;
     std::vector<DailyQuestsRewardConfig> DailyQuestsRewards;
     std::vector<TutorialConfig> Tutorial;
+    std::vector<UnsavedTutorial> UnsavedTutorials;
     std::vector<OfferConfig> Offers;
     std::vector<MapEventPointConfig> MapEventPoints;
     std::vector<MapConfig> MapConfigs;

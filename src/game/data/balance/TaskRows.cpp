@@ -42,6 +42,11 @@ void TutorialConfig::Describe(Fields& columns) {
     columns("TutorialType", TutorialType);
 }
 
+void UnsavedTutorial::Describe(Fields& columns) {
+    columns.Required("Id", Id);
+    columns.Required("Reason", Reason);
+}
+
 void DailyRewardConfig::Describe(Fields& columns) {
     columns.Required("Day", Day);
     columns("DayText", DayText);

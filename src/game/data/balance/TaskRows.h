@@ -72,6 +72,16 @@ struct TutorialConfig : BalanceRow {
     void Describe(Fields& columns);
 };
 
+/// A tutorial that holds saving off while it runs, because its replay after a kill would grant, spend or set again what
+/// it did before: the first replay-proof moment, a tip that waits, saves where the tutorial would resume.
+struct UnsavedTutorial : BalanceRow {
+    int Id = 0;
+    /// For whoever tunes it: what a replay would repeat.
+    std::string Reason;
+
+    void Describe(Fields& columns);
+};
+
 struct DailyRewardConfig : BalanceRow {
     int Day = 0;
     std::string DayText;

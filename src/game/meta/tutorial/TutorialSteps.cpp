@@ -180,5 +180,6 @@ void TutorialSystem::SetTutorialAction(const TutorialConfig& row) {
     const StepArgs args{ParseInt(row.StepActionParam1).value_or(0), ParseInt(row.StepActionParam2).value_or(0),
                         ParseFloat(row.StepActionParam1).value_or(0), row.StepActionParam1, row.TutorialType};
     _steps.push_back((this->*maker->second)(args));
+    _stepIds.push_back(row.StepId);
 }
 } // namespace qa

@@ -11,6 +11,7 @@
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/data/CollectionExtensions.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tutorial/TutorialArrow.h"
@@ -131,6 +132,7 @@ void TutorialSystem::StartTutorial(int tutorialId, int stepId, bool ignoreSettin
     Resolve<SaveSystem>().SaveAll();
     _flags->Set(GameFlag::TutorialRunning);
     _steps.clear();
+    _stepIds.clear();
     _windows->CloseAllWindows();
     Subscribe();
     StartTutorialSteps(tutorialId, stepId);
@@ -161,7 +163,36 @@ void TutorialSystem::StartTutorialSteps(int tutorialId, int stepId) {
             SetTutorialAction(row);
         }
     }
-    StartStep(0);
+    StartStep(ResumeIndex(tutorialId));
+}
+
+int TutorialSystem::ResumeIndex(int tutorialId) {
+    if (_resume.Id != tutorialId) {
+        return 0;
+    }
+    const TutorialResumeData resume = std::exchange(_resume, {});
+    if (!IsUnsaved(tutorialId)) {
+        return 0;
+    }
+    const auto tip = std::ranges::find(_stepIds, resume.StepId);
+    return tip != _stepIds.end() ? static_cast<int>(tip - _stepIds.begin()) : 0;
+}
+
+bool TutorialSystem::IsUnsaved(int tutorialId) const {
+    return FindBy(_balance->DefaultBalance().UnsavedTutorials, &UnsavedTutorial::Id, tutorialId) != nullptr;
+}
+
+bool TutorialSystem::HoldsSaving() const {
+    return TutorialRunning() && IsUnsaved(_currentTutorialId) && _awaited.Condition != TutorialNextStepCondition::Tap;
+}
+
+TutorialResumeData TutorialSystem::GetResumeData() const {
+    if (!TutorialRunning() || !IsUnsaved(_currentTutorialId) || _awaited.Condition != TutorialNextStepCondition::Tap ||
+        _currentStepIndex < 0 || _currentStepIndex >= static_cast<int>(_stepIds.size())) {
+        // A tutorial still to go on from its tip keeps its place while another plays.
+        return _resume;
+    }
+    return {_currentTutorialId, _stepIds[static_cast<std::size_t>(_currentStepIndex)]};
 }
 
 void TutorialSystem::TryStartNextTutorial() {
@@ -195,6 +226,10 @@ bool TutorialSystem::CanStartTutorial(int tutorialId) const {
     if (location.Type == LevelType::None ||
         (row->TutorialType == TutorialType::Event) != (location.Type == LevelType::LongTimeEvent)) {
         return false;
+    }
+    // One that goes on from its tip after a kill had been allowed to start, and has since done what bars a new start.
+    if (_resume.Id == tutorialId && IsUnsaved(tutorialId)) {
+        return true;
     }
     const RoomsFactory& rooms = Resolve<RoomsFactory>();
     const auto itemAtZero = [&rooms](RoomType type, int id) {
@@ -244,12 +279,18 @@ void TutorialSystem::StartStep(int index) {
     }
     const int run = _runs;
     _currentStepIndex = index;
+    // What the step before waited for is over: a tip's tap no longer lets this step's grants be saved.
+    _awaited = {TutorialNextStepCondition::None};
     TutorialAwait awaited = _steps[static_cast<std::size_t>(index)]();
     // The step has ended its tutorial, and another may have started in its place: that one goes its own way.
     if (run != _runs) {
         return;
     }
     _awaited = awaited;
+    // A tip of a tutorial that holds saving off is where it goes on after a kill: the game is saved as it shows.
+    if (_awaited.Condition == TutorialNextStepCondition::Tap && IsUnsaved(_currentTutorialId)) {
+        Resolve<SaveSystem>().SaveAll();
+    }
     ReportStep();
     Log::Info("tutorial {}: step {}", _currentTutorialId, _currentStepIndex + 1);
     if (_awaited.Condition == TutorialNextStepCondition::GoToNextStep) {
@@ -330,6 +371,7 @@ void TutorialSystem::FinishTutorial() {
     _currentTutorialId = -1;
     _currentStepIndex = -1;
     _steps.clear();
+    _stepIds.clear();
     _awaited = {TutorialNextStepCondition::None};
     // Nothing is pointed at any more.
     _arrow->Hide();
@@ -352,12 +394,14 @@ void TutorialSystem::FinishTutorial() {
     }
 }
 
-void TutorialSystem::LoadFromData(std::span<const int> queue) {
+void TutorialSystem::LoadFromData(std::span<const int> queue, TutorialResumeData resume) {
     for (const int id : queue) {
         if (!Contains(_tutorialQueue, id)) {
             _tutorialQueue.push_back(id);
         }
     }
+    // Only a queued tutorial can have been cut short.
+    _resume = Contains(_tutorialQueue, resume.Id) ? resume : TutorialResumeData{};
 }
 
 } // namespace qa

@@ -13,6 +13,7 @@
 #include "engine/object/Object.h"
 #include "game/core/events/GameEvents.h"
 #include "game/data/balance/TaskRows.h"
+#include "game/save/LevelRecords.h"
 
 namespace qa {
 
@@ -55,7 +56,9 @@ struct TutorialAwait {
 };
 
 /// Runs the scripted tutorials of the balance, one at a time. A request that comes while one runs waits in a queue that
-/// the level file keeps. While a tutorial runs the flag `TutorialRunning` is set, and nothing is saved.
+/// the level file keeps. While a tutorial runs the flag `TutorialRunning` is set. The game saves while most tutorials
+/// run, and they play again from the start after a kill; those of `UnsavedTutorials.csv` hold saving off but while a
+/// tip waits, and go on from the last such tip.
 class TutorialSystem : public Object {
 public:
     using Step = std::function<TutorialAwait()>;
@@ -88,10 +91,16 @@ public:
     /// The tutorial channel of `AppEventProvider`.
     void OnAction(GameEvents eventType, const Arguments& parameters);
 
+    /// Whether the running tutorial keeps the game from saving now: one whose replay would repeat what it did, at any
+    /// step but a tip that waits for its tap.
+    bool HoldsSaving() const;
+
     /// The queue, the running tutorial first.
     const std::vector<int>& GetData() const { return _tutorialQueue; }
-    /// Adds each saved id that is not queued yet.
-    void LoadFromData(std::span<const int> queue);
+    /// The tip that the running tutorial waits at, when it is one that holds saving off; else none.
+    TutorialResumeData GetResumeData() const;
+    /// Adds each saved id that is not queued yet, and notes where the tutorial that was cut short goes on.
+    void LoadFromData(std::span<const int> queue, TutorialResumeData resume = {});
 
     /// What the running step waits for.
     const TutorialAwait& Awaited() const { return _awaited; }
@@ -116,6 +125,9 @@ private:
     static const StepMaker StepMakers[];
 
     void SetTutorialAction(const TutorialConfig& row);
+    bool IsUnsaved(int tutorialId) const;
+    /// The position to start at: that of the saved tip, when the tutorial goes on after a kill.
+    int ResumeIndex(int tutorialId);
     template <TutorialStepAction Action>
     Step MakeStep(const StepArgs& args);
     void StartStep(int index);
@@ -142,8 +154,12 @@ private:
     int _currentTutorialId = 0;
     int _currentStepIndex = -1;
     std::vector<Step> _steps;
+    /// The row of each step, by position.
+    std::vector<int> _stepIds;
     std::vector<int> _tutorialQueue;
     TutorialAwait _awaited;
+    /// Where the tutorial cut short by the end of the last run goes on, until a tutorial starts.
+    TutorialResumeData _resume;
     /// Counts the starts and ends of tutorials, so that a step that ended its own tutorial is seen to have done so.
     int _runs = 0;
     bool _subscribed = false;
