@@ -1,6 +1,7 @@
 #include "game/save/LevelData.h"
 
 #include "game/characters/CharactersFactory.h"
+#include "game/core/loading/CalculationComponent.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/events/location/EventLocationTaskSystem.h"
@@ -117,6 +118,7 @@ void LevelData::CollectData() {
     CemeteryProgresses = corpses.GetCemeteryData();
     CorpseOrders = corpses.GetOrdersData();
     TutorialQueue = Resolve<TutorialSystem>().GetData();
+    OfflineEarnings = Resolve<CalculationComponent>().UnpaidEarnings();
 }
 
 void LevelData::Load(const LoadSteps& step) const {
@@ -134,6 +136,7 @@ void LevelData::Load(const LoadSteps& step) const {
     });
     step("LoadCorpseOrdersData", [&] { RestoreInCorpseStore(CorpseOrders); });
     step("LoadTutorialData", [&] { Resolve<TutorialSystem>().LoadFromData(TutorialQueue); });
+    step("LoadOfflineEarnings", [&] { Resolve<CalculationComponent>().SetUnpaidEarnings(OfflineEarnings); });
 }
 
 } // namespace qa

@@ -27,6 +27,8 @@ struct LevelData {
     std::vector<CorpseOrderData> CorpseOrders;
     std::vector<CemeteryProgressData> CemeteryProgresses;
     std::vector<int> TutorialQueue;
+    /// Nothing in a file written before it was kept.
+    OfflineEarningsData OfflineEarnings;
 
     /// Fills the record from the running game.
     void CollectData();

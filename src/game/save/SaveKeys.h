@@ -254,6 +254,11 @@ void Keys(auto& key, CemeteryProgressData& data) {
     key("DEBUG", data.Debug);
 }
 
+void Keys(auto& key, OfflineEarningsData& data) {
+    key("Soft", data.Soft, AmountLimits);
+    key("Seconds", data.Seconds, SecondsLimits);
+}
+
 void Keys(auto& key, LevelData& data) {
     key("Soft", data.Soft);
     key("TimeStr", data.TimeStr);
@@ -277,6 +282,8 @@ void Keys(auto& key, LevelData& data) {
     key("MapId", mapId);
     key("SaveVersion", saveVersion);
     key("Flags", flags);
+
+    key("OfflineEarnings", data.OfflineEarnings);
 }
 
 } // namespace qa
