@@ -1,6 +1,7 @@
 #include "game/save/LevelData.h"
 
 #include "game/characters/CharactersFactory.h"
+#include "game/core/loading/CalculationComponent.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/events/location/EventLocationTaskSystem.h"
@@ -119,6 +120,7 @@ void LevelData::CollectData() {
     const TutorialSystem& tutorial = Resolve<TutorialSystem>();
     TutorialQueue = tutorial.GetData();
     TutorialResume = tutorial.GetResumeData();
+    OfflineEarnings = Resolve<CalculationComponent>().UnpaidEarnings();
 }
 
 void LevelData::Load(const LoadSteps& step) const {
@@ -136,6 +138,7 @@ void LevelData::Load(const LoadSteps& step) const {
     });
     step("LoadCorpseOrdersData", [&] { RestoreInCorpseStore(CorpseOrders); });
     step("LoadTutorialData", [&] { Resolve<TutorialSystem>().LoadFromData(TutorialQueue, TutorialResume); });
+    step("LoadOfflineEarnings", [&] { Resolve<CalculationComponent>().SetUnpaidEarnings(OfflineEarnings); });
 }
 
 } // namespace qa

@@ -28,6 +28,8 @@ struct LevelData {
     std::vector<CemeteryProgressData> CemeteryProgresses;
     std::vector<int> TutorialQueue;
     TutorialResumeData TutorialResume;
+    /// Nothing in a file written before it was kept.
+    OfflineEarningsData OfflineEarnings;
 
     /// Fills the record from the running game.
     void CollectData();

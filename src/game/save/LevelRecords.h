@@ -73,6 +73,13 @@ struct CorpseOrderData {
     CorpseOrderState State = CorpseOrderState::None;
 };
 
+/// What the location earned while the player was away and has not been paid yet. It is kept until the player takes it,
+/// so that the game stopping in between loses none of it and pays none of it twice.
+struct OfflineEarningsData {
+    float Soft = 0;     ///< Each absence counted up to the longest time that earns.
+    double Seconds = 0; ///< All the time away they were earned in, which the corpses gathered are counted by.
+};
+
 /// The timer of a grave that is being reset.
 struct CemeteryProgressData {
     GameProgressState State = GameProgressState::None;

@@ -259,6 +259,11 @@ void Keys(auto& key, TutorialResumeData& data) {
     key("StepId", data.StepId, CountLimits);
 }
 
+void Keys(auto& key, OfflineEarningsData& data) {
+    key("Soft", data.Soft, AmountLimits);
+    key("Seconds", data.Seconds, SecondsLimits);
+}
+
 void Keys(auto& key, LevelData& data) {
     key("Soft", data.Soft);
     key("TimeStr", data.TimeStr);
@@ -274,7 +279,6 @@ void Keys(auto& key, LevelData& data) {
     key("CorpseOrders", data.CorpseOrders);
     key("CemeteryProgresses", data.CemeteryProgresses);
     key("TutorialQueue", data.TutorialQueue);
-    key("TutorialResume", data.TutorialResume);
 
     // The format has these three, but they hold nothing.
     int mapId = 0;
@@ -283,6 +287,10 @@ void Keys(auto& key, LevelData& data) {
     key("MapId", mapId);
     key("SaveVersion", saveVersion);
     key("Flags", flags);
+
+    // Added since, each absent from older files.
+    key("TutorialResume", data.TutorialResume);
+    key("OfflineEarnings", data.OfflineEarnings);
 }
 
 } // namespace qa

@@ -101,6 +101,16 @@ TEST_F(OfflineTest, UnpaidEarningsAddUpUntilTheyAreTaken) {
     EXPECT_EQ(_calculation->GetCorpsesByTime(), 10);
 }
 
+TEST_F(OfflineTest, UnpaidEarningsStayWithTheLocationThatEarnedThem) {
+    Absent(Hour);
+    const float earned = _calculation->OfflineValue();
+    ASSERT_EQ(earned, 1800);
+    MoveTo(Village);
+    EXPECT_LT(_calculation->OfflineValue(), 1);
+    MoveTo(FirstLocation);
+    EXPECT_NEAR(_calculation->OfflineValue(), earned, 30);
+}
+
 TEST_F(OfflineTest, NoSpanCountsTwiceWhileATutorialBlocksSaves) {
     Play(4);
     _flags->Set(GameFlag::TutorialRunning);

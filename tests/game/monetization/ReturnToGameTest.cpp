@@ -1,8 +1,14 @@
+#include <functional>
+
 #include "game/core/CoreTest.h"
+#include "game/core/events/TimelineSystem.h"
 #include "game/core/loading/CalculationComponent.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/adwindows/AdPlacementWindow.h"
 #include "game/monetization/adwindows/ReturnToGameWindow.h"
+#include "game/save/SaveJson.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/StatisticWindow.h"
@@ -40,6 +46,21 @@ protected:
         Absent(seconds);
         Play(1);
     }
+    /// Ended with no chance to save, and launched again that much later.
+    void KillAndBeginAfter(double seconds) {
+        Kill();
+        GetClock().Advance(seconds);
+        Begin();
+        Play(1);
+    }
+
+    /// The first location's file as the disk has it now.
+    LevelData SavedLevel() {
+        LevelData level;
+        std::vector<std::string> mended;
+        FromJson(GetFiles().Read("level_main_1").text, level, mended);
+        return level;
+    }
 
     Inject<CalculationComponent> _calculation;
     Inject<WindowsSystem> _windows;
@@ -51,6 +72,8 @@ TEST_F(ReturnToGameTest, EachChoicePaysItsShareOnceEvenWhenPressedTwice) {
         float share;
         float gemsSpent;
     };
+    std::vector<LevelData> saves;
+    Resolve<SaveSystem>().Saved += {&_owner, [&] { saves.push_back(SavedLevel()); }};
     for (const Case& test :
          {Case{"Continue", 1, 0}, Case{"Choices/Double", 2, 0}, Case{"Choices/Triple", 3, HardPrice}}) {
         SCOPED_TRACE(test.button);
@@ -62,6 +85,7 @@ TEST_F(ReturnToGameTest, EachChoicePaysItsShareOnceEvenWhenPressedTwice) {
         const float earned = _calculation->OfflineValue();
         EXPECT_EQ(earned, 3600);
         const float soft = Value(Soft);
+        saves.clear();
         Press(test.button);
         Press(test.button);
         Play(2);
@@ -69,6 +93,13 @@ TEST_F(ReturnToGameTest, EachChoicePaysItsShareOnceEvenWhenPressedTwice) {
         EXPECT_NEAR(Value(Soft), soft + test.share * earned, Income);
         EXPECT_EQ(Value(Hard), 50 - test.gemsSpent);
         EXPECT_TRUE(Window().IsClosed());
+        // Whenever the game is killed, its file has the earnings either owed or paid, never both.
+        ASSERT_FALSE(saves.empty());
+        EXPECT_EQ(saves.back().OfflineEarnings.Soft, 0);
+        for (const LevelData& save : saves) {
+            const bool owed = save.OfflineEarnings.Soft > 0;
+            EXPECT_NEAR(save.Soft.Value, owed ? soft : soft + test.share * earned, Income) << "owed: " << owed;
+        }
     }
 }
 
@@ -134,6 +165,96 @@ TEST_F(ReturnToGameTest, EarningsNotYetChosenArePaidOnceWhenTheGameLeaves) {
     MoveTo(Village);
     MoveTo(FirstLocation);
     EXPECT_NEAR(Value(Soft), soft + 3600, 2 * Income);
+}
+
+TEST_F(ReturnToGameTest, WhatIsOwedOutlivesAKillAndIsPaidOnce) {
+    _flags->Set(GameFlag::OfflineCorpsesOpened);
+    struct Case {
+        std::string_view when;
+        std::function<void()> beforeKill;
+    };
+    const Case cases[] = {
+        {"the window is open", [] {}},
+        {"its ad plays",
+         [this] {
+             Press("Choices/Double");
+             Play(1);
+             ASSERT_TRUE(Resolve<AdSystem>().AdIsShowing());
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.when);
+        _system->SetIncome(Income);
+        ComeBackAfter(Hour);
+        ASSERT_TRUE(Window().IsOpened());
+        const float earned = _calculation->OfflineValue();
+        const int corpses = _calculation->GetCorpsesByTime();
+        // The saves go on meanwhile, and each counts the time away from later on.
+        Play(2 * SaveSystem::SAVE_TIME);
+        test.beforeKill();
+        const double allTime = Resolve<TimelineSystem>().AllTime();
+
+        KillAndBeginAfter(0);
+        ASSERT_TRUE(Window().IsOpened());
+        EXPECT_NEAR(_calculation->OfflineValue(), earned, Income);
+        EXPECT_EQ(_calculation->GetCorpsesByTime(), corpses);
+        // The timers caught up with the hour once.
+        EXPECT_NEAR(Resolve<TimelineSystem>().AllTime(), allTime, SaveSystem::SAVE_TIME + 1);
+
+        const float soft = Value(Soft) + _calculation->OfflineValue();
+        const float buried = Value(Corpses) + static_cast<float>(corpses);
+        Press("Continue");
+        EXPECT_NEAR(Value(Soft), soft, 1);
+        KillAndBeginAfter(0);
+        EXPECT_TRUE(Window().IsClosed());
+        EXPECT_NEAR(Value(Soft), soft, Income);
+        EXPECT_EQ(Value(Corpses), buried);
+    }
+}
+
+TEST_F(ReturnToGameTest, EachAbsenceIsCappedOnItsOwnAndTheyAddUpUntilPaid) {
+    ComeBackAfter(3 * Hour);
+    const float earned = _calculation->OfflineValue();
+    EXPECT_EQ(earned, 7200);
+    Play(2 * SaveSystem::SAVE_TIME);
+
+    KillAndBeginAfter(3 * Hour);
+    ASSERT_TRUE(Window().IsOpened());
+    // The launch earns at the income of the rooms.
+    const float second = _calculation->GetIncomeByTime(7200);
+    EXPECT_NEAR(_calculation->OfflineValue(), earned + second, Income);
+    EXPECT_NEAR(_calculation->OfflineTime(), 6 * Hour, 2 * SaveSystem::SAVE_TIME);
+    const float soft = Value(Soft);
+    Press("Continue");
+    EXPECT_NEAR(Value(Soft), soft + earned + second, Income);
+}
+
+TEST_F(ReturnToGameTest, TheEventTownKeepsWhatItOwesUntilThePlayerIsBackThere) {
+    // The town welcomes the player back once it has a save of its own.
+    MoveTo(Fair);
+    MoveTo(FirstLocation);
+    MoveTo(Fair);
+    _system->SetIncome(Income);
+    ComeBackAfter(Hour);
+    ASSERT_TRUE(Window().IsOpened());
+    const float earned = _calculation->OfflineValue();
+    Play(2 * SaveSystem::SAVE_TIME);
+
+    // A launch always leads home, which pays for its own time away.
+    KillAndBeginAfter(0);
+    ASSERT_EQ(Value(Level), FirstLocation.Id);
+    MoveTo(Fair);
+    Play(1);
+    ASSERT_TRUE(Window().IsOpened());
+    EXPECT_NEAR(_calculation->OfflineValue(), earned, Income);
+    const float soft = Value(Soft) + _calculation->OfflineValue();
+    Press("Continue");
+
+    MoveTo(FirstLocation);
+    MoveTo(Fair);
+    Play(1);
+    EXPECT_TRUE(Window().IsClosed());
+    EXPECT_NEAR(Value(Soft), soft, Income);
 }
 
 TEST_F(ReturnToGameTest, FastCashGrowsWithTheRootOfTheBurials) {

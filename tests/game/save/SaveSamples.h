@@ -40,6 +40,7 @@ inline constexpr std::string_view LevelSample =
     R"("Corpses":[{"SKinId":3,"IsGold":true,"State":1}],)"
     R"("CorpseOrders":[{"RoomType":9,"Rewards":[{"Type":42,"Id":1,"Amount":1}],"Text":"CREMATION_TEXT_1","Sprite":2,)"
     R"("State":1}],"CemeteryProgresses":[{"_state":1,"_type":16,"_target":30,"_current":4,"ShowAdsWithNoAds":false,)"
-    R"("DEBUG":false}],"TutorialQueue":[],"TutorialResume":{"Id":0,"StepId":0},"MapId":0,"SaveVersion":0,"Flags":[]})";
+    R"("DEBUG":false}],"TutorialQueue":[],"MapId":0,"SaveVersion":0,"Flags":[],"TutorialResume":{"Id":0,"StepId":0},)"
+    R"("OfflineEarnings":{"Soft":0,"Seconds":0}})";
 
 } // namespace qa

@@ -15,6 +15,7 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
+#include "game/save/LevelRecords.h"
 #include "game/save/SaveSystem.h"
 #include "game/world/points/GravePointView.h"
 
@@ -80,6 +81,15 @@ int CalculationComponent::GetCorpsesByTime() const {
 
 float CalculationComponent::TakeOfflineValue() {
     return std::exchange(_offlineValue, 0);
+}
+
+OfflineEarningsData CalculationComponent::UnpaidEarnings() const {
+    return _offlineValue > 0 ? OfflineEarningsData{_offlineValue, _offlineTime} : OfflineEarningsData{};
+}
+
+void CalculationComponent::SetUnpaidEarnings(const OfflineEarningsData& earnings) {
+    _offlineValue = earnings.Soft;
+    _offlineTime = earnings.Seconds;
 }
 
 void CalculationComponent::ApplyTimeAway(double seconds, double absence) {

@@ -17,6 +17,7 @@ class GameProgress;
 class GameProgressFactory;
 class GameSystem;
 class LoadingSystem;
+struct OfflineEarningsData;
 class SaveSystem;
 class TimelineSystem;
 
@@ -33,7 +34,8 @@ public:
     /// The soft currency that the location earns in that many seconds.
     float GetIncomeByTime(double time) const;
 
-    /// The soft currency earned while away and not paid yet. Absences add up until it is taken.
+    /// The soft currency earned while away and not paid yet. Absences add up until it is taken, and the location's
+    /// save keeps it until then.
     float OfflineValue() const { return _offlineValue; }
     /// The seconds away that `OfflineValue` was earned in, without the cap.
     double OfflineTime() const { return _offlineTime; }
@@ -41,6 +43,10 @@ public:
     int GetCorpsesByTime() const;
     /// For whoever pays it: `OfflineValue`, which is 0 from then on.
     float TakeOfflineValue();
+    /// What the location's save keeps of it.
+    OfflineEarningsData UnpaidEarnings() const;
+    /// From the save of the location that has just been loaded, or nothing for one that has no save.
+    void SetUnpaidEarnings(const OfflineEarningsData& earnings);
 
     /// What the ad on offer pays.
     float CashValue() const { return _cashValue; }

@@ -4,6 +4,7 @@
 #include "game/core/events/CustomEventSystem.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/levels/LevelSystem.h"
+#include "game/core/loading/CalculationComponent.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/PlayTimeSystem.h"
@@ -22,6 +23,7 @@
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
+#include "game/save/LevelRecords.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -136,6 +138,8 @@ void ResetGamedataComponent::Start() {
     for (const GameParamType type : {GameParamType::Tokens, GameParamType::AdTickets, GameParamType::Corpses}) {
         _params->GetParam<GameSystem>(type)->SetValue(0);
     }
+    // What the location that was left still owes for the time away stays in its save, to be paid there.
+    Resolve<CalculationComponent>().SetUnpaidEarnings({});
     Resolve<CardsFactory>().Clear();
     Resolve<TaskSystem>().RestartDailyQuests();
     Resolve<TaskSystem>().ClearTimeOffersConditions();

@@ -17,6 +17,7 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/monetization/offers/OffersFactory.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "platform/ads/AdService.h"
 
@@ -53,6 +54,8 @@ void AdSystem::ShowReward(AdPlacement placement, SpendCurrencyPlace place, Deleg
 
     const bool inTutorial = _flags->Has(GameFlag::TutorialRunning);
     if (GetTickets() > 0) {
+        // A ticket is spent only in the save that holds its reward.
+        const SaveBatch batch(Resolve<SaveSystem>());
         if (!inTutorial) {
             PayWithTicket(place);
         }
@@ -91,6 +94,8 @@ void AdSystem::PayWithTicket(SpendCurrencyPlace place) {
 }
 
 void AdSystem::GrantWithoutAd() {
+    // The reward and what its window does on it are saved together.
+    const SaveBatch batch(Resolve<SaveSystem>());
     ClaimReward();
     Complete(true);
 }
@@ -144,6 +149,8 @@ void AdSystem::Complete(bool earned) {
 void AdSystem::OnRewardEnded(const RewardEnd& end) {
     _adIsShowing = false;
     const bool earned = end.Result == AdResult::Watched || end.Result == AdResult::Clicked;
+    // The reward and what its window does on it are saved together.
+    const SaveBatch batch(Resolve<SaveSystem>());
     if (earned) {
         OnRewardWatched(end);
     } else if (end.Result == AdResult::ErrorDisplay) {

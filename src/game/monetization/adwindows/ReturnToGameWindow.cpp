@@ -154,6 +154,8 @@ void ReturnToGameWindow::OnPressedHard() {
         _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::NeedHard);
         return;
     }
+    // The bonus, the gems and the earnings that it multiplies are saved together, or not at all.
+    const SaveBatch batch(*_save);
     _game->AddCurrency(GameParamType::Soft, 2 * _calculation->OfflineValue(), GetCurrencyPlace::Offline);
     _game->SpendCurrency(GameParamType::Hard, price, SpendCurrencyPlace::HardReturnToGameWindow,
                          SpendCurrencyItem::Soft);
@@ -167,7 +169,9 @@ void ReturnToGameWindow::Close() {
 }
 
 void ReturnToGameWindow::Pay() {
-    // Taken, so that no later close, pause or move can pay the same earnings again.
+    // Taken, so that no later close, pause or move can pay the same earnings again. The save that holds them paid
+    // is the first that no longer holds them owed.
+    const SaveBatch batch(*_save);
     const float earned = _calculation->TakeOfflineValue();
     const int corpses = std::exchange(_corpsesValue, 0);
     _game->AddCurrency(GameParamType::Soft, earned, GetCurrencyPlace::Offline);

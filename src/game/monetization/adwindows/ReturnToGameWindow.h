@@ -24,7 +24,7 @@ void ReportShownOffer(AppEventProvider& events, const BalanceConfig& balance, in
 
 /// Welcomes the player back with what the business earned while they were away: taken as it is, doubled for an ad or
 /// tripled for gems. Whatever way it goes, the earnings are paid once; they are also paid when the game stops or moves
-/// before the player has chosen.
+/// before the player has chosen. Until then the location's save keeps them, so a game that is killed offers them again.
 class ReturnToGameWindow : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
