@@ -90,11 +90,19 @@ TEST_F(WorkTest, AnEmbalmerHeldByTheTutorialStaysAtTheTableUntilReleased) {
     PlayUntil([&] { return Heard(GameEvents::EmbalmCorpses) == 1; });
 }
 
-TEST_F(WorkTest, TheNextFarewellWaitsUntilThePortersHaveClearedTheBier) {
+/// Whether a tutorial, about something else, begins while a corpse lies on the bier.
+class BierTest : public WorkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BierTest, TheNextFarewellWaitsUntilThePortersHaveClearedTheBier) {
     Build(RoomType::Farewell);
     auto& place = FirstPoint<FarewellWorkPointView>(MapPoints::Type::WorkPlace, RoomType::Farewell);
     int ceremonies = 0;
-    place.CorpseAdded += {&_owner, [&] { ++ceremonies; }};
+    place.CorpseAdded += {&_owner, [&] {
+                              ++ceremonies;
+                              if (GetParam() && ceremonies == 1) {
+                                  _flags->Set(GameFlag::TutorialRunning);
+                              }
+                          }};
     AddCorpse(CorpseState::Embalmed); // The porters claim this one.
     AddCorpse(CorpseState::Embalmed);
     PlayUntil([&] { return ceremonies == 1; });
@@ -102,11 +110,14 @@ TEST_F(WorkTest, TheNextFarewellWaitsUntilThePortersHaveClearedTheBier) {
     Play(90);
     EXPECT_EQ(ceremonies, 1);
 
+    _flags->Remove(GameFlag::TutorialRunning);
     BuyPlots(3);
     HirePorters(4);
     PlayUntil([&] { return GravesIn(GraveState::ReadyToWork) == 3; }, 300);
     EXPECT_EQ(CorpsesInSight(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, BierTest, ::testing::Bool());
 
 TEST_F(WorkTest, TheTutorialsFarewellsNeedNoCorpseAndLeaveNonePiledUp) {
     RemoveTransport();

@@ -1,10 +1,13 @@
 #include "check-content/Mistakes.h"
 #include "check-content/TutorialChecks.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/core/CoreTest.h"
+#include "game/core/SceneData.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/tutorial/TutorialWindow.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -267,6 +270,28 @@ TEST_F(TutorialSystemTest, TheFarewellStepBringsAMournerForEveryFreePlace) {
     Start(5);
     ASSERT_TRUE(Running());
     EXPECT_EQ(freePlaces(), 0U);
+}
+
+TEST_F(TutorialSystemTest, AnOrdersRoomStaysOpenedWhenItsFirstTutorialIsCutShort) {
+    BeginWith({Row(1, ShowTips, "REWARDS"), Row(103, ShowTips, "REWARDS"), Row(104, ShowTips, "REWARDS")});
+    ReadTip();
+    for (const auto& [room, opened, tutorial] : {std::tuple(RoomType::Cremation, GameFlag::CremationOpened, 103),
+                                                 {RoomType::Cryogenic, GameFlag::CryogenicOpened, 104}}) {
+        SCOPED_TRACE(EnumName(room));
+        Resolve<RoomsFactory>().GetRoom(room)->Upgrade();
+        ASSERT_EQ(_tutorial->CurrentTutorialId(), tutorial);
+        KillAndBegin();
+        EXPECT_EQ(_tutorial->CurrentTutorialId(), tutorial) << "it plays again; the purchase does not";
+        EXPECT_TRUE(_flags->Has(opened));
+        ReadTip();
+
+        // As a save made before this was mended has it.
+        _flags->Remove(opened);
+        Resolve<SaveSystem>().SaveAll();
+        KillAndBegin();
+        EXPECT_TRUE(_flags->Has(opened));
+    }
+    EXPECT_FALSE(Resolve<SceneData>().UI().Find("CorpseOrdersButton/Face/Padlock")->Get<Image>()->GetSprite());
 }
 
 TEST_F(TutorialSystemTest, AnOpenCaseStaysWhenATutorialIsOnlyQueued) {

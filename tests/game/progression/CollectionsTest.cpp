@@ -163,6 +163,27 @@ TEST_F(CollectionsTest, APointBoughtWithoutItsItemOffersToClaimItOnce) {
     EXPECT_FALSE(IsShown("Locations", "Point1/Details/Info/Claim"));
 }
 
+TEST_F(CollectionsTest, APointAndItsItemAndABoostAndItsGemsAreKeptTogetherByAKillAtOnce) {
+    Begin();
+    Param(Corpses).SetValue(1000);
+    Param(Hard).SetValue(100);
+    RunScript("tap LocationsButton\nwait 1");
+    Tap("Point1/Details/Offer/Unlock");
+    Kill();
+    Begin();
+    // The first place in the list is the power station.
+    CollectionItem* sparky = Collections().GetItem(2, FirstLocation.Id);
+    ASSERT_NE(sparky, nullptr);
+    const int boost = sparky->Config().ExtraBoostId;
+
+    OpenInfo(*sparky);
+    Tap("Actions/PayHard");
+    Kill();
+    Begin();
+    EXPECT_TRUE(BoostOf(boost).IsActive());
+    EXPECT_EQ(Value(Hard), 80);
+}
+
 TEST_F(CollectionsTest, ATasksItemIsBroughtStraightToTheCemetery) {
     const auto edit = _editBalance;
     _editBalance = [edit](BalanceConfig& balance) {

@@ -90,6 +90,7 @@ void CorpseRoomLogic::GetCorpse() {
 
 void CorpseRoomLogic::ConjureCorpse(int skin) {
     _currentCorpse = std::make_shared<CorpseObject>();
+    _currentCorpse->IsStandIn = true;
     _currentCorpse->AttachTransform(Point);
     _corpseView = &_corpseFactory->SpawnCorpse(Point->GetNode());
     _corpseView->ShowSkin(skin);

@@ -22,8 +22,9 @@ void FarewellRoomLogic::RunNextStep() {
     _place->OnAvailable -= retry;
 
     const bool isTutorial = _flags->Has(GameFlag::TutorialRunning);
-    if (!isTutorial && _place->HasCorpse()) {
-        // There is one bier, and the porters have yet to clear it.
+    // There is one bier, and the porters have yet to clear it. A tutorial need not wait for them only to carry off
+    // what it made up itself: a real corpse waits there to be buried, whatever tutorial has begun meanwhile.
+    if (_place->HasCorpse() && !(isTutorial && _place->ShowsStandIn())) {
         _place->OnAvailable += retry;
         WaitFor(CharacterView::EmotionType::WaitStorage);
         return;
@@ -71,7 +72,8 @@ void FarewellRoomLogic::HandOver() {
         _corpseFactory->RemoveCorpse(_corpseView);
         return;
     }
-    // The tutorial does not wait for the porters. The corpse that it displaces must not keep the bier taken for good.
+    // Only a corpse that the tutorial made up can still be lying here. Once the porters have claimed it they come for
+    // it all the same; if not, it makes way.
     if (_place->GetCorpse() != nullptr) {
         _corpseFactory->RemoveCorpse(bier->GetNode().FindInChildren<CorpseView>());
     }

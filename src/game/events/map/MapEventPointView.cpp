@@ -14,6 +14,7 @@
 #include "game/data/balance/ProgressionRows.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
+#include "game/save/SaveSystem.h"
 #include "game/world/LevelView.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/corpses/CorpseFactory.h"
@@ -106,6 +107,8 @@ void MapEventPointView::Buy() {
 }
 
 void MapEventPointView::ReBuy() {
+    // The point is saved as bought only with the collection item that comes with it, which is kept in another file.
+    const SaveBatch batch(*_save);
     RedrawVisuals();
     // When the item rests here already, the catafalque's visit starts the cycle.
     if (!HasBuriedItem()) {

@@ -20,6 +20,7 @@ class GameProgressFactory;
 class GameSystem;
 class LevelEventsFactory;
 class LevelSystem;
+class SaveSystem;
 struct MapEventData;
 struct MapEventPointConfig;
 
@@ -96,6 +97,7 @@ private:
     Inject<GameProgressFactory> _progresses;
     Inject<GameSystem> _game;
     Inject<LevelSystem> _levels;
+    Inject<SaveSystem> _save;
 
     int _id = GenericId;
     /// Shown once it is bought, until then, and while it is being built.

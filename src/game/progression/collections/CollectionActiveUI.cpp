@@ -14,6 +14,7 @@
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/collections/CollectionInfoWindow.h"
 #include "game/progression/collections/ExtraBoostButtons.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -104,6 +105,8 @@ void CollectionActiveUI::RedrawButtons() {
 void CollectionActiveUI::OnHardButtonPressed() {
     const float price = Resolve<GameBalanceConfigs>().DefaultBalance().CollectionBoostPrice;
     if (_currentItem != nullptr && _hard->IsEnough(price)) {
+        // The gems are kept in another file than the boost, and neither goes without the other.
+        const SaveBatch batch(Resolve<SaveSystem>());
         _hard->SpendHard(price, SpendCurrencyPlace::CollectionWindow, SpendCurrencyItem::Collection);
         RunBoost();
     }

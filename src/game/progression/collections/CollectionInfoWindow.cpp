@@ -16,6 +16,7 @@
 #include "game/monetization/ads/AdSystem.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/collections/ExtraBoostButtons.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 
 namespace qa {
@@ -144,6 +145,8 @@ void CollectionInfoWindow::RedrawExtraBonus() {
 void CollectionInfoWindow::OnHardButtonPressed() {
     const float price = Resolve<GameBalanceConfigs>().DefaultBalance().CollectionBoostPrice;
     if (_extraBoost != nullptr && !_cantActiveBoost->IsActiveSelf() && _hard->IsEnough(price)) {
+        // The gems are kept in another file than the boost, and neither goes without the other.
+        const SaveBatch batch(Resolve<SaveSystem>());
         _hard->SpendHard(price, SpendCurrencyPlace::CollectionWindow, SpendCurrencyItem::Collection);
         RunBoost();
     }

@@ -10,6 +10,7 @@
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -163,6 +164,8 @@ void CorpseOrdersWindow::OnPressedHardButton() {
         LeaveForStore(*this, StoreGroupId::HardGroup);
         return;
     }
+    // The gems and the orders that they bring are kept in different files, and neither goes without the other.
+    const SaveBatch batch(Resolve<SaveSystem>());
     _hard->SpendHard(price, SpendCurrencyPlace::SkipOrderTime, SpendCurrencyItem::SkipTime);
     SkipTimer();
 }

@@ -21,6 +21,8 @@ struct CorpseObject {
     Handle<PointView> AttachedPoint;
     /// Only the save keeps it.
     bool IsGold = false;
+    /// Made up for a tutorial that cannot wait for a real one. Nobody brought it in, and nobody misses it.
+    bool IsStandIn = false;
 
     void AttachTransform(Handle<PointView> point) { AttachedPoint = point; }
     void ChangeSkin(int skin) { SkinId = skin; }

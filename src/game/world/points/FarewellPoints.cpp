@@ -28,8 +28,14 @@ void FarewellWorkPointView::Init() {
 }
 
 void FarewellWorkPointView::AddCorpse(SharedCorpse corpse) {
+    _standInShown = corpse->IsStandIn;
     _corpseObject = std::move(corpse);
     CorpseAdded();
+}
+
+void FarewellWorkPointView::ClearCorpse() {
+    _standInShown = false;
+    OnAvailable();
 }
 
 SharedCorpse FarewellWorkPointView::GetCorpse() {

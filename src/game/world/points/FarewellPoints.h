@@ -22,9 +22,11 @@ public:
     /// Hands it over; null when there is none.
     SharedCorpse GetCorpse();
     /// Announces that the place is free for the next.
-    void ClearCorpse() { OnAvailable(); }
+    void ClearCorpse();
     /// A corpse can be seen lying here.
     bool HasCorpse() const;
+    /// What lies here was made up for a tutorial.
+    bool ShowsStandIn() const { return _standInShown && HasCorpse(); }
 
     Event<> CorpseAdded;
 
@@ -34,6 +36,8 @@ private:
     Inject<GameBalanceConfigs> _balance;
     Inject<GameFlags> _flags;
     SharedCorpse _corpseObject;
+    /// The last laid out, until the porters take it away. The porters may already have claimed it.
+    bool _standInShown = false;
 };
 
 /// The coffin on show at the farewell. No lookup hands it out.

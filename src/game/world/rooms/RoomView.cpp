@@ -102,6 +102,7 @@ void RoomView::SetRoomParams(const RoomData& data) {
     if (_level > 0) {
         _rooms->AddUnlockedRoom(*this);
     }
+    MendOpenedFlag();
 }
 
 void RoomView::Unlock() {
@@ -212,7 +213,19 @@ void RoomView::SetOpenedFlags() {
 void RoomView::OpenOrders(GameFlag opened, int tutorialId) {
     _flags->Set(GameFlag::OrdersRoomBought);
     if (!_flags->Has(opened)) {
+        // Before the tutorial, which stops the saves: the purchase and the mark reach the files together, and a
+        // tutorial cut short plays again while the purchase does not.
+        _flags->Set(opened);
         _tutorial->StartTutorial(tutorialId, 1, false);
+    }
+}
+
+void RoomView::MendOpenedFlag() {
+    const GameFlag opened = _type == RoomType::Cremation   ? GameFlag::CremationOpened
+                            : _type == RoomType::Cryogenic ? GameFlag::CryogenicOpened
+                                                           : GameFlag::None;
+    if (opened != GameFlag::None && _level > 0) {
+        _flags->Set(GameFlag::OrdersRoomBought);
         _flags->Set(opened);
     }
 }

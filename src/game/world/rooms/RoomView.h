@@ -101,6 +101,9 @@ private:
     void SetOpenedFlags();
     /// The first time, with its tutorial.
     void OpenOrders(GameFlag opened, int tutorialId);
+    /// A save made while the first tutorial of an orders room ran could hold the room bought but not opened, and no
+    /// later purchase would open it.
+    void MendOpenedFlag();
     void ReportUpgrade() const;
 
     void FindPieces();

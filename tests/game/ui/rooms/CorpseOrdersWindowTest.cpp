@@ -95,5 +95,16 @@ TEST_F(CorpseOrdersWindowTest, RejectingStartsAWaitThatGemsSkip) {
     EXPECT_TRUE(Window().IsClosing() || Window().IsClosed());
 }
 
+TEST_F(CorpseOrdersWindowTest, TheClientsThatGemsBringAreKeptWithTheGemsByAKillAtOnce) {
+    Param(GameParamType::Hard)
+        .SetValue(static_cast<float>(Resolve<GameBalanceConfigs>().DefaultBalance().OrderHardPrice));
+    Press("Reject");
+    Press("Waiting/Buttons/PayHard");
+    Kill();
+    Begin();
+    EXPECT_EQ(Value(GameParamType::Hard), 0);
+    EXPECT_GT(_corpses->GetNewOrders(), 0);
+}
+
 } // namespace
 } // namespace qa
