@@ -35,6 +35,9 @@ Await PointAt(BaseButton* button);
 /// Waits for that very button, unless there is none.
 Await PointAtAndPress(BaseButton* button);
 void FocusOn(Vec3 point, float seconds, bool action);
+/// Waits for the camera to arrive where `FocusOn` with an action sent it, or for anything that takes it over first: a
+/// window that shows an item, or the player's own move.
+Await WaitForFocus();
 void Follow(Node& target, bool min);
 RoomView* RoomOf(const std::string& text, int value);
 /// The room's worker: its first character of type `Default`.

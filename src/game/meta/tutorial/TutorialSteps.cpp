@@ -69,6 +69,10 @@ void FocusOn(Vec3 point, float seconds, bool action) {
     Cam().Focus(point, seconds, Ease::InOutSine, action, false);
 }
 
+Await WaitForFocus() {
+    return Await::Wait(GameEvents::CameraFocused, [] { return !Cam().IsAnnouncedFocus(); });
+}
+
 void Follow(Node& target, bool min) {
     Cam().FollowObject(target, false);
     if (min) {

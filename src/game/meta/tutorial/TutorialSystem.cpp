@@ -319,6 +319,18 @@ void TutorialSystem::OnAction(GameEvents eventType, const Arguments& /*parameter
     }
 }
 
+void TutorialSystem::Tick(float /*deltaTime*/) {
+    if (!TutorialRunning() || !_awaited.CalledOff || !_awaited.CalledOff()) {
+        return;
+    }
+    // A button that the step pointed at is no longer the one to press.
+    if (BaseButton::AllowedButton() != nullptr) {
+        BaseButton::SetAllowedButton(nullptr);
+        _arrow->Hide();
+    }
+    OnStepFinished();
+}
+
 void TutorialSystem::FinishTutorial() {
     const int finished = _currentTutorialId;
     ++_runs;

@@ -11,6 +11,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
+#include "game/core/ITickableSystem.h"
 #include "game/core/events/GameEvents.h"
 #include "game/data/balance/TaskRows.h"
 
@@ -38,12 +39,17 @@ struct TutorialAwait {
     Handle<BaseButton> Button;
     const std::type_info* Window = nullptr;
     GameEvents Event{};
+    /// Whether what it waits for has been called off, is there already, or can no longer come: the tutorial then goes
+    /// on without it. Asked once a step of play; empty for a wait that always ends.
+    std::function<bool()> CalledOff;
 
     static TutorialAwait Next() { return {}; }
     static TutorialAwait Tap() { return {TutorialNextStepCondition::Tap}; }
     /// Null waits for the first button pressed.
     static TutorialAwait Press(BaseButton* button);
-    static TutorialAwait Wait(GameEvents event) { return {TutorialNextStepCondition::Action, {}, nullptr, event}; }
+    static TutorialAwait Wait(GameEvents event, std::function<bool()> calledOff = {}) {
+        return {TutorialNextStepCondition::Action, {}, nullptr, event, std::move(calledOff)};
+    }
     template <class W>
     static TutorialAwait Opens() {
         return {TutorialNextStepCondition::UIOpened, {}, &typeid(W)};
@@ -56,7 +62,7 @@ struct TutorialAwait {
 
 /// Runs the scripted tutorials of the balance, one at a time. A request that comes while one runs waits in a queue that
 /// the level file keeps. While a tutorial runs the flag `TutorialRunning` is set, and nothing is saved.
-class TutorialSystem : public Object {
+class TutorialSystem : public Object, public ITickableSystem {
 public:
     using Step = std::function<TutorialAwait()>;
 
@@ -70,6 +76,8 @@ public:
     static constexpr float NextTutorialDelay = 60;
 
     void Init();
+    /// Lets the tutorial go on past a wait that has been called off.
+    void Tick(float deltaTime) override;
 
     /// 0 before the first tutorial, -1 after one has ended.
     int CurrentTutorialId() const { return _currentTutorialId; }

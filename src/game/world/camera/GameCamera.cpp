@@ -94,6 +94,7 @@ void GameCamera::Focus(Vec3 point, float duration, Ease ease, bool isAction, boo
     KillFollow();
     _input->StopScroll();
     _canBreakFollow = canBreak;
+    _announcedFocus = isAction;
     _tweenFocus = TweenPosition(GetNode(), point + _offsetPostition, duration)
                       .Eased(ease)
                       .OnComplete({this, isAction ? &GameCamera::OnCameraFocused : &GameCamera::KillFollow});
@@ -179,6 +180,7 @@ Tween GameCamera::TweenSize(float size, float seconds) {
 }
 
 void GameCamera::StopFocusTween() {
+    _announcedFocus = false;
     if (_tweenFocus) {
         _tweenFocus->Kill();
     }

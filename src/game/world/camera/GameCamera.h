@@ -54,6 +54,9 @@ public:
 
     /// A focus or a shake has the camera, so a finger cannot drag it.
     bool IsFocus() const { return _tweenFocus.has_value(); }
+    /// A focus whose end will be announced is on its way. Anything that takes the camera over calls it off, and then
+    /// nothing is announced.
+    bool IsAnnouncedFocus() const { return _announcedFocus; }
     /// With `isAction` its end is announced. With `canBreak` a touch ends it.
     void Focus(Vec3 point, float duration, Ease ease, bool isAction, bool canBreak);
     void Focus(Vec3 point, float scale, float duration, Ease ease, bool isAction, bool canBreak);
@@ -105,6 +108,7 @@ private:
     std::optional<Vec3> _camLastPositionLerp;
     float _lastCamSize = 0;
     bool _canBreakFollow = false;
+    bool _announcedFocus = false;
 };
 
 } // namespace qa
