@@ -1,9 +1,11 @@
 #include "check-content/Mistakes.h"
 #include "check-content/TutorialChecks.h"
 #include "game/core/CoreTest.h"
+#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/tutorial/TutorialWindow.h"
+#include "game/monetization/offers/MainWindowOffer.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
@@ -235,6 +237,27 @@ TEST_F(TutorialSystemTest, AnOpenCaseStaysWhenATutorialIsOnlyQueued) {
     Play(61);
     EXPECT_EQ(_tutorial->CurrentTutorialId(), 100);
     EXPECT_FALSE(cases->IsOpened());
+}
+
+TEST_F(TutorialSystemTest, TheCardOfFreeGemsThatTheTutorialPointsAtStaysUntilItIsTapped) {
+    BeginWith({Row(15, ShowMainWindowOffer)});
+    _flags->Set(GameFlag::AdOffersOpened);
+    Start(15);
+    BaseButton* pointed = BaseButton::AllowedButton();
+    ASSERT_NE(pointed, nullptr);
+    auto* card = pointed->GetNode().FindInParents<MainWindowOffer>();
+    ASSERT_NE(card, nullptr);
+    const auto life = static_cast<double>(Resolve<GameBalanceConfigs>().DefaultBalance().MainWindowOfferDuration);
+    Play(life * 3);
+    ASSERT_TRUE(Running());
+    EXPECT_FALSE(card->IsHidden());
+
+    pointed->SimulateClick();
+    EXPECT_FALSE(Running());
+    // Once tapped it is an ordinary card again, which leaves in its time.
+    Resolve<WindowsSystem>().CloseAllWindows();
+    Play(life + 2);
+    EXPECT_TRUE(card->IsHidden() || !card->GetNode().IsActive());
 }
 
 TEST_F(TutorialSystemTest, TheContentCheckRefusesStepsThatWouldHang) {
