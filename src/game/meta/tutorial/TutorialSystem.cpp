@@ -289,6 +289,10 @@ void TutorialSystem::OnCompleteTips() {
 }
 
 void TutorialSystem::OnButtonPressed(BaseButton& button) {
+    // Let through while the pointed button was out of sight: not the press that the step waits for.
+    if (BaseButton::AllowedButton() != nullptr) {
+        return;
+    }
     if (!_awaited.Button) {
         _awaited.Button = &button;
     }
@@ -320,7 +324,13 @@ void TutorialSystem::OnAction(GameEvents eventType, const Arguments& /*parameter
 }
 
 void TutorialSystem::Tick(float /*deltaTime*/) {
-    if (!TutorialRunning() || !_awaited.CalledOff || !_awaited.CalledOff()) {
+    if (!TutorialRunning()) {
+        return;
+    }
+    if (_awaited.Meanwhile) {
+        _awaited.Meanwhile();
+    }
+    if (!_awaited.CalledOff || !_awaited.CalledOff()) {
         return;
     }
     // A button that the step pointed at is no longer the one to press.

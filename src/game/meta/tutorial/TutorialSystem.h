@@ -42,6 +42,8 @@ struct TutorialAwait {
     /// Whether what it waits for has been called off, is there already, or can no longer come: the tutorial then goes
     /// on without it. Asked once a step of play; empty for a wait that always ends.
     std::function<bool()> CalledOff;
+    /// Keeps what the step shows in place while it waits, once a step of play; may be empty.
+    std::function<void()> Meanwhile;
 
     static TutorialAwait Next() { return {}; }
     static TutorialAwait Tap() { return {TutorialNextStepCondition::Tap}; }

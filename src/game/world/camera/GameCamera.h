@@ -39,6 +39,8 @@ public:
     Vec3 GetBounded(Vec3 point) const;
     /// `screenPoint` is in canvas units.
     Ray GetRay(Vec2 screenPoint) const;
+    /// The point is drawn well inside the screen, where a finger can reach it.
+    bool Shows(Vec3 point) const;
     void SetRenderType(RenderType type);
 
     // Moving at once. Each of the first three tells whether the bounds held it back.
@@ -72,6 +74,7 @@ public:
     void MoveToLastPos(bool isNeedMoveCameraBack);
 
     void FollowObject(Node& target, bool canBreak);
+    bool IsFollowing() const { return _target != nullptr; }
     /// Follows `target` instead, if it still follows `lastTarget`.
     void SetSubTarget(const Node& lastTarget, Node& target);
     /// Ends the follow, the focus or the shake.
