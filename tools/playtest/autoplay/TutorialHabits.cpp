@@ -53,12 +53,13 @@ bool FollowTutorial(Player& player) {
     if (tip != nullptr && tip->GetNode().IsActive()) {
         // Reads it first.
         player.Glance();
-        if (!player.Press("Tutorial/Next")) {
+        if (!player.Press("Tutorial/Next") && !OpenBox(player)) {
             CloseWindowInTheWay(player);
         }
         return true;
     }
-    if (CloseWindowInTheWay(player)) {
+    // What a box held is seen to the end first, whatever the step: its window stands over all others.
+    if (OpenBox(player) || CloseWindowInTheWay(player)) {
         return true;
     }
     // A button that cannot be pressed yet, such as one still flying in, is watched until it can.
@@ -93,10 +94,7 @@ bool FollowTutorial(Player& player) {
         }
         return true;
     }
-    // What a box held, while the tutorial waits for it to be seen.
-    if (!OpenBox(player)) {
-        player.Glance();
-    }
+    player.Glance();
     return true;
 }
 
