@@ -188,6 +188,7 @@ std::vector<ITickableSystem*> TickOrder() {
         &Resolve<OffersFactory>(),
         &Resolve<CharactersFactory>(),
         &Resolve<VehicleFactory>(),
+        &Resolve<TutorialSystem>(),
     };
     // clang-format on
 }

@@ -3,14 +3,20 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/core/CoreTest.h"
 #include "game/core/SceneData.h"
+#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/tutorial/TutorialWindow.h"
+#include "game/monetization/offers/MainWindowOffer.h"
+#include "game/monetization/store/StoreWindow.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/RoomInfoWindow.h"
+#include "game/world/camera/GameCamera.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
@@ -308,6 +314,102 @@ TEST_F(TutorialSystemTest, AnOpenCaseStaysWhenATutorialIsOnlyQueued) {
     Play(61);
     EXPECT_EQ(_tutorial->CurrentTutorialId(), 100);
     EXPECT_FALSE(cases->IsOpened());
+}
+
+// What a step waits for is called off, or comes in a way that announces nothing: the tutorial goes on to its tip.
+TEST_F(TutorialSystemTest, AWaitThatIsCalledOffOrMetUnannouncedLetsTheTutorialGoOn) {
+    const auto embalming = [] { return Resolve<RoomsFactory>().GetRoom(RoomType::Embalming); };
+    const auto windows = []() -> WindowsSystem& { return Resolve<WindowsSystem>(); };
+    const struct {
+        const char* name;
+        std::vector<TutorialConfig> rows;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"a room's window takes the camera during the flight",
+         {Row(1, FocusOnRoom, "3")},
+         [] { Resolve<GameCamera>().Focus(Vec3(0), 0.4F, Ease::InOutSine, false, false); }},
+        {"the room's window opens from the stack",
+         {Row(1, RoomInfoOpen, "3")},
+         [&] {
+             windows().OpenWindow<StoreWindow>();
+             windows().OpenWindow<RoomInfoWindow>({embalming()});
+             Play(1);
+             windows().CloseWindow(windows().GetWindow<StoreWindow>());
+         }},
+        {"the window of the pointed button closes",
+         {Row(1, RoomInfoOpen, "3"), Row(1, RoomInfoPressButton, "1")},
+         [&] {
+             windows().OpenWindow<RoomInfoWindow>({embalming()});
+             Play(1);
+             windows().CloseAllWindows();
+         }},
+        {"no box is being shown", {Row(1, BoxReceive)}, [] {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<TutorialConfig> rows = each.rows;
+        rows.push_back(Row(1, ShowTips, "REWARDS"));
+        // Each in a new game: the tutorial of the case before would go on from its tip.
+        if (&each != &cases[0]) {
+            Kill();
+            for (const char* file : {"main", "game_main", "level_main_1"}) {
+                GetFiles().Delete(file);
+            }
+        }
+        BeginWith(rows);
+        ASSERT_EQ(_tutorial->CurrentStepIndex(), 0);
+        each.meanwhile();
+        Play(2);
+        EXPECT_EQ(_tutorial->CurrentStepIndex(), static_cast<int>(rows.size()) - 1);
+        EXPECT_EQ(BaseButton::AllowedButton(), nullptr);
+    }
+}
+
+// A window that opens over the HUD hides the button that the tutorial points at: it can be closed, which is not the
+// press that the step waits for. Nor can the room to touch be taken out of view while the map cannot be dragged.
+TEST_F(TutorialSystemTest, AWindowOverThePointedButtonClosesAndTheRoomToTouchStaysInView) {
+    BeginWith(
+        {Row(1, FocusGamePlayElement, std::to_string(int(GamePlayElement::StoreButton))), Row(1, RoomInfoOpen, "3")});
+    auto& windows = Resolve<WindowsSystem>();
+    auto* room = windows.OpenWindow<RoomInfoWindow>({Resolve<RoomsFactory>().GetRoom(RoomType::Embalming)});
+    ASSERT_NE(room, nullptr);
+    Play(1);
+    ASSERT_FALSE(HudButton(GamePlayElement::StoreButton).GetNode().IsActive());
+    room->CloseButton()->SimulateClick();
+    Play(1);
+    EXPECT_TRUE(room->IsClosed());
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 0);
+    HudButton(GamePlayElement::StoreButton).SimulateClick();
+    ASSERT_EQ(_tutorial->CurrentStepIndex(), 1);
+
+    windows.CloseAllWindows();
+    auto& camera = Resolve<GameCamera>();
+    const Vec3 target = Resolve<RoomsFactory>().GetRoom(RoomType::Embalming)->GetNode().Position();
+    camera.MoveTo(target + Vec3(40, 0, 40));
+    ASSERT_FALSE(camera.Shows(target));
+    Play(2);
+    EXPECT_TRUE(camera.Shows(target));
+}
+
+TEST_F(TutorialSystemTest, TheCardOfFreeGemsThatTheTutorialPointsAtStaysUntilItIsTapped) {
+    BeginWith({Row(15, ShowMainWindowOffer)});
+    _flags->Set(GameFlag::AdOffersOpened);
+    Start(15);
+    BaseButton* pointed = BaseButton::AllowedButton();
+    ASSERT_NE(pointed, nullptr);
+    auto* card = pointed->GetNode().FindInParents<MainWindowOffer>();
+    ASSERT_NE(card, nullptr);
+    const auto life = static_cast<double>(Resolve<GameBalanceConfigs>().DefaultBalance().MainWindowOfferDuration);
+    Play(life * 3);
+    ASSERT_TRUE(Running());
+    EXPECT_FALSE(card->IsHidden());
+
+    pointed->SimulateClick();
+    EXPECT_FALSE(Running());
+    // Once tapped it is an ordinary card again, which leaves in its time.
+    Resolve<WindowsSystem>().CloseAllWindows();
+    Play(life + 2);
+    EXPECT_TRUE(card->IsHidden() || !card->GetNode().IsActive());
 }
 
 TEST_F(TutorialSystemTest, TheContentCheckRefusesStepsThatWouldHang) {

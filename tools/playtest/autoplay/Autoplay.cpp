@@ -73,11 +73,14 @@ private:
 
 } // namespace
 
-std::string Autoplay(SimulatedApp& app, double seconds) {
+std::string Autoplay(SimulatedApp& app, double seconds, const std::function<void(Player&)>& meanwhile) {
     app.PlayUntilLoaded();
     Player player(app);
     Diary diary;
     while (diary.Elapsed() < seconds) {
+        if (meanwhile) {
+            meanwhile(player);
+        }
         if (std::ranges::any_of(Habits, [&player](auto habit) { return habit(player); })) {
             diary.NoteAction();
         } else {

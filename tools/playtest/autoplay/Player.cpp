@@ -96,6 +96,10 @@ void Player::CloseWindows() {
     }
 }
 
+bool Player::Close(const BaseWindow& window) {
+    return Press(CloseButtonOf(window));
+}
+
 bool Player::CloseFrontWindow() {
     const auto& windows = Resolve<WindowsSystem>().AllWindows();
     // The frontmost first. Not a reversed view, which clang 14 cannot compile.

@@ -38,6 +38,8 @@ public:
     bool TapWhere(const Node& node);
     /// Closes every window that has a way to be closed, known or not.
     void CloseWindows();
+    /// Presses that window's way to be closed.
+    bool Close(const BaseWindow& window);
     /// Waits for a window to come or go.
     void Glance();
 

@@ -59,7 +59,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<FocusOnRoom>(const StepArgs& args)
         const Vec3 target = point != nullptr ? point->Position() : room->GetNode().Position();
         FocusOn(target, FocusSeconds, true);
         _arrow->Show(target);
-        return Await::Wait(GameEvents::CameraFocused);
+        return WaitForFocus();
     };
 }
 
@@ -72,7 +72,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<FocusOnItem>(const StepArgs& args)
             return Await::Next();
         }
         FocusOn(item->GetNode().Position(), ItemFocusSeconds, true);
-        return Await::Wait(GameEvents::CameraFocused);
+        return WaitForFocus();
     };
 }
 
@@ -85,7 +85,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<TutorialFocusOnRoom>(const StepArg
         }
         const Node* point = Points().GetFocusPoint(room->Type(), true);
         FocusOn(point != nullptr ? point->Position() : room->GetNode().Position(), FocusSeconds, true);
-        return Await::Wait(GameEvents::CameraFocused);
+        return WaitForFocus();
     };
 }
 

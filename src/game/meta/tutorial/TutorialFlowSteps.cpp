@@ -17,8 +17,10 @@
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/LevelView.h"
+#include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
@@ -49,7 +51,13 @@ TutorialSystem::Step TutorialSystem::MakeStep<AddCurrency>(const StepArgs& args)
 
 template <>
 TutorialSystem::Step TutorialSystem::MakeStep<BoxReceive>(const StepArgs& /*args*/) {
-    return [] { return Await::Wait(GameEvents::BoxOpened); };
+    // Only the window that shows what a box held says that it has been seen; without it nothing will.
+    return [] {
+        return Await::Wait(GameEvents::BoxOpened, [] {
+            const BaseWindow* window = Windows().GetLocationWindow<CaseOpeningWindow>();
+            return window == nullptr || IsGone(*window);
+        });
+    };
 }
 
 template <>
@@ -73,7 +81,9 @@ TutorialSystem::Step TutorialSystem::MakeStep<PlayCharacterEffect>(const StepArg
             return Await::Next();
         }
         cards.StartUpgradeCardCharacterEffect();
-        return Await::Wait(GameEvents::UpgradeEffectFinished);
+        // The show waits for the camera to reach the manager: whatever takes the camera first calls it off.
+        return Await::Wait(GameEvents::UpgradeEffectFinished,
+                           [&cards] { return !Cam().IsAnnouncedFocus() && !cards.IsFinishingUpgradeEffect(); });
     };
 }
 
@@ -90,7 +100,9 @@ TutorialSystem::Step TutorialSystem::MakeStep<SkillTutorial>(const StepArgs& /*a
         }
         // Closing the window ends the step, bought or not.
         window->StartTutorial();
-        return Await::Wait(GameEvents::EndSkillTutorial);
+        // A window dropped from the stack before its turn never closes, so it says nothing either.
+        return Await::Wait(GameEvents::EndSkillTutorial,
+                           [skills = Handle<BaseWindow>(window)] { return !skills || IsGone(*skills); });
     };
 }
 

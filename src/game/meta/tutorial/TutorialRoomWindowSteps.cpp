@@ -29,7 +29,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoOpen>(const StepArgs& args
         }
         _input->SetAllowedToTouch(room);
         _arrow->ShowCenterOfScreen();
-        return Await::Opens<RoomInfoWindow>();
+        return KeepInView(OpensWindow<RoomInfoWindow>(), *room);
     };
 }
 
@@ -62,7 +62,9 @@ TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoSelectItem>(const StepArgs
         _arrow->Show(row->GetRectTransform());
         window->FocusOnItem(*row);
         BaseButton::SetAllowedButton(&row->Button());
-        return Await::Press(&row->Button());
+        Await awaited = Await::Press(&row->Button());
+        awaited.CalledOff = OutOfReach(row->Button());
+        return awaited;
     };
 }
 
@@ -92,7 +94,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<CemeteryOpen>(const StepArgs& /*ar
         }
         _input->SetAllowedToTouch(room);
         _arrow->ShowCenterOfScreen();
-        return Await::Opens<CemeteryWindow>();
+        return KeepInView(OpensWindow<CemeteryWindow>(), *room);
     };
 }
 
@@ -124,7 +126,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<BuyRoomOpen>(const StepArgs& args)
         }
         _input->SetAllowedToTouch(room);
         _arrow->ShowCenterOfScreen();
-        return Await::Opens<NewBuildingWindow>();
+        return KeepInView(OpensWindow<NewBuildingWindow>(), *room);
     };
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // What the files of the tutorial's steps share: the services that they reach, the moves that they have in common, and
 // each action's step maker, declared for the table that finds them.
+#include <functional>
 #include <string>
 
 #include "engine/object/Math.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/rooms/RoomType.h"
 
 namespace qa {
@@ -34,7 +36,28 @@ void SpeedUp();
 Await PointAt(BaseButton* button);
 /// Waits for that very button, unless there is none.
 Await PointAtAndPress(BaseButton* button);
+/// A button out of reach for good: gone, or in a window that has closed. The HUD's own buttons only step aside while a
+/// window covers the world, and come back.
+std::function<bool()> OutOfReach(BaseButton& button);
+/// Closed, and not waiting for its turn either: it will not show unless something opens it anew.
+bool IsGone(const BaseWindow& window);
+/// Waits for the window to open, unless it is open already or opens from the stack, which announces nothing.
+template <class W>
+Await OpensWindow() {
+    Await awaited = Await::Opens<W>();
+    awaited.CalledOff = [] {
+        const BaseWindow* window = Windows().GetLocationWindow<W>();
+        return window != nullptr && window->IsOpened() && !window->IsClosing();
+    };
+    return awaited;
+}
 void FocusOn(Vec3 point, float seconds, bool action);
+/// While no window covers the world, turns the camera back to the room that the player is to touch whenever it is out
+/// of reach: something may take the camera away, and the map cannot be dragged meanwhile.
+Await KeepInView(Await awaited, RoomView& room);
+/// Waits for the camera to arrive where `FocusOn` with an action sent it, or for anything that takes it over first: a
+/// window that shows an item, or the player's own move.
+Await WaitForFocus();
 void Follow(Node& target, bool min);
 RoomView* RoomOf(const std::string& text, int value);
 /// The room's worker: its first character of type `Default`.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object/Numbers.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/meta/tutorial/TutorialArrow.h"
@@ -13,11 +14,14 @@
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/points/MapPointsFactory.h"
+#include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 
 namespace {
+
+constexpr float BringIntoViewSeconds = 0.5F;
 
 TutorialArrow& Arrow() {
     return Resolve<TutorialArrow>();
@@ -47,26 +51,59 @@ void SpeedUp() {
     Windows().SetGamePlayElementActive(GamePlayElement::SpeedUpButton, true);
 }
 
+std::function<bool()> OutOfReach(BaseButton& button) {
+    return [pointed = Handle<BaseButton>(&button)] {
+        if (!pointed) {
+            return true;
+        }
+        const auto* window = pointed->GetNode().FindInParents<BaseWindow>(Inactive::Include);
+        return window != nullptr && !window->IsHud() && IsGone(*window);
+    };
+}
+
+bool IsGone(const BaseWindow& window) {
+    return window.IsClosed() && std::ranges::count(Windows().WindowsStack(), &window, &Link<BaseWindow>::Get) == 0;
+}
+
 Await PointAt(BaseButton* button) {
     if (button == nullptr) {
         return Await::Next();
     }
     Arrow().Show(button->GetRectTransform());
     BaseButton::SetAllowedButton(button);
-    return Await::Press(nullptr);
+    Await awaited = Await::Press(nullptr);
+    awaited.CalledOff = OutOfReach(*button);
+    return awaited;
 }
 
 Await PointAtAndPress(BaseButton* button) {
-    if (button == nullptr) {
-        return Await::Next();
+    Await awaited = PointAt(button);
+    if (button != nullptr) {
+        awaited.Button = button;
     }
-    PointAt(button);
-    return Await::Press(button);
+    return awaited;
 }
 
 void FocusOn(Vec3 point, float seconds, bool action) {
     Cam().SetMinScale();
     Cam().Focus(point, seconds, Ease::InOutSine, action, false);
+}
+
+Await KeepInView(Await awaited, RoomView& room) {
+    awaited.Meanwhile = [room = Handle<RoomView>(&room)] {
+        if (!room || Windows().IsWindowOpened() || Cam().IsFocus()) {
+            return;
+        }
+        const Vec3 point = room->GetNode().Position();
+        if (!Cam().Shows(point)) {
+            FocusOn(point, BringIntoViewSeconds, false);
+        }
+    };
+    return awaited;
+}
+
+Await WaitForFocus() {
+    return Await::Wait(GameEvents::CameraFocused, [] { return !Cam().IsAnnouncedFocus(); });
 }
 
 void Follow(Node& target, bool min) {

@@ -174,8 +174,13 @@ int TutorialSystem::ResumeIndex(int tutorialId) {
     if (!IsUnsaved(tutorialId)) {
         return 0;
     }
+    // A save of another version of the game may name a step that is no tip any more: that one starts again.
     const auto tip = std::ranges::find(_stepIds, resume.StepId);
-    return tip != _stepIds.end() ? static_cast<int>(tip - _stepIds.begin()) : 0;
+    const auto& rows = _balance->DefaultBalance().Tutorial;
+    const bool isTip = std::ranges::any_of(rows, [&](const TutorialConfig& row) {
+        return row.Id == tutorialId && row.StepId == resume.StepId && row.StepAction == TutorialStepAction::ShowTips;
+    });
+    return tip != _stepIds.end() && isTip ? static_cast<int>(tip - _stepIds.begin()) : 0;
 }
 
 bool TutorialSystem::IsUnsaved(int tutorialId) const {
@@ -330,6 +335,10 @@ void TutorialSystem::OnCompleteTips() {
 }
 
 void TutorialSystem::OnButtonPressed(BaseButton& button) {
+    // Let through while the pointed button was out of sight: not the press that the step waits for.
+    if (BaseButton::AllowedButton() != nullptr) {
+        return;
+    }
     if (!_awaited.Button) {
         _awaited.Button = &button;
     }
@@ -358,6 +367,24 @@ void TutorialSystem::OnAction(GameEvents eventType, const Arguments& /*parameter
         _awaited = {TutorialNextStepCondition::None};
         StartStep(_currentStepIndex + 1);
     }
+}
+
+void TutorialSystem::Tick(float /*deltaTime*/) {
+    if (!TutorialRunning()) {
+        return;
+    }
+    if (_awaited.Meanwhile) {
+        _awaited.Meanwhile();
+    }
+    if (!_awaited.CalledOff || !_awaited.CalledOff()) {
+        return;
+    }
+    // A button that the step pointed at is no longer the one to press.
+    if (BaseButton::AllowedButton() != nullptr) {
+        BaseButton::SetAllowedButton(nullptr);
+        _arrow->Hide();
+    }
+    OnStepFinished();
 }
 
 void TutorialSystem::FinishTutorial() {

@@ -11,6 +11,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
+#include "game/core/ITickableSystem.h"
 #include "game/core/events/GameEvents.h"
 #include "game/data/balance/TaskRows.h"
 #include "game/save/LevelRecords.h"
@@ -39,12 +40,19 @@ struct TutorialAwait {
     Handle<BaseButton> Button;
     const std::type_info* Window = nullptr;
     GameEvents Event{};
+    /// Whether what it waits for has been called off, is there already, or can no longer come: the tutorial then goes
+    /// on without it. Asked once a step of play; empty for a wait that always ends.
+    std::function<bool()> CalledOff;
+    /// Keeps what the step shows in place while it waits, once a step of play; may be empty.
+    std::function<void()> Meanwhile;
 
     static TutorialAwait Next() { return {}; }
     static TutorialAwait Tap() { return {TutorialNextStepCondition::Tap}; }
     /// Null waits for the first button pressed.
     static TutorialAwait Press(BaseButton* button);
-    static TutorialAwait Wait(GameEvents event) { return {TutorialNextStepCondition::Action, {}, nullptr, event}; }
+    static TutorialAwait Wait(GameEvents event, std::function<bool()> calledOff = {}) {
+        return {TutorialNextStepCondition::Action, {}, nullptr, event, std::move(calledOff)};
+    }
     template <class W>
     static TutorialAwait Opens() {
         return {TutorialNextStepCondition::UIOpened, {}, &typeid(W)};
@@ -59,7 +67,7 @@ struct TutorialAwait {
 /// the level file keeps. While a tutorial runs the flag `TutorialRunning` is set. The game saves while most tutorials
 /// run, and they play again from the start after a kill; those of `UnsavedTutorials.csv` hold saving off but while a
 /// tip waits, and go on from the last such tip.
-class TutorialSystem : public Object {
+class TutorialSystem : public Object, public ITickableSystem {
 public:
     using Step = std::function<TutorialAwait()>;
 
@@ -73,6 +81,8 @@ public:
     static constexpr float NextTutorialDelay = 60;
 
     void Init();
+    /// Lets the tutorial go on past a wait that has been called off.
+    void Tick(float deltaTime) override;
 
     /// 0 before the first tutorial, -1 after one has ended.
     int CurrentTutorialId() const { return _currentTutorialId; }

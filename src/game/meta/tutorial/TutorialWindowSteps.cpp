@@ -64,7 +64,9 @@ TutorialSystem::Step TutorialSystem::MakeStep<TaskInfoPressButton>(const StepArg
             return Await::Next();
         }
         BaseButton::SetAllowedButton(button);
-        return Await::Press(button);
+        Await awaited = Await::Press(button);
+        awaited.CalledOff = OutOfReach(*button);
+        return awaited;
     };
 }
 

@@ -1,6 +1,7 @@
 #include "game/monetization/offers/MainWindowOffer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/NodeTweens.h"
 #include "engine/animation/ParticleSystem.h"
@@ -88,6 +89,7 @@ void MainWindowOffer::SetConfig(Node& parent, AdPlacement placement) {
     _button->SetCallback({this, &MainWindowOffer::OnPressedButton});
     _isStartAnim = false;
     _isHide = false;
+    _held = false;
     const BalanceConfig& balance = Resolve<GameBalanceConfigs>().DefaultBalance();
     if (_showProgress == nullptr) {
         const auto life = static_cast<float>(balance.MainWindowOfferDuration);
@@ -206,11 +208,21 @@ void MainWindowOffer::OnPressedButton() {
     if (_state != OfferState::Showing) {
         return;
     }
+    if (std::exchange(_held, false) && _showProgress != nullptr) {
+        _showProgress->Play();
+    }
     _state = OfferState::Opening;
     _windows->OpenWindow<AdPlacementWindow>({Placement});
     _state = OfferState::Showing;
     OnOfferClicked(*this);
     _events->TriggerEvent(AppEventType::Analytics, GameEvents::RewardClicked, {std::string(EnumName(Placement))});
+}
+
+void MainWindowOffer::HoldUntilPressed() {
+    if (_showProgress != nullptr && !_isHide) {
+        _held = true;
+        _showProgress->Pause();
+    }
 }
 
 void MainWindowOffer::OnAdViewed(AdPlacement placement) {

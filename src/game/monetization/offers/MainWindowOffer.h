@@ -38,6 +38,9 @@ public:
     /// Slides it out; it is then despawned.
     void Hide();
     void OnPressedButton();
+    /// Keeps it on the screen with its timer still until its button is pressed: the tutorial points at it, and the
+    /// player may be away or in another window meanwhile.
+    void HoldUntilPressed();
 
     AdPlacement Placement = AdPlacement::None;
     OfferState State() const { return _state; }
@@ -101,6 +104,7 @@ private:
     Handle<Boost> _boost;
     bool _isStartAnim = false;
     bool _isHide = false;
+    bool _held = false;
     Tween _shake;
     Tween _nudge;
     Tween _grow;

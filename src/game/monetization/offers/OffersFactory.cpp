@@ -252,6 +252,9 @@ MainWindowOffer* OffersFactory::PlayMainWindowOffer(AdPlacement placement, bool 
 
 BaseButton* OffersFactory::StartTutorialOffer() {
     MainWindowOffer* card = SpawnCard(AdPlacement::FirstHard);
+    if (card != nullptr) {
+        card->HoldUntilPressed();
+    }
     StartMainWindowOffers();
     return card != nullptr ? &card->GetButton() : nullptr;
 }

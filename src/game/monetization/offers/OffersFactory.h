@@ -43,7 +43,7 @@ public:
     void SpawnDirectorCharacter();
     /// At the end of every loading, and when the cards are unlocked: keeps the cards coming.
     void StartMainWindowOffers();
-    /// The tutorial's own card of free gems; its button.
+    /// The tutorial's own card of free gems, which stays until it is pressed; its button.
     BaseButton* StartTutorialOffer();
     /// Brings the card of `placement` onto the main screen; null without a main screen.
     MainWindowOffer* PlayMainWindowOffer(AdPlacement placement, bool isCanDespawn);

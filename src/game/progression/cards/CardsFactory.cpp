@@ -135,10 +135,12 @@ void CardsFactory::OnCameraFocused() {
     }
     _lastUpdatedCard = nullptr;
     _character = nullptr;
+    _finishingEffect = true;
     InvokeSystem::StartInvoke({this, &CardsFactory::FinishUpgradeEffect}, EffectSeconds);
 }
 
-void CardsFactory::FinishUpgradeEffect() const {
+void CardsFactory::FinishUpgradeEffect() {
+    _finishingEffect = false;
     if (Resolve<GameFlags>().Has(GameFlag::TutorialRunning)) {
         Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tutorial, GameEvents::UpgradeEffectFinished);
     }

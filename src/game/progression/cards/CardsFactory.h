@@ -53,6 +53,8 @@ public:
 
     /// Flies the camera to the manager who last went up a level, and sparkles over him.
     void StartUpgradeCardCharacterEffect();
+    /// The camera has reached the manager, and the sparkles have yet to end.
+    bool IsFinishingUpgradeEffect() const { return _finishingEffect; }
     void ClearLastUpdatedCard();
 
 private:
@@ -63,7 +65,7 @@ private:
     int PickCard(int tier, const std::vector<int>& regions, const std::vector<int>& drawn) const;
     CardsWindow::RewardConfig ExtraReward(int tier) const;
     void OnCameraFocused();
-    void FinishUpgradeEffect() const;
+    void FinishUpgradeEffect();
     LevelUpCharacterFx* Effect();
 
     Inject<GameBalanceConfigs> _balance;
@@ -73,6 +75,7 @@ private:
     Handle<CardUI> _lastUpdatedCard;
     Handle<CharacterView> _character;
     Handle<LevelUpCharacterFx> _effect;
+    bool _finishingEffect = false;
 };
 
 } // namespace qa

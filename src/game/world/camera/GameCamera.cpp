@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Screen.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/world/LevelView.h"
@@ -20,6 +21,8 @@ constexpr float BoundsTolerance = 0.01F;
 constexpr float ReturnSeconds = 0.6F;
 constexpr float ShakeSeconds = 1;
 constexpr float DropPerForce = 1.0F / 3;
+/// The share of the screen along each edge that counts as out of reach: the HUD stands there.
+constexpr float ScreenMargin = 0.15F;
 
 } // namespace
 
@@ -61,6 +64,13 @@ Ray GameCamera::GetRay(Vec2 screenPoint) const {
     return _sceneCam->ScreenPointToRay(screenPoint);
 }
 
+bool GameCamera::Shows(Vec3 point) const {
+    const Vec2 size = Resolve<Screen>().Size();
+    const Vec2 shown = _sceneCam->WorldToScreenPoint(point);
+    return glm::all(glm::greaterThanEqual(shown, size * ScreenMargin)) &&
+           glm::all(glm::lessThanEqual(shown, size * (1 - ScreenMargin)));
+}
+
 void GameCamera::SetRenderType(RenderType type) {
     _sceneCam->SetEnabled(type == RenderType::Default);
 }
@@ -94,6 +104,7 @@ void GameCamera::Focus(Vec3 point, float duration, Ease ease, bool isAction, boo
     KillFollow();
     _input->StopScroll();
     _canBreakFollow = canBreak;
+    _announcedFocus = isAction;
     _tweenFocus = TweenPosition(GetNode(), point + _offsetPostition, duration)
                       .Eased(ease)
                       .OnComplete({this, isAction ? &GameCamera::OnCameraFocused : &GameCamera::KillFollow});
@@ -179,6 +190,7 @@ Tween GameCamera::TweenSize(float size, float seconds) {
 }
 
 void GameCamera::StopFocusTween() {
+    _announcedFocus = false;
     if (_tweenFocus) {
         _tweenFocus->Kill();
     }

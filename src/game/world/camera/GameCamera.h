@@ -39,6 +39,8 @@ public:
     Vec3 GetBounded(Vec3 point) const;
     /// `screenPoint` is in canvas units.
     Ray GetRay(Vec2 screenPoint) const;
+    /// The point is drawn well inside the screen, where a finger can reach it.
+    bool Shows(Vec3 point) const;
     void SetRenderType(RenderType type);
 
     // Moving at once. Each of the first three tells whether the bounds held it back.
@@ -54,6 +56,9 @@ public:
 
     /// A focus or a shake has the camera, so a finger cannot drag it.
     bool IsFocus() const { return _tweenFocus.has_value(); }
+    /// A focus whose end will be announced is on its way. Anything that takes the camera over calls it off, and then
+    /// nothing is announced.
+    bool IsAnnouncedFocus() const { return _announcedFocus; }
     /// With `isAction` its end is announced. With `canBreak` a touch ends it.
     void Focus(Vec3 point, float duration, Ease ease, bool isAction, bool canBreak);
     void Focus(Vec3 point, float scale, float duration, Ease ease, bool isAction, bool canBreak);
@@ -69,6 +74,7 @@ public:
     void MoveToLastPos(bool isNeedMoveCameraBack);
 
     void FollowObject(Node& target, bool canBreak);
+    bool IsFollowing() const { return _target != nullptr; }
     /// Follows `target` instead, if it still follows `lastTarget`.
     void SetSubTarget(const Node& lastTarget, Node& target);
     /// Ends the follow, the focus or the shake.
@@ -105,6 +111,7 @@ private:
     std::optional<Vec3> _camLastPositionLerp;
     float _lastCamSize = 0;
     bool _canBreakFollow = false;
+    bool _announcedFocus = false;
 };
 
 } // namespace qa

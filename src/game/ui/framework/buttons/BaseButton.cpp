@@ -76,10 +76,14 @@ void BaseButton::OnDisable() {
 
 void BaseButton::OnClick() {
     const BaseButton* allowed = AllowedButton();
-    if (!Interactable() || (allowed != nullptr && allowed != this)) {
+    // While the tutorial's button is out of sight, say under a window that opened over it, that window can still be
+    // used and closed.
+    if (!Interactable() || (allowed != nullptr && allowed != this && allowed->GetNode().IsActive())) {
         return;
     }
-    SetAllowedButton(nullptr);
+    if (allowed == this) {
+        SetAllowedButton(nullptr);
+    }
     RunCallback();
     AnyButtonClickedEvent()(*this);
     PlaySound(_clickSound);

@@ -41,7 +41,7 @@ public:
 
     /// Raised by every accepted click, after the button's callback.
     static ButtonEvent& AnyButtonClickedEvent();
-    /// Until it is clicked once, no other button works. Null lifts that.
+    /// Until it is clicked once, no other button works while it is shown. Null lifts that.
     static void SetAllowedButton(BaseButton* button);
     static BaseButton* AllowedButton();
     /// Whether the pointer is on a button.
