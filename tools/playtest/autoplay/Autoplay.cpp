@@ -73,9 +73,10 @@ private:
 
 } // namespace
 
-std::string Autoplay(SimulatedApp& app, double seconds) {
+std::string Autoplay(SimulatedApp& app, double seconds, const AutoplayOptions& options) {
     app.PlayUntilLoaded();
     Player player(app);
+    player.DawdleOnTips(options.tipDelay, options.seed);
     Diary diary;
     while (diary.Elapsed() < seconds) {
         if (std::ranges::any_of(Habits, [&player](auto habit) { return habit(player); })) {

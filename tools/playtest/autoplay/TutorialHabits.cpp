@@ -27,7 +27,8 @@ bool FollowTutorial(Player& player) {
     }
     const TutorialWindow* tip = Resolve<WindowsSystem>().GetWindow<TutorialWindow>();
     if (tip != nullptr && tip->GetNode().IsActive()) {
-        // Reads it first.
+        // Reads it first, or lets it wait.
+        player.DawdleOverTip();
         player.Glance();
         player.Press("Tutorial/Next");
         return true;
