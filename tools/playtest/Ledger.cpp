@@ -149,8 +149,9 @@ void Ledger::OnStep() {
         EndLife();
         StartLife();
     }
-    _corpses.Follow();
+    // The corpses are followed through the game's events, and looked at now and then.
     if (++_life.steps % StepsBetweenCorpseLooks == 0) {
+        _corpses.Follow();
         _life.corpsesLostBefore = std::exchange(_life.corpsesLost, _corpses.Lost());
     }
     if (Resolve<GameSystem>().GamePaused()) {
@@ -188,6 +189,7 @@ void Ledger::StartLife() {
         _life.awaySeconds = (_app->GetPlatform().GetClock().Now() - _writtenAt).TotalSeconds();
         _life.awayOwed = _written.everywhere.contains("flag TutorialFinished");
     }
+    _corpses.Follow();
     save.Saved += {this, &Ledger::OnWrite};
     Resolve<GameSystem>().CurrencyAdded += {this, &Ledger::OnCurrencyAdded};
     Resolve<AppEventProvider>().Channel(AppEventType::Analytics) += {this, &Ledger::OnAnalytics};
