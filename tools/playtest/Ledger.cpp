@@ -9,9 +9,11 @@
 #include "engine/scene/Node.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/tutorial/TutorialWindow.h"
@@ -68,6 +70,17 @@ std::string LocationName() {
     return fmt::format("{} {}", EnumName(location.Type), location.Id);
 }
 
+/// The gift and the quests of the day come again at midnight by the game's timeline: the time due of the next renewal
+/// names the day of a claim.
+std::string DayBefore(TimelineSystem::EventType renewal) {
+    for (const TimelineSystem::TimeLineInvokeClass& entry : Resolve<TimelineSystem>().Data()) {
+        if (entry.Type == renewal) {
+            return fmt::format("before its renewal at {:.0f} s", entry.Time);
+        }
+    }
+    return "with no renewal due";
+}
+
 } // namespace
 
 Holdings Holdings::Gather() {
@@ -118,7 +131,12 @@ std::vector<std::string> Ledger::Twice() const {
     std::vector<std::string> twice;
     for (const auto& [claim, lives] : _claims) {
         if (lives.size() > 1) {
-            twice.push_back(fmt::format("{}, in {} launches", claim, lives.size()));
+            std::string line = claim + ", in launches";
+            for (const auto& [life, paidAt] : lives) {
+                line += fmt::format(" {} at {},", life, paidAt.ToString());
+            }
+            line.pop_back();
+            twice.push_back(line);
         }
     }
     return twice;
@@ -254,11 +272,11 @@ void Ledger::OnWrite() {
     _life.hasWritten = true;
     _written = Holdings::Gather();
     _writtenAt = Resolve<SaveSystem>().SaveTime();
-    for (const std::string& claim : _life.unwritten) {
+    for (const auto& [claim, paidAt] : _life.unwritten) {
         if (claim.starts_with('#')) {
             ++_repeatableClaims;
         } else {
-            _claims[claim].insert(_life.number);
+            _claims[claim].try_emplace(_life.number, paidAt);
         }
     }
     _life.unwritten.clear();
@@ -272,7 +290,7 @@ void Ledger::OnCurrencyAdded(GameParamType /*type*/, float /*amount*/, GetCurren
     using enum GetCurrencyPlace;
     switch (place) {
         case DailyRewards:
-            Pay(fmt::format("the gift of the day from {}", Resolve<GameSystem>().DailyRestartTime().ToString()));
+            Pay(fmt::format("the gift of the day {}", DayBefore(TimelineSystem::EventType::GetDailyRewards)));
             break;
         case Offline:
             Pay(AwayClaim());
@@ -297,9 +315,11 @@ void Ledger::OnAnalytics(GameEvents event, const Arguments& arguments) {
     if (event == GameEvents::TaskFinished && arguments.At(0) != nullptr) {
         const std::string id = arguments.At(0)->ToString();
         if (arguments.Get<std::string>(2) == "daily") {
-            Pay(fmt::format("the daily quest {} from {}", id, Resolve<GameSystem>().DailyRestartTime().ToString()));
+            Pay(fmt::format("the daily quest {} {}", id, DayBefore(TimelineSystem::EventType::RestartDailyQuests)));
         } else {
-            Pay(fmt::format("the task {} in {}", id, LocationName()));
+            // The last task of a location comes again and again.
+            Pay(fmt::format("the task {} ({} of the chain) in {}", id, Resolve<TaskSystem>().LastTaskId(),
+                            LocationName()));
         }
     } else if (event == GameEvents::RewardFinish || event == GameEvents::RewardGetWithoutAd) {
         Pay("#ad reward");
@@ -307,7 +327,7 @@ void Ledger::OnAnalytics(GameEvents event, const Arguments& arguments) {
 }
 
 void Ledger::Pay(const std::string& claim) {
-    _life.unwritten.push_back(claim);
+    _life.unwritten.emplace_back(claim, _app->GetPlatform().GetClock().Now());
 }
 
 void Ledger::LookForUnseenTutorial(bool isInTutorial) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -87,8 +88,8 @@ private:
         DateTime awayFrom;
         double awaySeconds = 0;
         bool awayOwed = false;
-        /// Paid since the last write, each kept by the next one.
-        std::vector<std::string> unwritten;
+        /// Paid since the last write, and when: each is kept by the next write.
+        std::vector<std::pair<std::string, DateTime>> unwritten;
         /// The tutorial step that shows nothing, and for how long.
         std::string unseenStep;
         double unseenSeconds = 0;
@@ -127,8 +128,9 @@ private:
     std::vector<std::string> _lost;
     std::vector<std::string> _stuck;
     std::set<std::string> _reportedStuck;
-    /// Each claim that is paid once at most, and the launches in which a write kept a payment of it.
-    std::map<std::string, std::set<int>> _claims;
+    /// Each claim that is paid once at most, and the launches in which a write kept a payment of it, with the time of
+    /// the first such payment.
+    std::map<std::string, std::map<int, DateTime>> _claims;
     int _repeatableClaims = 0;
     CorpseLedger _corpses;
     int _lostCorpses = 0;
