@@ -146,13 +146,13 @@ TEST_F(TutorialPlayTest, EveryTutorialEndsThoughWindowsOpenWhileItsStepsWait) {
     int touches = 0;
     int touched = 0;
     std::pair<int, int> touchedAt{0, -1};
-    Autoplay(*this, 3 * Hour, [&](Player& player) {
+    Autoplay(*this, 3 * Hour, {.meanwhile = [&](Player& player) {
         // Once in each step.
         const std::pair step{_tutorial->CurrentTutorialId(), _tutorial->CurrentStepIndex()};
         if (_tutorial->TutorialRunning() && step != std::exchange(touchedAt, step)) {
             touched += TouchAWindowOpen(player, touches++ % 3) ? 1 : 0;
         }
-    });
+    }});
     EXPECT_FALSE(_tutorial->TutorialRunning())
         << _tutorial->CurrentTutorialId() << " at " << _tutorial->CurrentStepIndex();
     // All but the one that asks for a word from the player, which only opens a window.

@@ -67,6 +67,17 @@ bool ListHolds(const Json& list, std::string_view name, std::string_view relatio
     return found == (relation == "contains");
 }
 
+void CheckValue(const Json& actual, std::string_view name, std::string_view relation, std::string_view expected) {
+    const bool isCount = actual.is_array() && relation != "contains" && relation != "lacks";
+    const bool holds =
+        actual.is_array() && !isCount
+            ? ListHolds(actual, name, relation, expected)
+            : NumberHolds(isCount ? static_cast<double>(actual.size()) : actual.get<double>(), relation, expected);
+    if (!holds) {
+        throw std::runtime_error(fmt::format("{} is {}", name, Print(actual)));
+    }
+}
+
 } // namespace
 
 std::string Dump(const Game& game) {
@@ -80,11 +91,21 @@ void Expect(const Game& game, std::string_view name, std::string_view relation, 
     if (!holder.contains(key) || holder.at(key).is_object()) {
         throw std::runtime_error(fmt::format("the dump has no value or field {}", name));
     }
-    const Json& actual = holder.at(key);
-    if (actual.is_array() ? !ListHolds(actual, name, relation, expected)
-                          : !NumberHolds(actual.get<double>(), relation, expected)) {
-        throw std::runtime_error(fmt::format("{} is {}", name, Print(actual)));
+    CheckValue(holder.at(key), name, relation, expected);
+}
+
+bool ExpectInReport(std::string_view report, std::string_view name, std::string_view relation,
+                    std::string_view expected) {
+    if (report.empty()) {
+        return false;
     }
+    const Json fields = Json::parse(report);
+    const std::string key(name);
+    if (!fields.contains(key) || fields.at(key).is_object()) {
+        return false;
+    }
+    CheckValue(fields.at(key), name, relation, expected);
+    return true;
 }
 
 } // namespace qa

@@ -14,6 +14,7 @@
 #include "game/events/map/MapEventPointView.h"
 #include "game/world/camera/GameCamera.h"
 #include "playtest/Dump.h"
+#include "playtest/KillSweep.h"
 #include "playtest/SimulatedApp.h"
 #include "playtest/autoplay/Autoplay.h"
 
@@ -60,7 +61,7 @@ Vec2 Point(const std::string& x, const std::string& y) {
 } // namespace
 
 ScriptRunner::ScriptRunner(SimulatedApp& app, std::ostream& output)
-    : _app(&app), _output(&output), _monkey(app, app.Options().game.seed) {}
+    : _app(&app), _output(&output), _monkey(app, app.Options().game.seed), _saves(app) {}
 
 void ScriptRunner::Run(std::istream& script, std::string_view name) {
     _line = 0;
@@ -96,8 +97,9 @@ void ScriptRunner::RunStep(std::string_view line) {
         {"away", "SECONDS", 1, 1, &ScriptRunner::Away},
         {"restart", "[SECONDS]", 0, 1, &ScriptRunner::Restart},
         {"kill", "[SECONDS]", 0, 1, &ScriptRunner::Kill},
-        {"autoplay", "SECONDS", 1, 1, &ScriptRunner::RunAutoplay},
+        {"autoplay", "SECONDS [TIP-DELAY]", 1, 2, &ScriptRunner::RunAutoplay},
         {"monkey", "STEPS", 1, 1, &ScriptRunner::RunMonkey},
+        {"sweep", "KILLS SECONDS [TIP-DELAY]", 2, 3, &ScriptRunner::RunSweep},
         {"expect", "NAME OP VALUE", 3, 3, &ScriptRunner::Check},
         {"dump", "nothing", 0, 0, &ScriptRunner::PrintDump},
         {"stats", "nothing", 0, 0, &ScriptRunner::PrintStats},
@@ -124,7 +126,9 @@ void ScriptRunner::RunStep(std::string_view line) {
 }
 
 void ScriptRunner::Wait(const Words& words) {
+    _saves.StartStretch();
     _lastWait = TimeSteps(*_app, StepsIn(Amount(words[0])));
+    _lastUnsaved = _saves.Longest();
 }
 
 void ScriptRunner::WaitFor(const Words& words) {
@@ -164,7 +168,11 @@ void ScriptRunner::Kill(const Words& words) {
 }
 
 void ScriptRunner::RunAutoplay(const Words& words) {
-    *_output << Autoplay(*_app, Amount(words[0])) << std::endl;
+    _saves.StartStretch();
+    const AutoplayOptions options{.tipDelay = words.size() > 1 ? Amount(words[1]) : 0,
+                                  .seed = _app->Options().game.seed};
+    *_output << Autoplay(*_app, Amount(words[0]), options) << std::endl;
+    _lastUnsaved = _saves.Longest();
 }
 
 void ScriptRunner::RunMonkey(const Words& words) {
@@ -173,8 +181,19 @@ void ScriptRunner::RunMonkey(const Words& words) {
     }
 }
 
+void ScriptRunner::RunSweep(const Words& words) {
+    const double kills = Amount(words[0]);
+    _lastReport = KillSweep(*_app, {.kills = static_cast<int>(ToInt64(kills)),
+                                    .seconds = Amount(words[1]),
+                                    .tipDelay = words.size() > 2 ? Amount(words[2]) : 0,
+                                    .seed = _app->Options().game.seed});
+    *_output << _lastReport << std::endl;
+}
+
 void ScriptRunner::Check(const Words& words) {
-    Expect(_app->GetGame(), words[0], words[1], words[2]);
+    if (!ExpectInReport(_lastReport, words[0], words[1], words[2])) {
+        Expect(_app->GetGame(), words[0], words[1], words[2]);
+    }
 }
 
 void ScriptRunner::PrintDump(const Words& /*words*/) {
@@ -184,15 +203,18 @@ void ScriptRunner::PrintDump(const Words& /*words*/) {
 void ScriptRunner::PrintStats(const Words& /*words*/) {
     const FrameStats& frame = _app->LastFrame();
     const GameReport game = _app->GetGame().Describe();
-    *_output << fmt::format(R"({{"step_us":{:.1f},"step_us_p99":{:.1f},"characters":{},)"
-                            R"("draw_calls":{},"triangles":{},"rss_mb":{:.1f},)"
-                            R"("stuck":{},"delivered":{},"buried":{},"served":{},"in_home":{},"lost":{},)"
-                            R"("nodes":{},"timers":{},"delayed_calls":{},"handlers":{}}})",
-                            _lastWait.mean, _lastWait.percentile99, game.characters, frame.drawCalls, frame.triangles,
-                            ResidentMegabytes(), _lastWait.stuckWalkers, _ledger.Delivered(), _ledger.Buried(),
-                            _ledger.Served(), _ledger.InHome(), _ledger.Lost(), game.nodes, game.timers,
-                            game.delayedCalls, game.handlers)
-             << std::endl;
+    _lastReport = fmt::format(R"({{"step_us":{:.1f},"step_us_p99":{:.1f},"characters":{},)"
+                              R"("draw_calls":{},"triangles":{},"rss_mb":{:.1f},)"
+                              R"("stuck":{},"delivered":{},"buried":{},"served":{},"in_home":{},"lost":{},)"
+                              R"("unsaved_s":{:.1f},"unsaved_in_tutorial_s":{:.1f},"unsaved_tutorial":{},)"
+                              R"("unsaved_outside_tutorial_s":{:.1f},)"
+                              R"("nodes":{},"timers":{},"delayed_calls":{},"handlers":{}}})",
+                              _lastWait.mean, _lastWait.percentile99, game.characters, frame.drawCalls, frame.triangles,
+                              ResidentMegabytes(), _lastWait.stuckWalkers, _ledger.Delivered(), _ledger.Buried(),
+                              _ledger.Served(), _ledger.InHome(), _ledger.Lost(), _lastUnsaved.any,
+                              _lastUnsaved.inTutorial, _lastUnsaved.tutorial, _lastUnsaved.outsideTutorial, game.nodes,
+                              game.timers, game.delayedCalls, game.handlers);
+    *_output << _lastReport << std::endl;
 }
 
 void ScriptRunner::SaveScreenshot(const Words& words) {

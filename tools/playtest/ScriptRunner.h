@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "playtest/CorpseLedger.h"
+#include "playtest/Ledger.h"
 #include "playtest/Measures.h"
 #include "playtest/Monkey.h"
 
@@ -41,6 +42,7 @@ private:
     void Kill(const Words& words);
     void RunAutoplay(const Words& words);
     void RunMonkey(const Words& words);
+    void RunSweep(const Words& words);
     void Check(const Words& words);
     void PrintDump(const Words& words);
     void PrintStats(const Words& words);
@@ -52,6 +54,11 @@ private:
     Monkey _monkey;
     StepTimes _lastWait;
     CorpseLedger _ledger;
+    /// For the unsaved spans of the last `wait` or `autoplay`.
+    Ledger _saves;
+    Ledger::Unsaved _lastUnsaved;
+    /// What the last `stats` or `sweep` printed, for `expect`.
+    std::string _lastReport;
     std::atomic<int> _line = 0;
 };
 

@@ -103,7 +103,18 @@ void SimulatedApp::Step(std::int64_t steps) {
             Quit();
             return;
         }
+        // A watch may end itself or another, or throw.
+        for (auto watch = _watches.begin(); watch != _watches.end();) {
+            const int id = watch->first;
+            watch->second();
+            watch = _watches.upper_bound(id);
+        }
     }
+}
+
+int SimulatedApp::WatchSteps(std::function<void()> watch) {
+    _watches.emplace(++_lastWatch, std::move(watch));
+    return _lastWatch;
 }
 
 void SimulatedApp::Play(double seconds) {

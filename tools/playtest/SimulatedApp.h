@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -54,6 +56,10 @@ public:
     void PlayUntilLoaded();
     /// Plays until a node whose path ends with `path` is shown.
     void WaitFor(std::string_view path, double seconds);
+    /// `watch` runs after every step, also in the middle of a gesture, until it is removed by the number returned. It
+    /// may throw, to stop whatever was playing right there.
+    int WatchSteps(std::function<void()> watch);
+    void StopWatching(int watch) { _watches.erase(watch); }
 
     // Input. Each plays the few steps that the gesture takes.
 
@@ -87,6 +93,8 @@ private:
     std::unique_ptr<Renderer> _renderer;
     FrameStats _lastFrame;
     std::uint64_t _launches = 0;
+    std::map<int, std::function<void()>> _watches;
+    int _lastWatch = 0;
 };
 
 /// The number of steps nearest to that many seconds.

@@ -73,13 +73,14 @@ private:
 
 } // namespace
 
-std::string Autoplay(SimulatedApp& app, double seconds, const std::function<void(Player&)>& meanwhile) {
+std::string Autoplay(SimulatedApp& app, double seconds, const AutoplayOptions& options) {
     app.PlayUntilLoaded();
     Player player(app);
+    player.DawdleOnTips(options.tipDelay, options.seed);
     Diary diary;
     while (diary.Elapsed() < seconds) {
-        if (meanwhile) {
-            meanwhile(player);
+        if (options.meanwhile) {
+            options.meanwhile(player);
         }
         if (std::ranges::any_of(Habits, [&player](auto habit) { return habit(player); })) {
             diary.NoteAction();

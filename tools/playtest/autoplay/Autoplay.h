@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -8,8 +9,17 @@ namespace qa {
 class Player;
 class SimulatedApp;
 
+struct AutoplayOptions {
+    /// The longest that a tip is left unanswered, at random.
+    double tipDelay = 0;
+    /// Of those whiles.
+    std::uint64_t seed = 0;
+    /// If given, has its turn before each of the player's.
+    std::function<void(Player&)> meanwhile;
+};
+
 /// Plays that long as a sensible player who only touches the screen and pays no money. Returns one JSON line on how it
-/// went, with times in seconds from its start. `meanwhile`, if given, has its turn before each of the player's.
-std::string Autoplay(SimulatedApp& app, double seconds, const std::function<void(Player&)>& meanwhile = {});
+/// went, with times in seconds from its start.
+std::string Autoplay(SimulatedApp& app, double seconds, const AutoplayOptions& options = {});
 
 } // namespace qa

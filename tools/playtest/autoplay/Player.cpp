@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/input/HitTest.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "playtest/OnScreen.h"
 #include "playtest/SimulatedApp.h"
@@ -135,6 +136,19 @@ const Node* Player::CloseButtonOf(const BaseWindow& window) {
 
 void Player::Glance() {
     _app->Play(GlanceSeconds);
+}
+
+void Player::DawdleOnTips(double seconds, std::uint64_t seed) {
+    _tipDelay = seconds;
+    _rng = Rng(seed);
+}
+
+void Player::DawdleOverTip() {
+    const auto& tutorials = Resolve<TutorialSystem>();
+    const std::pair step{tutorials.CurrentTutorialId(), tutorials.CurrentStepIndex()};
+    if (_tipDelay > 0 && std::exchange(_dawdledOver, step) != step) {
+        _app->Play(_rng.Range(0.0F, static_cast<float>(_tipDelay)));
+    }
 }
 
 bool Player::PutOffUnless(bool succeeded, const Object& subject) {

@@ -4,7 +4,9 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "engine/object/Rng.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
@@ -42,6 +44,11 @@ public:
     bool Close(const BaseWindow& window);
     /// Waits for a window to come or go.
     void Glance();
+    /// From now on each tip is left unanswered for a while, at random up to `seconds`, as by someone who has put the
+    /// phone down.
+    void DawdleOnTips(double seconds, std::uint64_t seed);
+    /// Before the player taps the tip that is shown: the first time, the while of `DawdleOnTips`.
+    void DawdleOverTip();
 
     /// What could not be done after all is left alone for a while, in favour of other things. Returns `succeeded`.
     bool PutOffUnless(bool succeeded, const Object& subject);
@@ -73,6 +80,10 @@ private:
     std::map<ObjectId, double> _putOffUntil;
     int _setbacks = 0;
     std::optional<double> _townMoveAt;
+    double _tipDelay = 0;
+    Rng _rng{0};
+    /// The tutorial and the step whose tip was dawdled over.
+    std::pair<int, int> _dawdledOver{-1, -1};
 };
 
 } // namespace qa

@@ -51,7 +51,8 @@ bool FollowTutorial(Player& player) {
     }
     const TutorialWindow* tip = Resolve<WindowsSystem>().GetWindow<TutorialWindow>();
     if (tip != nullptr && tip->GetNode().IsActive()) {
-        // Reads it first.
+        // Reads it first, or lets it wait.
+        player.DawdleOverTip();
         player.Glance();
         if (!player.Press("Tutorial/Next") && !OpenBox(player)) {
             CloseWindowInTheWay(player);

@@ -68,6 +68,8 @@ public:
 
     /// `Soft`, `Hard` or `Tokens`. Saves in play, except for soft currency from no place.
     void AddCurrency(GameParamType type, float value, GetCurrencyPlace place);
+    /// Each gain from a place, reported or not, as it is added: tools follow the rewards that are claimed by it.
+    Event<GameParamType, float, GetCurrencyPlace> CurrencyAdded;
     /// For `Workers`: whether a builder is free.
     bool IsEnoughCurrency(GameParamType type, float needed) const;
     /// Also takes `AdTickets`. Only soft currency stops at 0: ask `IsEnoughCurrency` first.

@@ -24,6 +24,9 @@ std::string CurrencyName(GameParamType type) {
 } // namespace
 
 void GameSystem::AddCurrency(GameParamType type, float value, GetCurrencyPlace place) {
+    if (place != GetCurrencyPlace::None) {
+        CurrencyAdded(type, value, place);
+    }
     if (type == GameParamType::Soft) {
         Param(type).Change(value);
         if (place == GetCurrencyPlace::None) {

@@ -1,0 +1,142 @@
+#include "playtest/KillSweep.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/Numbers.h"
+#include "engine/object/Rng.h"
+#include "engine/scene/FrameClock.h"
+#include "game/core/flags/GameFlags.h"
+#include "game/core/state/GameSystem.h"
+#include "game/meta/tutorial/TutorialSystem.h"
+#include "playtest/Ledger.h"
+#include "playtest/SimulatedApp.h"
+#include "playtest/autoplay/Autoplay.h"
+
+namespace qa {
+
+namespace {
+
+constexpr double StepSeconds = 1.0 / FrameClock::StepsPerSecond;
+/// A tutorial holds saving off when it has run that long without a write; it is killed a while after.
+constexpr float HeldSeconds = 4;
+constexpr float LatestHeldKill = 20;
+/// The player comes back at most that much later.
+constexpr float LongestAbsence = 300;
+
+/// Thrown from a step, to end the game there.
+struct KillNow {};
+
+double Rounded(double seconds) {
+    return std::round(seconds * 10) / 10;
+}
+
+class Sweep {
+public:
+    Sweep(SimulatedApp& app, const SweepOptions& options)
+        : _app(&app), _options(options), _rng(options.seed), _ledger(app) {
+        for (int kill = 0; kill < options.kills; ++kill) {
+            _moments.push_back(_rng.Range(0.0F, static_cast<float>(options.seconds)));
+        }
+        // The next one last.
+        std::ranges::sort(_moments, std::greater{});
+        _watch = app.WatchSteps([this] { OnStep(); });
+    }
+
+    ~Sweep() { _app->StopWatching(_watch); }
+    Sweep(const Sweep&) = delete;
+    Sweep& operator=(const Sweep&) = delete;
+
+    void Play() {
+        while (_played < _options.seconds) {
+            try {
+                if (!_app->IsRunning()) {
+                    _app->Launch();
+                }
+                Autoplay(*_app, _options.seconds - _played, {.tipDelay = _options.tipDelay, .seed = _rng.Next()});
+            } catch (const KillNow&) {
+                ++_kills;
+                _app->KillAndRestart(_rng.Range(0.0F, LongestAbsence));
+            }
+        }
+    }
+
+    std::string Report() const {
+        nlohmann::ordered_json held = nlohmann::ordered_json::object();
+        for (const auto& [tutorial, kills] : _heldKills) {
+            held[std::to_string(tutorial)] = kills;
+        }
+        const Ledger::Unsaved& unsaved = _ledger.Longest();
+        return nlohmann::ordered_json{{"kills", _kills},
+                                      {"held_kills", held},
+                                      {"starts", _ledger.Starts()},
+                                      {"claims", _ledger.Claims()},
+                                      {"lost", _ledger.Lost()},
+                                      {"twice", _ledger.Twice()},
+                                      {"stuck", _ledger.Stuck()},
+                                      {"unsaved_s", Rounded(unsaved.any)},
+                                      {"unsaved_in_tutorial_s", Rounded(unsaved.inTutorial)},
+                                      {"unsaved_tutorial", unsaved.tutorial},
+                                      {"unsaved_outside_tutorial_s", Rounded(unsaved.outsideTutorial)},
+                                      {"lost_corpses", _ledger.LostCorpses()}}
+            .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+
+private:
+    void OnStep() {
+        _played += StepSeconds;
+        if (!_app->IsRunning() || Resolve<GameSystem>().GamePaused()) {
+            return;
+        }
+        const bool isHeld = _ledger.Current().inTutorial >= HeldSeconds;
+        const int tutorial = Resolve<TutorialSystem>().CurrentTutorialId();
+        if (!_moments.empty() && _played >= _moments.back()) {
+            _moments.pop_back();
+            Kill(isHeld, tutorial);
+        }
+        // Each tutorial met is killed once while it holds saving off, in place of the last kill at random while there
+        // is one left.
+        if (isHeld && !_heldKills.contains(tutorial)) {
+            const auto [threshold, _] = _heldAfter.try_emplace(tutorial, _rng.Range(HeldSeconds, LatestHeldKill));
+            if (_ledger.Current().inTutorial >= threshold->second) {
+                if (!_moments.empty()) {
+                    _moments.erase(_moments.begin());
+                }
+                Kill(true, tutorial);
+            }
+        }
+    }
+
+    void Kill(bool isHeld, int tutorial) {
+        if (isHeld) {
+            ++_heldKills[tutorial];
+        }
+        throw KillNow{};
+    }
+
+    SimulatedApp* _app;
+    SweepOptions _options;
+    Rng _rng;
+    Ledger _ledger;
+    int _watch = 0;
+    double _played = 0;
+    /// Of play, at which to kill.
+    std::vector<float> _moments;
+    int _kills = 0;
+    std::map<int, int> _heldKills;
+    /// The seconds of holding off after which each tutorial is killed.
+    std::map<int, float> _heldAfter;
+};
+
+} // namespace
+
+std::string KillSweep(SimulatedApp& app, const SweepOptions& options) {
+    Sweep sweep(app, options);
+    sweep.Play();
+    return sweep.Report();
+}
+
+} // namespace qa

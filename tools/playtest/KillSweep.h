@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qa {
+
+class SimulatedApp;
+
+struct SweepOptions {
+    int kills = 0;
+    /// Of play, loadings included, over which the kills fall at random.
+    double seconds = 0;
+    /// The longest that the player leaves a tip unanswered.
+    double tipDelay = 0;
+    std::uint64_t seed = 0;
+};
+
+/// Plays the game with `autoplay` and kills it as a phone would, at random moments and once inside each tutorial that
+/// has held saving off for a few seconds, which takes the place of a kill at random unless none is left; starts it
+/// again a little later, and keeps the `Ledger` of it all. Returns one JSON line: `kills`, `held_kills` by tutorial,
+/// `starts` compared with the write before them, `claims` kept, what was `lost` and granted `twice`, what got `stuck`,
+/// the longest `unsaved_s` and `unsaved_in_tutorial_s` and `lost_corpses`.
+std::string KillSweep(SimulatedApp& app, const SweepOptions& options);
+
+} // namespace qa
