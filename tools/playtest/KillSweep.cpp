@@ -21,9 +21,10 @@ namespace qa {
 namespace {
 
 constexpr double StepSeconds = 1.0 / FrameClock::StepsPerSecond;
-/// A tutorial holds saving off when it has run that long without a write; it is killed a while after.
-constexpr float HeldSeconds = 4;
-constexpr float LatestHeldKill = 20;
+/// Each tutorial that holds saving off is killed once that long into a stretch without a write, at random: the stretches
+/// between two tips last a few seconds.
+constexpr float EarliestHeldKill = 0.3F;
+constexpr float LatestHeldKill = 4;
 /// The player comes back at most that much later.
 constexpr float LongestAbsence = 300;
 
@@ -91,8 +92,9 @@ private:
         if (!_app->IsRunning() || Resolve<GameSystem>().GamePaused()) {
             return;
         }
-        const bool isHeld = _ledger.Current().inTutorial >= HeldSeconds;
-        const int tutorial = Resolve<TutorialSystem>().CurrentTutorialId();
+        const TutorialSystem& tutorials = Resolve<TutorialSystem>();
+        const bool isHeld = tutorials.HoldsSaving();
+        const int tutorial = tutorials.CurrentTutorialId();
         if (!_moments.empty() && _played >= _moments.back()) {
             _moments.pop_back();
             Kill(isHeld, tutorial);
@@ -100,7 +102,7 @@ private:
         // Each tutorial met is killed once while it holds saving off, in place of the last kill at random while there
         // is one left.
         if (isHeld && !_heldKills.contains(tutorial)) {
-            const auto [threshold, _] = _heldAfter.try_emplace(tutorial, _rng.Range(HeldSeconds, LatestHeldKill));
+            const auto [threshold, _] = _heldAfter.try_emplace(tutorial, _rng.Range(EarliestHeldKill, LatestHeldKill));
             if (_ledger.Current().inTutorial >= threshold->second) {
                 if (!_moments.empty()) {
                     _moments.erase(_moments.begin());
