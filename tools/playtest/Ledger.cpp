@@ -101,8 +101,9 @@ Holdings Holdings::Gather() {
         holdings.here[fmt::format("research {}", research.Id)] = research.IsBought ? 1 : 0;
     }
 
+    // The managers belong to the kind of location: the event's town has its own.
     for (const CardUI* card : Resolve<CardsFactory>().All()) {
-        holdings.everywhere[fmt::format("manager {}", card->Id())] = card->Level();
+        holdings.here[fmt::format("manager {}", card->Id())] = card->Level();
     }
     for (const CollectionItemData& item : Resolve<CollectionFactory>().GetData()) {
         holdings.everywhere[fmt::format("collection item {} of {}", item.Id, item.Region)] = 1;
@@ -250,18 +251,19 @@ void Ledger::CompareWithLastWrite() {
             }
         }
     };
-    compare(_written.everywhere, now.everywhere);
-    if (now.location == _written.location) {
-        compare(_written.here, now.here);
-    }
     const auto money = [this](std::string_view name, double was, double is) {
         if (is < was - MoneyTolerance) {
             _lost.push_back(fmt::format("{}: {:.0f} → {:.0f}", name, was, is));
         }
     };
-    money("cash", _written.soft, now.soft);
+    compare(_written.everywhere, now.everywhere);
     money("gems", _written.hard, now.hard);
-    money("burials", _written.burials, now.burials);
+    // Cash and burials are counted in each location, and the event's town has its own.
+    if (now.location == _written.location) {
+        compare(_written.here, now.here);
+        money("cash", _written.soft, now.soft);
+        money("burials", _written.burials, now.burials);
+    }
 }
 
 void Ledger::OnWrite() {

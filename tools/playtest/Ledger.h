@@ -28,9 +28,9 @@ struct Holdings {
     static Holdings Gather();
 
     std::string location;
-    /// Kept for the player: managers, collection items and privileges.
+    /// Kept for the player: collection items and privileges.
     std::map<std::string, double> everywhere;
-    /// Of this location: rooms, their items, staff and research.
+    /// Of this location: rooms, their items, staff, research and managers.
     std::map<std::string, double> here;
     double soft = 0;
     double hard = 0;
