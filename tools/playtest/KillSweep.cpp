@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +11,6 @@
 #include "engine/object/Numbers.h"
 #include "engine/object/Rng.h"
 #include "engine/scene/FrameClock.h"
-#include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "playtest/Ledger.h"
@@ -21,8 +22,8 @@ namespace qa {
 namespace {
 
 constexpr double StepSeconds = 1.0 / FrameClock::StepsPerSecond;
-/// Each tutorial that holds saving off is killed once that long into a stretch without a write, at random: the stretches
-/// between two tips last a few seconds.
+/// Each stretch in which a tutorial holds saving off is killed once that long into it, at random: the stretches between
+/// two tips last a few seconds.
 constexpr float EarliestHeldKill = 0.3F;
 constexpr float LatestHeldKill = 4;
 /// The player comes back at most that much later.
@@ -57,7 +58,8 @@ public:
                 if (!_app->IsRunning()) {
                     _app->Launch();
                 }
-                Autoplay(*_app, _options.seconds - _played, {.tipDelay = _options.tipDelay, .seed = _rng.Next()});
+                Autoplay(*_app, _options.seconds - _played,
+                         {.tipDelay = _options.tipDelay, .seed = _rng.Next(), .dawdledTips = &_dawdledTips});
             } catch (const KillNow&) {
                 ++_kills;
                 _app->KillAndRestart(_rng.Range(0.0F, LongestAbsence));
@@ -99,16 +101,22 @@ private:
             _moments.pop_back();
             Kill(isHeld, tutorial);
         }
-        // Each tutorial met is killed once while it holds saving off, in place of the last kill at random while there
-        // is one left.
-        if (isHeld && !_heldKills.contains(tutorial)) {
-            const auto [threshold, _] = _heldAfter.try_emplace(tutorial, _rng.Range(EarliestHeldKill, LatestHeldKill));
-            if (_ledger.Current().inTutorial >= threshold->second) {
-                if (!_moments.empty()) {
-                    _moments.erase(_moments.begin());
-                }
-                Kill(true, tutorial);
+        // Each stretch between two tips of a tutorial that holds saving off is killed once, in place of the last kill
+        // at random while there is one left: so is the one after its grant.
+        if (!isHeld) {
+            _heldStretch.reset();
+            return;
+        }
+        if (!_heldStretch) {
+            _heldStretch = {{tutorial, tutorials.CurrentStepIndex()}, 0.0};
+            _heldStretchKillAt = _rng.Range(EarliestHeldKill, LatestHeldKill);
+        }
+        _heldStretch->second += StepSeconds;
+        if (_heldStretch->second >= _heldStretchKillAt && _killedStretches.insert(_heldStretch->first).second) {
+            if (!_moments.empty()) {
+                _moments.erase(_moments.begin());
             }
+            Kill(true, tutorial);
         }
     }
 
@@ -129,8 +137,12 @@ private:
     std::vector<float> _moments;
     int _kills = 0;
     std::map<int, int> _heldKills;
-    /// The seconds of holding off after which each tutorial is killed.
-    std::map<int, float> _heldAfter;
+    /// The tutorial and the step at which saving was last held off, and for how long it has been.
+    std::optional<std::pair<std::pair<int, int>, double>> _heldStretch;
+    float _heldStretchKillAt = 0;
+    std::set<std::pair<int, int>> _killedStretches;
+    /// A tip that the player has left for a while is answered at once when it comes again after a kill.
+    std::set<std::pair<int, int>> _dawdledTips;
 };
 
 } // namespace

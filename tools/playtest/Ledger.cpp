@@ -171,7 +171,10 @@ void Ledger::OnStep() {
     // The corpses are followed through the game's events, and looked at now and then.
     if (++_life.steps % StepsBetweenCorpseLooks == 0) {
         _corpses.Follow();
-        _life.corpsesLostBefore = std::exchange(_life.corpsesLost, _corpses.Lost());
+        // Only what two looks running find gone: a corpse handed to a client is told of a moment later.
+        const int lost = _corpses.Lost();
+        _life.corpsesLostBefore = std::min(_life.corpsesLost, lost);
+        _life.corpsesLost = lost;
     }
     if (Resolve<GameSystem>().GamePaused()) {
         return;
@@ -183,11 +186,14 @@ void Ledger::OnStep() {
 
     _current.any += StepSeconds;
     const bool isInTutorial = Resolve<GameFlags>().Has(GameFlag::TutorialRunning);
-    (isInTutorial ? _current.inTutorial : _current.outsideTutorial) += StepSeconds;
-    (isInTutorial ? _current.outsideTutorial : _current.inTutorial) = 0;
+    const TutorialSystem& tutorials = Resolve<TutorialSystem>();
+    // Most tutorials save as they go: those count as neither.
+    const bool isHeld = tutorials.HoldsSaving();
+    _current.inTutorial = isHeld ? _current.inTutorial + StepSeconds : 0;
+    _current.outsideTutorial = isInTutorial ? 0 : _current.outsideTutorial + StepSeconds;
     _longest.any = std::max(_longest.any, _current.any);
-    if (isInTutorial) {
-        _current.tutorial = Resolve<TutorialSystem>().CurrentTutorialId();
+    if (isHeld) {
+        _current.tutorial = tutorials.CurrentTutorialId();
     }
     if (_current.inTutorial > _longest.inTutorial) {
         _longest.inTutorial = _current.inTutorial;

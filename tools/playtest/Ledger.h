@@ -46,8 +46,9 @@ public:
     /// Seconds of play without a write; the longest over a stretch of play, and the one going on.
     struct Unsaved {
         double any = 0;
-        /// While a tutorial runs, which may hold saving off.
+        /// While a tutorial holds saving off.
         double inTutorial = 0;
+        /// While none runs.
         double outsideTutorial = 0;
         /// The tutorial of the longest `inTutorial`.
         int tutorial = -1;
@@ -93,7 +94,7 @@ private:
         /// The tutorial step that shows nothing, and for how long.
         std::string unseenStep;
         double unseenSeconds = 0;
-        /// Corpses lost, as counted a second and two seconds ago.
+        /// Corpses lost, as counted at the last look, and as two looks running have found them.
         int corpsesLost = 0;
         int corpsesLostBefore = 0;
     };

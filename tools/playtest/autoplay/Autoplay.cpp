@@ -76,7 +76,7 @@ private:
 std::string Autoplay(SimulatedApp& app, double seconds, const AutoplayOptions& options) {
     app.PlayUntilLoaded();
     Player player(app);
-    player.DawdleOnTips(options.tipDelay, options.seed);
+    player.DawdleOnTips(options.tipDelay, options.seed, options.dawdledTips);
     Diary diary;
     while (diary.Elapsed() < seconds) {
         if (options.meanwhile) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace qa {
 
@@ -14,6 +16,8 @@ struct AutoplayOptions {
     double tipDelay = 0;
     /// Of those whiles.
     std::uint64_t seed = 0;
+    /// The tips already left for a while, when they are to be kept across launches (see `Player::DawdleOnTips`).
+    std::set<std::pair<int, int>>* dawdledTips = nullptr;
     /// If given, has its turn before each of the player's.
     std::function<void(Player&)> meanwhile;
 };

@@ -138,15 +138,16 @@ void Player::Glance() {
     _app->Play(GlanceSeconds);
 }
 
-void Player::DawdleOnTips(double seconds, std::uint64_t seed) {
+void Player::DawdleOnTips(double seconds, std::uint64_t seed, Tips* dawdled) {
     _tipDelay = seconds;
     _rng = Rng(seed);
+    _dawdled = dawdled != nullptr ? dawdled : &_ownDawdled;
 }
 
 void Player::DawdleOverTip() {
     const auto& tutorials = Resolve<TutorialSystem>();
     const std::pair step{tutorials.CurrentTutorialId(), tutorials.CurrentStepIndex()};
-    if (_tipDelay > 0 && std::exchange(_dawdledOver, step) != step) {
+    if (_tipDelay > 0 && _dawdled->insert(step).second) {
         _app->Play(_rng.Range(0.0F, static_cast<float>(_tipDelay)));
     }
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -44,9 +45,11 @@ public:
     bool Close(const BaseWindow& window);
     /// Waits for a window to come or go.
     void Glance();
+    /// Tips, by tutorial and step, that have been left unanswered for a while.
+    using Tips = std::set<std::pair<int, int>>;
     /// From now on each tip is left unanswered for a while, at random up to `seconds`, as by someone who has put the
-    /// phone down.
-    void DawdleOnTips(double seconds, std::uint64_t seed);
+    /// phone down. `dawdled`, when given, outlives the player: a tip met again after a kill is answered at once.
+    void DawdleOnTips(double seconds, std::uint64_t seed, Tips* dawdled = nullptr);
     /// Before the player taps the tip that is shown: the first time, the while of `DawdleOnTips`.
     void DawdleOverTip();
 
@@ -82,8 +85,8 @@ private:
     std::optional<double> _townMoveAt;
     double _tipDelay = 0;
     Rng _rng{0};
-    /// The tutorial and the step whose tip was dawdled over.
-    std::pair<int, int> _dawdledOver{-1, -1};
+    Tips _ownDawdled;
+    Tips* _dawdled = &_ownDawdled;
 };
 
 } // namespace qa
