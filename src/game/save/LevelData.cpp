@@ -102,7 +102,9 @@ void LevelData::CollectData() {
     Soft = CollectValue(GameParamType::Soft);
     TimeStr = Resolve<SaveSystem>().SaveTime().ToString();
     const auto& chain = Resolve<TaskSystem>();
-    LastTaskId = chain.LastTaskId() - 1;
+    // The current task is started again at load, which counts it once more; with none, as in the event's town, there is
+    // nothing to count again.
+    LastTaskId = chain.Tasks().empty() ? chain.LastTaskId() : chain.LastTaskId() - 1;
     Tasks.clear();
     for (const Owned<GameTask>& task : chain.Tasks()) {
         Tasks.push_back(task->GetData());

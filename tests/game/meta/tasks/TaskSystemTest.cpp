@@ -7,6 +7,7 @@
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/rooms/RoomView.h"
@@ -84,6 +85,20 @@ TEST_F(TaskSystemTest, ARestartKeepsTheCountAndMovesOnFromAPaidTask) {
     Begin();
     EXPECT_EQ(Current().ID(), 2);
     EXPECT_EQ(_chain->LastTaskId(), 2);
+}
+
+// A location without a chain of its own, like the event's town, reads back what it wrote, however often it is entered.
+TEST_F(TaskSystemTest, ALocationWithoutAChainKeepsItsPlaceInItAcrossVisits) {
+    BeginWith({Row(BuryCorpses, 0, 0, 5)});
+    for (int visit = 0; visit < 3; ++visit) {
+        MoveTo(Fair);
+        Play(2 * SaveSystem::SAVE_TIME);
+        MoveTo(FirstLocation);
+    }
+    const FileText town = GetFiles().Read("level_lte_192");
+    ASSERT_EQ(town.status, FileText::Status::Read);
+    EXPECT_THAT(town.text, testing::HasSubstr(R"("LastTaskId":0,)"));
+    EXPECT_EQ(Current().ID(), 1);
 }
 
 TEST_F(TaskSystemTest, WhatThePlayerHasAlreadyCompletesATaskAsItStarts) {
