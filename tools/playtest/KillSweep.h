@@ -16,11 +16,11 @@ struct SweepOptions {
     std::uint64_t seed = 0;
 };
 
-/// Plays the game with `autoplay` and kills it as a phone would, at random moments and once inside each tutorial that
-/// has held saving off for a few seconds, which takes the place of a kill at random unless none is left; starts it
-/// again a little later, and keeps the `Ledger` of it all. Returns one JSON line: `kills`, `held_kills` by tutorial,
-/// `starts` compared with the write before them, `claims` kept, what was `lost` and granted `twice`, what got `stuck`,
-/// the longest `unsaved_s` and `unsaved_in_tutorial_s` and `lost_corpses`.
+/// Plays the game with `autoplay` and kills it as a phone would, at random moments and once a few seconds into each
+/// stretch between two tips in which a tutorial holds saving off, which takes the place of a kill at random unless none
+/// is left; starts it again a little later, and keeps the `Ledger` of it all. Returns one JSON line: `kills`,
+/// `held_kills` by tutorial, `starts` compared with the write before them, `claims` kept, what was `lost` and granted
+/// `twice`, what got `stuck`, the longest `unsaved_s` and `unsaved_in_tutorial_s` and `lost_corpses`.
 std::string KillSweep(SimulatedApp& app, const SweepOptions& options);
 
 } // namespace qa

@@ -130,6 +130,14 @@ TEST_F(TutorialSystemTest, AKilledTutorialGoesOnFromItsLastTipOrPlaysAgainAndPay
                Row(6, FocusGamePlayElement, store), Row(114, ShowTips, "REWARDS")});
     ReadTip();
     const float gems = Value(GameParamType::Hard);
+    // Killed, the tutorial is back at that tip, with the gems of the last write.
+    const auto KilledAndBackAt = [this](int tip, float hard) {
+        KillAndBegin();
+        EXPECT_EQ(_tutorial->CurrentTutorialId(), 6);
+        EXPECT_EQ(_tutorial->CurrentStepIndex(), tip);
+        EXPECT_TRUE(TipShown());
+        EXPECT_EQ(Value(GameParamType::Hard), hard);
+    };
 
     Start(6);
     Play(4);
@@ -138,10 +146,7 @@ TEST_F(TutorialSystemTest, AKilledTutorialGoesOnFromItsLastTipOrPlaysAgainAndPay
     EXPECT_EQ(_tutorial->CurrentStepIndex(), 3);
     EXPECT_TRUE(_tutorial->HoldsSaving());
     Play(7);
-    KillAndBegin();
-    EXPECT_EQ(_tutorial->CurrentTutorialId(), 6);
-    EXPECT_EQ(_tutorial->CurrentStepIndex(), 0);
-    EXPECT_EQ(Value(GameParamType::Hard), gems);
+    KilledAndBackAt(0, gems);
 
     ReadTip();
     HudButton(GamePlayElement::StoreButton).SimulateClick();
@@ -150,11 +155,7 @@ TEST_F(TutorialSystemTest, AKilledTutorialGoesOnFromItsLastTipOrPlaysAgainAndPay
     ASSERT_EQ(_tutorial->CurrentStepIndex(), 4);
     EXPECT_FALSE(_tutorial->HoldsSaving());
     Play(4);
-    KillAndBegin();
-    EXPECT_EQ(_tutorial->CurrentTutorialId(), 6);
-    EXPECT_EQ(_tutorial->CurrentStepIndex(), 4);
-    EXPECT_TRUE(TipShown());
-    EXPECT_EQ(Value(GameParamType::Hard), gems + 50);
+    KilledAndBackAt(4, gems + 50);
     ReadTip();
     HudButton(GamePlayElement::StoreButton).SimulateClick();
     Play(1);
