@@ -397,6 +397,53 @@ TEST_F(EventLocationTest, AnEventTaskOnceFinishedIsNeitherOfferedNorPaidAgain) {
     }
 }
 
+TEST_F(EventLocationTest, TheTownKeepsItsTasksAndTheirCountsWhenLeftAndWhenKilledThere) {
+    UseRunningEvent();
+    _edit = [](BalanceConfig& balance) {
+        TaskConfig burials = ArrivalTask(2, "Hard-4");
+        burials.TaskType = GameEvents::BuryCorpses;
+        burials.Var3 = "10";
+        burials.OnParsed();
+        balance.EventLocationTasks = {ArrivalTask(1, "Hard-3"), burials};
+    };
+    Begin();
+    Play(1);
+    MoveTo(Fair);
+    const auto tasks = [] { return &Resolve<EventLocationTaskSystem>(); };
+    const auto bury = [] { Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tasks, GameEvents::BuryCorpses); };
+    const auto burials = [&]() -> float {
+        GameTask* task = tasks()->GetDeltaTask(0);
+        return task != nullptr && task->ID() == 2 ? task->CurrentCount() : -1;
+    };
+    // The arrival task is claimed; the burials task counts on.
+    auto& windows = Resolve<WindowsSystem>();
+    windows.OpenWindow<TaskListWindow>({tasks()->GetCurrentTask(), tasks()});
+    Play(1);
+    Tap("Claim");
+    Play(1);
+    bury();
+    ASSERT_EQ(burials(), 1);
+
+    for (int visit = 1; visit <= 4; ++visit) {
+        if (visit < 4) {
+            MoveTo(FirstLocation);
+            EXPECT_EQ(tasks()->GetCurrentTask(), nullptr) << "visit " << visit;
+            MoveTo(Fair);
+        } else {
+            // The game starts at home after a kill in town, whose file then holds what the town had.
+            Kill();
+            Begin();
+            Play(1);
+            MoveTo(Fair);
+        }
+        EXPECT_EQ(burials(), visit) << "visit " << visit;
+        EXPECT_EQ(tasks()->GetData().size(), 2U) << "the claimed one stays claimed, visit " << visit;
+        bury();
+        Play(4); // one write at least
+    }
+    EXPECT_EQ(burials(), 5);
+}
+
 TEST_F(EventLocationTest, TheSkillTutorialOfATaskOpensTheSkillsAndEndsWhenTheyClose) {
     UseRunningEvent();
     _edit = [](BalanceConfig& balance) {

@@ -58,11 +58,12 @@ void EventLocationTaskSystem::LoadFromSave(std::span<const TaskData> data) {
 }
 
 void EventLocationTaskSystem::UpdateTask() {
-    if (_eventLocation->State() == EventLocationState::CanMoveToBack && IsLevelReady()) {
-        SpawnTasks();
-    } else {
+    if (_eventLocation->State() != EventLocationState::CanMoveToBack) {
         RemoveTasks();
+    } else if (IsLevelReady()) {
+        SpawnTasks();
     }
+    // Else the town's records wait, as they were saved, until its level is ready.
     OnTaskUpdateEvent();
 }
 
@@ -90,7 +91,7 @@ GameTask* EventLocationTaskSystem::SpawnTask(int id, const TaskData* record) {
         Log::Warning("не найден конфиг ля ивентовой таски ID == {}", id);
         return nullptr;
     }
-    if (std::ranges::any_of(_tasks, [id](const Owned<GameTask>& task) { return task->ID() == id; })) {
+    if (IsLive(id)) {
         return nullptr;
     }
     Owned<GameTask>& task = _tasks.emplace_back(MakeOwned<GameTask>(&*std::ranges::find(rows, id, &TaskConfig::ID)));
@@ -106,11 +107,9 @@ GameTask* EventLocationTaskSystem::SpawnTask(int id, const TaskData* record) {
 }
 
 void EventLocationTaskSystem::RemoveTasks() {
-    // The finished ones are kept, so that they are not offered, and paid, again.
-    std::erase_if(_data, [this](const TaskData& record) {
-        return !record.Finished ||
-               std::ranges::any_of(_tasks, [&](const Owned<GameTask>& task) { return task->ID() == record.Id; });
-    });
+    // Only the records of live tasks give way to their snapshot: the finished ones stay, so that they are not offered,
+    // and paid, again, and so do those not spawned yet, whose counts would otherwise start again from nothing.
+    std::erase_if(_data, [this](const TaskData& record) { return IsLive(record.Id); });
     for (Owned<GameTask>& task : _tasks) {
         Unsubscribe(*task);
         _data.push_back(task->GetData());
@@ -126,13 +125,17 @@ std::vector<TaskData> EventLocationTaskSystem::GetData() const {
     for (const Owned<GameTask>& task : _tasks) {
         data.push_back(task->GetData());
     }
+    // Records not spawned yet, while the level gets ready, are saved as they were read.
     for (const TaskData& record : _data) {
-        const bool live = std::ranges::any_of(data, [&](const TaskData& other) { return other.Id == record.Id; });
-        if (record.Finished && !live) {
+        if (!IsLive(record.Id)) {
             data.push_back(record);
         }
     }
     return data;
+}
+
+bool EventLocationTaskSystem::IsLive(int id) const {
+    return std::ranges::any_of(_tasks, [id](const Owned<GameTask>& task) { return task->ID() == id; });
 }
 
 GameTask* EventLocationTaskSystem::GetDeltaTask(int delta) const {

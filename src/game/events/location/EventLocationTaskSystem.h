@@ -58,6 +58,8 @@ private:
     void Unsubscribe(GameTask& task);
     void CheckIfComplete(GameTask& task);
     bool IsLevelReady() const;
+    /// Whether a task of that id is in the live list.
+    bool IsLive(int id) const;
     void OnLevelReady();
     void OnLevelGone();
 
