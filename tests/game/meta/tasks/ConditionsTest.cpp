@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "check-content/CheckContent.h"
+#include "engine/object/Strings.h"
 #include "game/core/CoreTest.h"
+#include "game/data/DataFolder.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/monetization/timeoffers/TimeOffersWindow.h"
@@ -11,6 +14,10 @@ namespace qa {
 namespace {
 
 using enum GameParamType;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
 
 /// The shipped hidden conditions, met by a player who comes back now and then as well as by one who plays on.
 class ConditionsTest : public CoreTest {
@@ -85,6 +92,35 @@ TEST_F(ConditionsTest, ARunningOfferComesBackWithABurialOnceItsPauseIsOverAndAtT
     Begin();
     EXPECT_TRUE(shownAfter(0)) << "the first burial after a launch shows it";
     EXPECT_FALSE(shownAfter(0));
+}
+
+TEST(ConditionChecksTest, RefuseGoalsThatStartAgainAtEveryLaunchOffersThatNeverComeBackAndFlagsThatNothingSets) {
+    const DataFolder folder;
+    const auto edit = [&folder](const std::string& file, std::string_view from, std::string_view to) {
+        const std::string path = "balance/" + file;
+        const std::string text = folder.Read(path);
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        folder.Write(path, ReplaceAll(text, from, to));
+    };
+    // The town's announcement after thirty burials in one sitting; offer 102 with no row to show it again, and the row
+    // of 103 before its start; the litter that nothing lets in.
+    edit("TutorialConditions.csv", "118,1,ReachBuriedCorpses,1,,30,", "118,1,BuryCorpses,,,30,");
+    edit("TimeOfferSpawn.csv", "102,0,ReachBuriedCorpses,1,,150,,TimerOfferReShow,,,\n", "");
+    edit("TimeOfferSpawn.csv",
+         "103,0,ReachBuriedCorpses,2,,60,,TimerOffer,,,\n103,0,ReachBuriedCorpses,2,,60,,TimerOfferReShow",
+         "103,0,ReachBuriedCorpses,2,,60,,TimerOfferReShow,,,\n103,0,ReachBuriedCorpses,2,,60,,TimerOffer");
+    edit("Tutorial.csv", ";ClickableTrashOpened,", ",");
+
+    const std::vector<std::string> mistakes = CheckContent(folder.Path());
+    for (const std::string_view what :
+         {"TutorialConditions.csv:.*: BuryCorpses counts 30 events", "TimeOfferConfig.csv:4: .*never show again",
+          "TimeOfferSpawn.csv:.*comes after", "flag ClickableTrashOpened"}) {
+        EXPECT_THAT(mistakes, Contains(ContainsRegex(what))) << what;
+    }
+    EXPECT_THAT(mistakes, Not(Contains(HasSubstr("ReachBuriedCorpses counts")))) << "a lasting total is fine";
+    EXPECT_EQ(std::ranges::count_if(
+                  mistakes, [](const std::string& line) { return line.find("never show") != std::string::npos; }),
+              1);
 }
 
 } // namespace
