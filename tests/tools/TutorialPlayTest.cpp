@@ -68,6 +68,8 @@ TEST_F(TutorialPlayTest, ASensiblePlayerMeetsEveryTutorialOfTheFirstHour) {
         EXPECT_THAT(_analytics, testing::Contains(testing::StartsWith(fmt::format("TutorialStep [{}, ", id)))) << id;
     }
     EXPECT_FALSE(_tutorial->TutorialRunning());
+    // The opening lets litter in, for the player and the cleaners to pick up.
+    EXPECT_THAT(_tasks, testing::Contains("CollectTrash []"));
 }
 
 /// At the start of every other step that waits, opens a room's window, the store or the piggy bank in turn, as a call

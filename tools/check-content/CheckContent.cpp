@@ -5,9 +5,11 @@
 #include "check-content/BalanceChecks.h"
 #include "check-content/CharacterChecks.h"
 #include "check-content/CollectionChecks.h"
+#include "check-content/ConditionChecks.h"
 #include "check-content/DailyChecks.h"
 #include "check-content/DefinitionChecks.h"
 #include "check-content/EventChecks.h"
+#include "check-content/FlagChecks.h"
 #include "check-content/HudChecks.h"
 #include "check-content/LevelChecks.h"
 #include "check-content/Mistakes.h"
@@ -29,23 +31,10 @@ namespace {
 /// These run on a freshly started game and reach it with `Resolve`. A feature adds the rules that its code relies on as
 /// a function in a file of its own, and a row here.
 constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
-    &CheckDefinitions,
-    &CheckLevels,
-    &CheckBalance,
-    &CheckResources,
-    &CheckCharacter,
-    &CheckTasks,
-    &CheckDailies,
-    &CheckTutorials,
-    &CheckResearch,
-    &CheckCards,
-    &CheckMaps,
-    &CheckCollections,
-    &CheckHud,
-    &CheckServices,
-    &CheckEvents,
-    &CheckOffers,
-    &CheckStore,
+    &CheckDefinitions, &CheckLevels,  &CheckBalance,   &CheckResources,   &CheckCharacter,
+    &CheckTasks,       &CheckDailies, &CheckTutorials, &CheckConditions,  &CheckFlags,
+    &CheckResearch,    &CheckCards,   &CheckMaps,      &CheckCollections, &CheckHud,
+    &CheckServices,    &CheckEvents,  &CheckOffers,    &CheckStore,
 });
 
 /// Notes as a mistake each error that the game logs.

@@ -146,7 +146,7 @@ TEST_F(GameSystemTest, RewardsAreShownInTheLookOfTheLocation) {
 TEST_F(GameSystemTest, OnlyARiseInPlayCountsAsABurial) {
     Forget();
     Param(Corpses).SetValue(3200);
-    EXPECT_THAT(_tasks, ElementsAre("BuryCorpses []", "ReachBuriedCorpses [3200]"));
+    EXPECT_THAT(_tasks, ElementsAre("BuryCorpses []", "ReachBuriedCorpses [3200, 1]"));
     EXPECT_THAT(_analytics, ElementsAre("Prog1 []", "Prog5 []", "Prog10 []", "Prog15 []"));
 
     Forget();

@@ -166,8 +166,18 @@ TEST_F(TimeOffersTest, AnEventOfferCountsDownEverywhereButShowsOnlyInAnEvent) {
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(offer->MinView);
     EXPECT_FALSE(offer->MinView->GetNode().IsActive()) << "the HUD shows no offer of the event in a main location";
+    const auto inStore = [&] {
+        StoreWindow* store = _windows->OpenWindow<StoreWindow>();
+        Play(1);
+        const bool shown = offer->StoreView && offer->StoreView->GetNode().IsActive();
+        store->Close();
+        Play(1);
+        return shown;
+    };
+    EXPECT_FALSE(inStore()) << "nor does the store, where its button would do nothing";
     MoveTo(Fair);
     EXPECT_TRUE(offer->MinView->GetNode().IsActive());
+    EXPECT_TRUE(inStore());
     _offers->OpenEntity(*offer, false);
     Play(1);
     EXPECT_EQ(Window().CurrentEntity(), offer);

@@ -58,6 +58,8 @@ protected:
                 point.BuildingTime = 0;
                 balance.MapEventPoints.push_back(point);
             }
+            // The burials that the tests give would start an offer, whose window would cover the locations'.
+            balance.TimeOfferSpawn.clear();
         };
     }
 

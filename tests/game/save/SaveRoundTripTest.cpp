@@ -29,8 +29,8 @@ std::map<std::string, nlohmann::json> SavedState(FolderFiles& files) {
 }
 
 /// Where two saves of the same moment differ. The seconds that a launch takes may run a timer on a little and bring in
-/// some cash, the welcome offer that greets each launch is noted as shown, and a launch takes the new mark off the
-/// items that are already at work.
+/// some cash, the welcome offer that greets each launch is noted as shown, a launch takes the new mark off the items
+/// that are already at work, and it lets a running time offer be shown again at once.
 void Differences(const nlohmann::json& before, const nlohmann::json& after, const std::string& path,
                  std::vector<std::string>& found) {
     constexpr double LaunchSeconds = 5;
@@ -44,6 +44,9 @@ void Differences(const nlohmann::json& before, const nlohmann::json& after, cons
         return;
     }
     if (path.ends_with("IsNew") && before == true && after == false) {
+        return;
+    }
+    if (path.ends_with("TimeLastShow") && after == 0) {
         return;
     }
     if (before.type() != after.type() && !(before.is_number() && after.is_number())) {
@@ -82,7 +85,9 @@ TEST_F(SaveRoundTripTest, AGameSavedAtAnyMomentComesBackWhole) {
     for (int moment = 0; moment < 6; ++moment) {
         SCOPED_TRACE(moment);
         RunScript("autoplay 240");
-        if (Resolve<GameFlags>().Has(GameFlag::TutorialRunning)) {
+        // A start always comes back to a main location, so a game left in the event's town comes back elsewhere.
+        if (Resolve<GameFlags>().Has(GameFlag::TutorialRunning) ||
+            Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent) {
             continue;
         }
         Resolve<SaveSystem>().SaveAll();

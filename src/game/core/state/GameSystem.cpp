@@ -12,6 +12,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/CurrencyWindow.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -159,7 +160,9 @@ void GameSystem::OnCorpsesChanged() {
         _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::BuryCorpses);
     }
     const int count = ToInt(corpses);
-    _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::ReachBuriedCorpses, {count});
+    // Each kind of location keeps a total of its own, and a goal may ask for that of one kind.
+    const int kind = static_cast<int>(_save->GetCurrentLocation().Type);
+    _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::ReachBuriedCorpses, {count, kind});
     for (const Milestone& milestone : Milestones) {
         if (count >= milestone.corpses) {
             _eventProvider->TriggerEvent(AppEventType::Analytics, milestone.event);

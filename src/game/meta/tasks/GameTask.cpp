@@ -143,6 +143,8 @@ bool GameTask::Concerns(const Arguments& parameters) const {
         case GameEvents::UnlockUpgradingRoom:
         case GameEvents::FinishDefaultTask:
             return Passes(_param, parameters, 0);
+        case GameEvents::ReachBuriedCorpses:
+            return _param <= 0 || Passes(_param, parameters, 1);
         case GameEvents::RoomQueueFill:
             return Passes(_param, parameters, 0) && parameters.At(1) != nullptr &&
                    parameters.Get<int>(1).value_or(_param2) >= _param2;

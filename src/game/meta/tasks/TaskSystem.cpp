@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "engine/object/Log.h"
 #include "game/core/events/AppEventProvider.h"
@@ -145,10 +146,16 @@ void TaskSystem::LoadFromSave(int lastTaskId, std::span<const TaskData> taskData
 }
 
 void TaskSystem::RestoreTasks(const TaskList& tasks, std::span<const TaskData> records) {
+    // An offer's start and its showing again share the offer's ID: the records are written in the list's order, so the
+    // second entry of an ID takes the second record of it.
+    std::map<int, int> taken;
     for (const Owned<GameTask>& task : tasks) {
-        const auto record = std::ranges::find(records, task->ID(), &TaskData::Id);
-        if (record != records.end() && record->Id != 0) {
-            task->LoadFromData(*record);
+        int skip = taken[task->ID()]++;
+        for (const TaskData& record : records) {
+            if (record.Id == task->ID() && record.Id != 0 && skip-- == 0) {
+                task->LoadFromData(record);
+                break;
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "game/ui/rooms/RoomInfoItem.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/world/camera/InputSystem.h"
+#include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 
@@ -41,7 +42,11 @@ TutorialSystem::Step TutorialSystem::MakeStep<RoomInfoPressButton>(const StepArg
             return Await::Next();
         }
         if (value >= 1) {
-            if (window->GetButton(value) == nullptr) {
+            // The window may show another room than the one the tutorial opened, as when the game opened one of its
+            // own meanwhile; an item there at its cap has a button that never reacts.
+            const RoomView* room = window->CurrentRoom();
+            const RoomItemView* item = room != nullptr ? Rooms().GetRoomItem(room->Type(), value) : nullptr;
+            if (window->GetButton(value) == nullptr || (item != nullptr && item->IsCapLevel())) {
                 return Await::Next();
             }
             window->PressButton(value);

@@ -276,6 +276,9 @@ void TimeOffersStorePanel::OpenStore(BaseWindow& /*window*/) {
 }
 
 void TimeOffersStorePanel::Repaint() {
+    // The offers of another kind of location cannot open here, so their cards would be buttons that do nothing.
+    const bool inEvent = Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    GetNode().SetActive(inEvent == _isEvent);
     for (TimeOfferEntity* entity : _factory->Entities()) {
         RepaintEntity(*entity);
     }

@@ -123,13 +123,14 @@ private:
     std::vector<Link<PackRewardItem>> _rows;
 };
 
-/// The store's shelf of the running offers of one kind of location.
+/// The store's shelf of the running offers of one kind of location, shown only there.
 class TimeOffersStorePanel : public BaseUIView {
 public:
     void Describe(Fields& fields) override;
 
     /// By the store, as it starts.
     void Init(BaseWindow& store);
+    /// At every opening of the store, which may be in another kind of location than the last.
     void Repaint();
     void RepaintEntity(TimeOfferEntity& entity);
     bool IsEvent() const { return _isEvent; }

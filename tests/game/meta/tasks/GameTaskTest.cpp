@@ -28,6 +28,9 @@ TEST_F(GameTaskTest, CountsEventsByItsTypeAndFilters) {
         {Row(RoomQueueFill, Embalming, 0, 3), {{Embalming, 3}}, 3, true},
         {Row(BuryCorpses, 0, 0, 9), {{}, {4}}, 5, false},
         {Row(ReachBuriedCorpses, 0, 0, 9), {{6}, {4}, {}}, 4, false},
+        // The total of the event's town only.
+        {Row(ReachBuriedCorpses, 2, 0, 9), {{12, 1}, {5, 2}}, 5, false},
+        {Row(ReachBuriedCorpses, 2, 0, 9), {{3, 2}, {9, 2}}, 9, true},
         {Row(GotTokens, 0, 0, 9), {{2.5F}, {-1.0F}, {}, {50.0F}}, 9, true},
         {Row(FinishDefaultTask, 12, 0, 1), {{11}}, 0, false},
         {Row(LevelFirstVisit, 0, 0, 2), {{1, "Town"}}, 0, false},
