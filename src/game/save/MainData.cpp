@@ -102,6 +102,10 @@ void LoadFlagsData(const MainData& data) {
             flags.Set(flag);
         }
     }
+    // The end of the opening lays the litter out now; a game saved past it before then had none.
+    if (flags.Has(GameFlag::ServiceRoomsOpened) && !flags.Has(GameFlag::ClickableTrashOpened)) {
+        flags.Set(GameFlag::ClickableTrashOpened);
+    }
 }
 
 } // namespace

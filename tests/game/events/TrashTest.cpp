@@ -110,5 +110,14 @@ TEST_F(TrashTest, PilesComeByThemselvesAndTheCleanersFindThem) {
     EXPECT_NE(found->Spot()->RoomType(), RoomType::None);
 }
 
+TEST_F(TrashTest, AGameSavedPastTheOpeningWithoutLitterHasItFromItsNextStart) {
+    _flags->Remove(GameFlag::ClickableTrashOpened);
+    ASSERT_TRUE(_flags->Has(GameFlag::ServiceRoomsOpened));
+    Play(4);
+    Quit();
+    Begin();
+    EXPECT_TRUE(_flags->Has(GameFlag::ClickableTrashOpened));
+}
+
 } // namespace
 } // namespace qa
