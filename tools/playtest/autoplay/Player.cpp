@@ -165,6 +165,20 @@ bool Player::HasPutOff(const Object& subject) const {
     return until != _putOffUntil.end() && Now() < until->second;
 }
 
+double Player::SinceTownMove(bool isInTown) {
+    const double played = CountPlay();
+    if (!_visits->movedAt) {
+        _visits->movedAt = isInTown ? played : -std::numeric_limits<double>::infinity();
+    }
+    return played - *_visits->movedAt;
+}
+
+double Player::CountPlay() {
+    const double now = Now();
+    _visits->played += now - std::exchange(_countedUntil, now);
+    return _visits->played;
+}
+
 double Player::Now() {
     return Resolve<FrameClock>().Time();
 }
