@@ -64,12 +64,19 @@ void Encounters::OnStep() {
     if (_windowsSystem != &Resolve<WindowsSystem>()) {
         StartLife();
     }
-    // A tutorial ends when none follows it at once; one cut short by a kill is not ended.
+    // A tutorial ends when none follows it at once; one cut short by a kill is not ended. Until the first load the
+    // system names none of them as 0.
     const int tutorial = Resolve<TutorialSystem>().CurrentTutorialId();
-    if (_tutorial >= 0 && tutorial < 0) {
+    if (_tutorial >= TutorialSystem::FirstTutorialId && tutorial < 0) {
         _tutorials.insert(_tutorial);
     }
     _tutorial = tutorial;
+    // A window that had to wait for another opens with no word of it.
+    for (const BaseWindow* window : _windowsSystem->AllWindows()) {
+        if (window->IsOpened() && _openedHere.insert(window).second) {
+            _windows.insert(TypeName(typeid(*window)));
+        }
+    }
     if (++_steps % StepsBetweenLooks == 0) {
         Look();
     }
@@ -79,7 +86,7 @@ void Encounters::StartLife() {
     auto& windows = Resolve<WindowsSystem>();
     _windowsSystem = &windows;
     _tutorial = -1;
-    windows.WindowOpenedEvent += {this, &Encounters::OnWindowOpened};
+    _openedHere.clear();
     Resolve<GameFlags>().OnFlagSet += {this, &Encounters::OnFlagSet};
     Resolve<AppEventProvider>().Channel(AppEventType::Analytics) += {this, &Encounters::OnAnalytics};
 }
@@ -107,10 +114,6 @@ void Encounters::Look() {
             _mapEvents.insert(TypeName(typeid(*event)));
         }
     }
-}
-
-void Encounters::OnWindowOpened(BaseWindow& window) {
-    _windows.insert(TypeName(typeid(window)));
 }
 
 void Encounters::OnFlagSet(GameFlag flag) {

@@ -35,7 +35,6 @@ private:
     void OnStep();
     void StartLife();
     void Look();
-    void OnWindowOpened(BaseWindow& window);
     void OnFlagSet(GameFlag flag);
     void OnAnalytics(GameEvents event, const Arguments& arguments);
 
@@ -45,6 +44,8 @@ private:
     std::int64_t _steps = 0;
     /// The tutorial that ran at the last step of this launch.
     int _tutorial = -1;
+    /// The windows of this launch that have been open.
+    std::set<const BaseWindow*> _openedHere;
     std::set<std::string> _windows;
     std::set<int> _tutorials;
     std::set<std::string> _flags;

@@ -8,6 +8,7 @@
 #include "engine/ui/input/HitTest.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "playtest/OnScreen.h"
 #include "playtest/SimulatedApp.h"
@@ -165,18 +166,22 @@ bool Player::HasPutOff(const Object& subject) const {
     return until != _putOffUntil.end() && Now() < until->second;
 }
 
-double Player::SinceTownMove(bool isInTown) {
-    const double played = CountPlay();
+double Player::SinceTownMove() {
+    const double played = CountPlay().played;
     if (!_visits->movedAt) {
-        _visits->movedAt = isInTown ? played : -std::numeric_limits<double>::infinity();
+        _visits->movedAt = played;
     }
     return played - *_visits->movedAt;
 }
 
-double Player::CountPlay() {
+const TownVisits& Player::CountPlay() {
     const double now = Now();
-    _visits->played += now - std::exchange(_countedUntil, now);
-    return _visits->played;
+    const double played = now - std::exchange(_countedUntil, now);
+    _visits->played += played;
+    if (Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent) {
+        _visits->inTown += played;
+    }
+    return *_visits;
 }
 
 double Player::Now() {

@@ -15,12 +15,13 @@ namespace qa {
 class Node;
 class SimulatedApp;
 
-/// When the player last went between home and the event's town, on a clock of play that runs on from one launch to the
-/// next: a player who comes back many times a day shares play between the two as one who plays on and on.
+/// How the player's play has gone between home and the event's town, over all launches: a player who comes back many
+/// times a day, and whom each start brings home, shares play between the two as one who plays on and on.
 struct TownVisits {
-    /// Seconds of play, over all launches so far.
+    /// Seconds of play, and of them those in town.
     double played = 0;
-    /// Of `played`; none before the first move.
+    double inTown = 0;
+    /// When the player last went between the two, in seconds of `played`; none before the first move.
     std::optional<double> movedAt;
 };
 
@@ -71,13 +72,13 @@ public:
     static double Now();
 
     /// Between the event's town and home, which the player goes for a while at a time. Before the first move, a player
-    /// who starts in town has been there since then, and one at home has been away long enough.
-    void NoteTownMove() { _visits->movedAt = CountPlay(); }
-    double SinceTownMove(bool isInTown);
+    /// in town has been there since then.
+    void NoteTownMove() { _visits->movedAt = CountPlay().played; }
+    double SinceTownMove();
     /// From now on the moves are kept in `visits`, which outlives the player.
     void KeepTownVisits(TownVisits* visits) { _visits = visits != nullptr ? visits : &_ownVisits; }
-    /// Adds the play since the last count to the clock of `TownVisits`, and returns that clock.
-    double CountPlay();
+    /// Adds the play since the last count to `TownVisits`, in town or at home as the player is now.
+    const TownVisits& CountPlay();
 
 private:
     bool Press(const Node* node);
