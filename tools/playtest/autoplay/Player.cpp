@@ -6,6 +6,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/input/HitTest.h"
+#include "game/events/location/EventLocationSystem.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
@@ -177,6 +178,11 @@ double Player::SinceTownMove() {
 const TownVisits& Player::CountPlay() {
     const double now = Now();
     const double played = now - std::exchange(_countedUntil, now);
+    // Play before the town opened does not make up for the time in it.
+    const EventLocationState state = Resolve<EventLocationSystem>().State();
+    if (state != EventLocationState::CanMoveToEvent && state != EventLocationState::CanMoveToBack) {
+        return *_visits;
+    }
     _visits->played += played;
     if (Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent) {
         _visits->inTown += played;

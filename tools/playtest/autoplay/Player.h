@@ -18,7 +18,7 @@ class SimulatedApp;
 /// How the player's play has gone between home and the event's town, over all launches: a player who comes back many
 /// times a day, and whom each start brings home, shares play between the two as one who plays on and on.
 struct TownVisits {
-    /// Seconds of play, and of them those in town.
+    /// Seconds of play while the town was open, and of them those in town.
     double played = 0;
     double inTown = 0;
     /// When the player last went between the two, in seconds of `played`; none before the first move.
@@ -77,7 +77,8 @@ public:
     double SinceTownMove();
     /// From now on the moves are kept in `visits`, which outlives the player.
     void KeepTownVisits(TownVisits* visits) { _visits = visits != nullptr ? visits : &_ownVisits; }
-    /// Adds the play since the last count to `TownVisits`, in town or at home as the player is now.
+    /// Adds the play since the last count to `TownVisits` while the town is open, in town or at home as the player is
+    /// now.
     const TownVisits& CountPlay();
 
 private:
