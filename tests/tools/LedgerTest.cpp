@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/object/Log.h"
 #include "playtest/Ledger.h"
 #include "playtest/autoplay/Autoplay.h"
 #include "support/GameTest.h"
@@ -52,6 +53,16 @@ TEST_F(LedgerTest, TheUnsavedSpanIsThePlayBetweenTwoWrites) {
     const nlohmann::json stats = nlohmann::json::parse(RunScript("wait 1\nrestart 600\nwait 60\nstats"));
     EXPECT_NEAR(stats.at("unsaved_s").get<double>(), 3, 0.1);
     EXPECT_EQ(stats.at("unsaved_in_tutorial_s"), 0);
+}
+
+/// What the game warns of while the ledger is kept counts against it, with the first few words of it.
+TEST_F(LedgerTest, TheLogsWarningsAreCounted) {
+    Start();
+    Ledger ledger(*this);
+    Log::Warning("the hearse has no road");
+    Log::Info("the hearse found a road");
+    EXPECT_EQ(ledger.Warnings(), 1);
+    EXPECT_THAT(ledger.FirstWarnings(), Contains(HasSubstr("the hearse has no road")));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/Numbers.h"
+#include "engine/object/Strings.h"
 #include "game/Game.h"
 #include "playtest/OnScreen.h"
 
@@ -99,12 +100,20 @@ bool ExpectInReport(std::string_view report, std::string_view name, std::string_
     if (report.empty()) {
         return false;
     }
+    // A dot leads into an object: met.windows.
     const Json fields = Json::parse(report);
-    const std::string key(name);
-    if (!fields.contains(key) || fields.at(key).is_object()) {
+    const Json* field = &fields;
+    for (const std::string_view part : Split(name, '.')) {
+        const std::string key(part);
+        if (!field->is_object() || !field->contains(key)) {
+            return false;
+        }
+        field = &field->at(key);
+    }
+    if (field->is_object()) {
         return false;
     }
-    CheckValue(fields.at(key), name, relation, expected);
+    CheckValue(*field, name, relation, expected);
     return true;
 }
 

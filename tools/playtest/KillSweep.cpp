@@ -16,6 +16,7 @@
 #include "playtest/Ledger.h"
 #include "playtest/SimulatedApp.h"
 #include "playtest/autoplay/Autoplay.h"
+#include "playtest/autoplay/Player.h"
 
 namespace qa {
 
@@ -59,7 +60,10 @@ public:
                     _app->Launch();
                 }
                 Autoplay(*_app, _options.seconds - _played,
-                         {.tipDelay = _options.tipDelay, .seed = _rng.Next(), .dawdledTips = &_dawdledTips});
+                         {.tipDelay = _options.tipDelay,
+                          .seed = _rng.Next(),
+                          .dawdledTips = &_dawdledTips,
+                          .townVisits = &_townVisits});
             } catch (const KillNow&) {
                 ++_kills;
                 _app->KillAndRestart(_rng.Range(0.0F, LongestAbsence));
@@ -73,19 +77,14 @@ public:
             held[std::to_string(tutorial)] = kills;
         }
         const Ledger::Unsaved& unsaved = _ledger.Longest();
-        return nlohmann::ordered_json{{"kills", _kills},
+        nlohmann::ordered_json report{{"kills", _kills},
                                       {"held_kills", held},
-                                      {"starts", _ledger.Starts()},
-                                      {"claims", _ledger.Claims()},
-                                      {"lost", _ledger.Lost()},
-                                      {"twice", _ledger.Twice()},
-                                      {"stuck", _ledger.Stuck()},
                                       {"unsaved_s", Rounded(unsaved.any)},
                                       {"unsaved_in_tutorial_s", Rounded(unsaved.inTutorial)},
                                       {"unsaved_tutorial", unsaved.tutorial},
-                                      {"unsaved_outside_tutorial_s", Rounded(unsaved.outsideTutorial)},
-                                      {"lost_corpses", _ledger.LostCorpses()}}
-            .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+                                      {"unsaved_outside_tutorial_s", Rounded(unsaved.outsideTutorial)}};
+        _ledger.AddTo(report);
+        return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
 private:
@@ -143,6 +142,8 @@ private:
     std::set<std::pair<int, int>> _killedStretches;
     /// A tip that the player has left for a while is answered at once when it comes again after a kill.
     std::set<std::pair<int, int>> _dawdledTips;
+    /// A kill does not send the player into town again.
+    TownVisits _townVisits;
 };
 
 } // namespace

@@ -19,8 +19,8 @@ struct SweepOptions {
 /// Plays the game with `autoplay` and kills it as a phone would, at random moments and once a few seconds into each
 /// stretch between two tips in which a tutorial holds saving off, which takes the place of a kill at random unless none
 /// is left; starts it again a little later, and keeps the `Ledger` of it all. Returns one JSON line: `kills`,
-/// `held_kills` by tutorial, `starts` compared with the write before them, `claims` kept, what was `lost` and granted
-/// `twice`, what got `stuck`, the longest `unsaved_s` and `unsaved_in_tutorial_s` and `lost_corpses`.
+/// `held_kills` by tutorial, the longest `unsaved_s` and `unsaved_in_tutorial_s`, and the ledger's accounts
+/// (`Ledger::AddTo`).
 std::string KillSweep(SimulatedApp& app, const SweepOptions& options);
 
 } // namespace qa

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/object/Arguments.h"
 #include "engine/scene/FrameClock.h"
@@ -40,6 +41,8 @@ constexpr double UnseenSeconds = 120;
 constexpr int StepsBetweenCorpseLooks = FrameClock::StepsPerSecond;
 /// Money is a float in the game.
 constexpr double MoneyTolerance = 1;
+/// Warnings that are kept word for word; the rest are only counted.
+constexpr std::size_t WarningsKept = 5;
 
 double Held(GameParamType type) {
     return Resolve<GameParamFactory>().GetParamValue<GameSystem>(type);
@@ -158,6 +161,45 @@ std::string Ledger::CorpsesLost() const {
 
 int Ledger::Claims() const {
     return static_cast<int>(_claims.size()) + _repeatableClaims;
+}
+
+int Ledger::Warnings() const {
+    return _warnings.Count();
+}
+
+std::vector<std::string> Ledger::FirstWarnings() const {
+    return _warnings.First();
+}
+
+void Ledger::AddTo(nlohmann::ordered_json& report) const {
+    report["starts"] = Starts();
+    report["claims"] = Claims();
+    report["lost"] = Lost();
+    report["twice"] = Twice();
+    report["stuck"] = Stuck();
+    report["lost_corpses"] = LostCorpses();
+    report["warnings"] = Warnings();
+    report["first_warnings"] = FirstWarnings();
+}
+
+bool Ledger::WarningWatch::OnLine(Log::Level level, std::string_view text) {
+    if (level != Log::Level::Info) {
+        const std::scoped_lock lock(_mutex);
+        if (_count++ < static_cast<int>(WarningsKept)) {
+            _first.emplace_back(text);
+        }
+    }
+    return false;
+}
+
+int Ledger::WarningWatch::Count() const {
+    const std::scoped_lock lock(_mutex);
+    return _count;
+}
+
+std::vector<std::string> Ledger::WarningWatch::First() const {
+    const std::scoped_lock lock(_mutex);
+    return _first;
 }
 
 void Ledger::OnStep() {

@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/object/Handle.h"
+#include "engine/object/Log.h"
 #include "engine/object/Object.h"
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/core/values/GameParamType.h"
@@ -39,8 +43,9 @@ struct Holdings {
 
 /// Follows one game across all its launches, and keeps the accounts that a player who leaves at any moment relies on:
 /// how long play went on between two writes of the files, what a start did not bring back of the last write, which
-/// claim was paid in two launches, and what got stuck. A launch's play counts only as far as a write kept it: what
-/// came after the last write was never on the disk. It watches the app's steps from its construction to its end.
+/// claim was paid in two launches, what got stuck, and what the game warned of. A launch's play counts only as far as
+/// a write kept it: what came after the last write was never on the disk. It watches the app's steps and the log from
+/// its construction to its end.
 class Ledger : public Object {
 public:
     /// Seconds of play without a write; the longest over a stretch of play, and the one going on.
@@ -77,8 +82,27 @@ public:
     int Starts() const { return _starts; }
     /// Paid and kept by a write.
     int Claims() const;
+    /// The warnings and errors logged so far, and the first few of them.
+    int Warnings() const;
+    std::vector<std::string> FirstWarnings() const;
+    /// Adds the accounts to a report: `starts`, `claims`, `lost`, `twice`, `stuck`, `lost_corpses`, `warnings` and
+    /// `first_warnings`.
+    void AddTo(nlohmann::ordered_json& report) const;
 
 private:
+    /// Hears the log on whatever thread writes it.
+    class WarningWatch : public Log::Listener {
+    public:
+        bool OnLine(Log::Level level, std::string_view text) override;
+        int Count() const;
+        std::vector<std::string> First() const;
+
+    private:
+        mutable std::mutex _mutex;
+        int _count = 0;
+        std::vector<std::string> _first;
+    };
+
     struct Life {
         int number = 0;
         std::int64_t steps = 0;
@@ -135,6 +159,7 @@ private:
     int _repeatableClaims = 0;
     CorpseLedger _corpses;
     int _lostCorpses = 0;
+    WarningWatch _warnings;
 };
 
 } // namespace qa

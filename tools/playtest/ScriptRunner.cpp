@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/object/Numbers.h"
 #include "engine/object/Strings.h"
@@ -15,6 +16,7 @@
 #include "game/world/camera/GameCamera.h"
 #include "playtest/Dump.h"
 #include "playtest/KillSweep.h"
+#include "playtest/Sessions.h"
 #include "playtest/SimulatedApp.h"
 #include "playtest/autoplay/Autoplay.h"
 
@@ -61,7 +63,7 @@ Vec2 Point(const std::string& x, const std::string& y) {
 } // namespace
 
 ScriptRunner::ScriptRunner(SimulatedApp& app, std::ostream& output)
-    : _app(&app), _output(&output), _monkey(app, app.Options().game.seed), _saves(app) {}
+    : _app(&app), _output(&output), _monkey(app, app.Options().game.seed), _saves(app), _met(app) {}
 
 void ScriptRunner::Run(std::istream& script, std::string_view name) {
     _line = 0;
@@ -100,6 +102,8 @@ void ScriptRunner::RunStep(std::string_view line) {
         {"autoplay", "SECONDS [TIP-DELAY]", 1, 2, &ScriptRunner::RunAutoplay},
         {"monkey", "STEPS", 1, 1, &ScriptRunner::RunMonkey},
         {"sweep", "KILLS SECONDS [TIP-DELAY]", 2, 3, &ScriptRunner::RunSweep},
+        {"sessions", "DAYS [TIP-DELAY]", 1, 2, &ScriptRunner::RunSessions},
+        {"met", "nothing", 0, 0, &ScriptRunner::PrintMet},
         {"expect", "NAME OP VALUE", 3, 3, &ScriptRunner::Check},
         {"dump", "nothing", 0, 0, &ScriptRunner::PrintDump},
         {"stats", "nothing", 0, 0, &ScriptRunner::PrintStats},
@@ -170,7 +174,8 @@ void ScriptRunner::Kill(const Words& words) {
 void ScriptRunner::RunAutoplay(const Words& words) {
     _saves.StartStretch();
     const AutoplayOptions options{.tipDelay = words.size() > 1 ? Amount(words[1]) : 0,
-                                  .seed = _app->Options().game.seed};
+                                  .seed = _app->Options().game.seed,
+                                  .townVisits = &_townVisits};
     *_output << Autoplay(*_app, Amount(words[0]), options) << std::endl;
     _lastUnsaved = _saves.Longest();
 }
@@ -187,6 +192,19 @@ void ScriptRunner::RunSweep(const Words& words) {
                                     .seconds = Amount(words[1]),
                                     .tipDelay = words.size() > 2 ? Amount(words[2]) : 0,
                                     .seed = _app->Options().game.seed});
+    *_output << _lastReport << std::endl;
+}
+
+void ScriptRunner::RunSessions(const Words& words) {
+    _lastReport = PlaySessions(*_app, {.days = static_cast<int>(ToInt64(Amount(words[0]))),
+                                       .tipDelay = words.size() > 1 ? Amount(words[1]) : 0,
+                                       .seed = _app->Options().game.seed});
+    *_output << _lastReport << std::endl;
+}
+
+void ScriptRunner::PrintMet(const Words& /*words*/) {
+    _lastReport = nlohmann::ordered_json{{"met", _met.ToJson()}}.dump(-1, ' ', false,
+                                                                      nlohmann::ordered_json::error_handler_t::replace);
     *_output << _lastReport << std::endl;
 }
 

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "playtest/CorpseLedger.h"
+#include "playtest/Encounters.h"
 #include "playtest/Ledger.h"
 #include "playtest/Measures.h"
 #include "playtest/Monkey.h"
+#include "playtest/autoplay/Player.h"
 
 namespace qa {
 
@@ -43,6 +45,8 @@ private:
     void RunAutoplay(const Words& words);
     void RunMonkey(const Words& words);
     void RunSweep(const Words& words);
+    void RunSessions(const Words& words);
+    void PrintMet(const Words& words);
     void Check(const Words& words);
     void PrintDump(const Words& words);
     void PrintStats(const Words& words);
@@ -57,7 +61,11 @@ private:
     /// For the unsaved spans of the last `wait` or `autoplay`.
     Ledger _saves;
     Ledger::Unsaved _lastUnsaved;
-    /// What the last `stats` or `sweep` printed, for `expect`.
+    /// What the game has shown since the script began, for `met`.
+    Encounters _met;
+    /// The autoplayer's habit of going into the event's town outlasts a restart.
+    TownVisits _townVisits;
+    /// What the last `stats`, `sweep`, `sessions` or `met` printed, for `expect`.
     std::string _lastReport;
     std::atomic<int> _line = 0;
 };

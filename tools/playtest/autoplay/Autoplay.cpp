@@ -77,6 +77,7 @@ std::string Autoplay(SimulatedApp& app, double seconds, const AutoplayOptions& o
     app.PlayUntilLoaded();
     Player player(app);
     player.DawdleOnTips(options.tipDelay, options.seed, options.dawdledTips);
+    player.KeepTownVisits(options.townVisits);
     Diary diary;
     while (diary.Elapsed() < seconds) {
         if (options.meanwhile) {
@@ -88,6 +89,8 @@ std::string Autoplay(SimulatedApp& app, double seconds, const AutoplayOptions& o
             player.CloseWindows();
             player.Glance();
         }
+        // A kill may end the play at any step.
+        player.CountPlay();
     }
     return diary.ToJson(app.GetGame().Describe(), player);
 }

@@ -10,6 +10,7 @@ namespace qa {
 
 class Player;
 class SimulatedApp;
+struct TownVisits;
 
 struct AutoplayOptions {
     /// The longest that a tip is left unanswered, at random.
@@ -18,6 +19,8 @@ struct AutoplayOptions {
     std::uint64_t seed = 0;
     /// The tips already left for a while, when they are to be kept across launches (see `Player::DawdleOnTips`).
     std::set<std::pair<int, int>>* dawdledTips = nullptr;
+    /// Where the moves between home and the event's town are kept across launches (see `Player::KeepTownVisits`).
+    TownVisits* townVisits = nullptr;
     /// If given, has its turn before each of the player's.
     std::function<void(Player&)> meanwhile;
 };

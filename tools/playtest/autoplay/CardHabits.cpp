@@ -46,8 +46,8 @@ bool OpenBox(Player& player) {
     if (Player::Sees<CaseOpeningWindow>() == nullptr) {
         return false;
     }
-    player.Press("CaseOpening/Window/Tap");
-    return true;
+    // Under a loading screen it cannot be tapped, and the loading needs the time that another habit lets pass.
+    return player.Press("CaseOpening/Window/Tap");
 }
 
 bool LookAfterManagers(Player& player) {

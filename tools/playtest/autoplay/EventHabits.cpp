@@ -19,8 +19,9 @@ namespace qa {
 
 namespace {
 
+/// Ten minutes in town in each seventy of play, and no more at a time.
 constexpr double StaySeconds = 600;
-constexpr double AwaySeconds = 3600;
+constexpr double TownShare = StaySeconds / (StaySeconds + 3600);
 
 bool PressInTurn(Player& player, std::initializer_list<std::string_view> paths) {
     player.CloseWindows();
@@ -43,9 +44,12 @@ bool VisitEventTown(Player& player) {
     if (!isInTown && state == EventLocationState::MustCollectReward) {
         return PressInTurn(player, {"EventButton/Collect/Button", "Collect/Collect"});
     }
-    const double since = player.SinceTownMove(isInTown);
-    const bool goes = !isInTown && state == EventLocationState::CanMoveToEvent && since >= AwaySeconds;
-    const bool returns = isInTown && (state != EventLocationState::CanMoveToBack || since >= StaySeconds);
+    // By the share of play rather than the time since the last visit: a start brings the player home from town.
+    const TownVisits& visits = player.CountPlay();
+    const bool goes =
+        !isInTown && state == EventLocationState::CanMoveToEvent && visits.inTown <= TownShare * visits.played;
+    const bool returns =
+        isInTown && (state != EventLocationState::CanMoveToBack || player.SinceTownMove() >= StaySeconds);
     if (!goes && !returns) {
         return false;
     }

@@ -25,7 +25,8 @@ bool OpenBox(Player& player);
 bool LookAfterManagers(Player& player);
 /// Buys with gems what a manager's next level lacks, when a room or one of its items waits for that level.
 bool RaiseWaitedForManager(Player& player);
-/// Goes to the event's town while it is open, for ten minutes each hour of play, and collects what it paid at the end.
+/// Goes to the event's town while it is open, for ten minutes at a time and a seventh of the play meanwhile, and
+/// collects what it paid at the end.
 bool VisitEventTown(Player& player);
 /// In the event town: the reward of a finished task, and the skills that can be paid for.
 bool ClaimEventTask(Player& player);

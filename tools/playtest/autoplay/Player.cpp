@@ -6,8 +6,10 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/input/HitTest.h"
+#include "game/events/location/EventLocationSystem.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "playtest/OnScreen.h"
 #include "playtest/SimulatedApp.h"
@@ -163,6 +165,29 @@ bool Player::PutOffUnless(bool succeeded, const Object& subject) {
 bool Player::HasPutOff(const Object& subject) const {
     const auto until = _putOffUntil.find(subject.InstanceId());
     return until != _putOffUntil.end() && Now() < until->second;
+}
+
+double Player::SinceTownMove() {
+    const double played = CountPlay().played;
+    if (!_visits->movedAt) {
+        _visits->movedAt = played;
+    }
+    return played - *_visits->movedAt;
+}
+
+const TownVisits& Player::CountPlay() {
+    const double now = Now();
+    const double played = now - std::exchange(_countedUntil, now);
+    // Play before the town opened does not make up for the time in it.
+    const EventLocationState state = Resolve<EventLocationSystem>().State();
+    if (state != EventLocationState::CanMoveToEvent && state != EventLocationState::CanMoveToBack) {
+        return *_visits;
+    }
+    _visits->played += played;
+    if (Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent) {
+        _visits->inTown += played;
+    }
+    return *_visits;
 }
 
 double Player::Now() {

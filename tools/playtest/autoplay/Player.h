@@ -15,6 +15,16 @@ namespace qa {
 class Node;
 class SimulatedApp;
 
+/// How the player's play has gone between home and the event's town, over all launches: a player who comes back many
+/// times a day, and whom each start brings home, shares play between the two as one who plays on and on.
+struct TownVisits {
+    /// Seconds of play while the town was open, and of them those in town.
+    double played = 0;
+    double inTown = 0;
+    /// When the player last went between the two, in seconds of `played`; none before the first move.
+    std::optional<double> movedAt;
+};
+
 /// The eyes and the finger of `autoplay`. Its habits may look into the game as they like, but change it only through
 /// this. Each gesture takes about as long as a person's, and gives false when it could not be made.
 class Player {
@@ -62,14 +72,14 @@ public:
     static double Now();
 
     /// Between the event's town and home, which the player goes for a while at a time. Before the first move, a player
-    /// who starts in town has been there since then, and one at home has been away long enough.
-    void NoteTownMove() { _townMoveAt = Now(); }
-    double SinceTownMove(bool isInTown) {
-        if (!_townMoveAt) {
-            _townMoveAt = isInTown ? Now() : -std::numeric_limits<double>::infinity();
-        }
-        return Now() - *_townMoveAt;
-    }
+    /// in town has been there since then.
+    void NoteTownMove() { _visits->movedAt = CountPlay().played; }
+    double SinceTownMove();
+    /// From now on the moves are kept in `visits`, which outlives the player.
+    void KeepTownVisits(TownVisits* visits) { _visits = visits != nullptr ? visits : &_ownVisits; }
+    /// Adds the play since the last count to `TownVisits` while the town is open, in town or at home as the player is
+    /// now.
+    const TownVisits& CountPlay();
 
 private:
     bool Press(const Node* node);
@@ -82,7 +92,10 @@ private:
     SimulatedApp* _app;
     std::map<ObjectId, double> _putOffUntil;
     int _setbacks = 0;
-    std::optional<double> _townMoveAt;
+    TownVisits _ownVisits;
+    TownVisits* _visits = &_ownVisits;
+    /// The game's time at the last `CountPlay`.
+    double _countedUntil = Now();
     double _tipDelay = 0;
     Rng _rng{0};
     Tips _ownDawdled;

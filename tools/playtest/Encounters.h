@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/object/Handle.h"
+#include "engine/object/Object.h"
+
+namespace qa {
+
+class Arguments;
+class BaseWindow;
+class SimulatedApp;
+class WindowsSystem;
+enum class GameEvents : int;
+enum class GameFlag : int;
+
+/// What a game showed its player over all its launches: the windows that opened, the tutorials that ended, the flags
+/// held, the time offers started and the events seen on the map, each by its name or id. It watches the app's steps
+/// from its construction to its end, and only looks: the game's luck and state are left as they are.
+class Encounters : public Object {
+public:
+    explicit Encounters(SimulatedApp& app);
+    ~Encounters() override;
+    Encounters(const Encounters&) = delete;
+    Encounters& operator=(const Encounters&) = delete;
+
+    /// An object of sorted lists of strings: `windows`, `tutorials`, `flags`, `time_offers` and `map_events`.
+    nlohmann::ordered_json ToJson() const;
+
+private:
+    void OnStep();
+    void StartLife();
+    void Look();
+    void OnFlagSet(GameFlag flag);
+    void OnAnalytics(GameEvents event, const Arguments& arguments);
+
+    SimulatedApp* _app;
+    int _watch = 0;
+    Handle<WindowsSystem> _windowsSystem;
+    std::int64_t _steps = 0;
+    /// The tutorial that ran at the last step of this launch.
+    int _tutorial = -1;
+    /// The windows of this launch that have been open.
+    std::set<const BaseWindow*> _openedHere;
+    std::set<std::string> _windows;
+    std::set<int> _tutorials;
+    std::set<std::string> _flags;
+    std::set<int> _timeOffers;
+    std::set<std::string> _mapEvents;
+};
+
+} // namespace qa
