@@ -158,6 +158,27 @@ TEST_F(TimeOffersTest, ItIsShownAgainOnlyWhenItsPauseIsOver) {
     EXPECT_THAT(shown, testing::ElementsAre(true, false, false, true));
 }
 
+TEST_F(TimeOffersTest, AFirstShowCalledOffWhileItWaitedForAnotherWindowComesAtTheNextStart) {
+    _windows->OpenWindow<StoreWindow>();
+    Play(1);
+    _offers->StartTimeOffer(1);
+    Play(1);
+    EXPECT_FALSE(Window().IsOpened()) << "it waits for the store";
+    _windows->CloseAllWindows();
+    Play(4);
+    EXPECT_FALSE(Window().IsOpened());
+    Quit();
+    Begin();
+    Play(1);
+    EXPECT_TRUE(Window().IsOpened()) << "it has not been seen yet";
+    Window().Close();
+    Play(4);
+    Quit();
+    Begin();
+    Play(1);
+    EXPECT_FALSE(Window().IsOpened()) << "seen once";
+}
+
 TEST_F(TimeOffersTest, AnEventOfferCountsDownEverywhereButShowsOnlyInAnEvent) {
     _offers->StartTimeOffer(3);
     Play(1);

@@ -30,7 +30,8 @@ std::map<std::string, nlohmann::json> SavedState(FolderFiles& files) {
 
 /// Where two saves of the same moment differ. The seconds that a launch takes may run a timer on a little and bring in
 /// some cash, the welcome offer that greets each launch is noted as shown, a launch takes the new mark off the items
-/// that are already at work, and it lets a running time offer be shown again at once.
+/// that are already at work, and it lets a running time offer be shown again at once, or for the first time when it
+/// had not been seen.
 void Differences(const nlohmann::json& before, const nlohmann::json& after, const std::string& path,
                  std::vector<std::string>& found) {
     constexpr double LaunchSeconds = 5;
@@ -47,6 +48,9 @@ void Differences(const nlohmann::json& before, const nlohmann::json& after, cons
         return;
     }
     if (path.ends_with("TimeLastShow") && after == 0) {
+        return;
+    }
+    if (path.ends_with("IsFirstShow") && before == true && after == false) {
         return;
     }
     if (before.type() != after.type() && !(before.is_number() && after.is_number())) {

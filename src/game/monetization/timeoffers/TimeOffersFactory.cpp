@@ -98,8 +98,14 @@ void TimeOffersFactory::OpenEntity(TimeOfferEntity& entity, bool isOver) {
         return;
     }
     window->SetOver(isOver || entity.Config->IsShowOverWindow);
-    entity.Data->IsFirstShow = false;
+    // The window clears the first show as it really opens: one that waits behind another may be called off.
     _windows->OpenWindow<TimeOffersWindow>({&entity});
+}
+
+void TimeOffersFactory::OnEntityShown(TimeOfferEntity& entity) {
+    if (entity.Data != nullptr) {
+        entity.Data->IsFirstShow = false;
+    }
 }
 
 void TimeOffersFactory::Tick(float /*deltaTime*/) {

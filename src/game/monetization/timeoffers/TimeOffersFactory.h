@@ -51,6 +51,8 @@ public:
     void ReshowTimeOffer(int offerId);
     /// Opens the offer's window, when it is running and belongs to this kind of location.
     void OpenEntity(TimeOfferEntity& entity, bool isOver);
+    /// By the window, as it really opens for the offer: its first show is over.
+    void OnEntityShown(TimeOfferEntity& entity);
     void Tick(float deltaTime) override;
     /// Takes down the cards of an offer that has ended or been bought.
     void RepaintEntity(TimeOfferEntity& entity);

@@ -144,6 +144,7 @@ void TimeOffersWindow::Open(const Arguments& arguments) {
     Repaint();
     if (_currentView) {
         BaseWindow::Open(arguments);
+        _factory->OnEntityShown(*entity);
     }
 }
 

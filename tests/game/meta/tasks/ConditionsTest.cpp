@@ -51,7 +51,10 @@ TEST_F(ConditionsTest, BurialGoalsCountAllBurialsSoFarOfTheirKindOfLocationThrou
     EXPECT_TRUE(IsMet(_conditions->TutorialConditions(), 118)) << "the town is announced";
     EXPECT_TRUE(IsMet(_conditions->TutorialConditions(), 111)) << "the player is asked for a word";
     EXPECT_TRUE(IsMet(_conditions->TimerOfferConditions(), 102));
-    EXPECT_NE(_offers->GetEntity(102), nullptr);
+    ASSERT_NE(_offers->GetEntity(102), nullptr);
+    Play(1);
+    EXPECT_EQ(Window().CurrentEntity(), _offers->GetEntity(102));
+    Window().Close();
     // Sixty burials in this launch, more than the event's offer asks for, but none of them in the event's town.
     Bury(59);
     EXPECT_EQ(_offers->GetEntity(103), nullptr) << "the event's offer waits for the event's town";
