@@ -12,6 +12,7 @@
 #include "game/events/map/MapEventPointView.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
+#include "game/monetization/timeoffers/TimeOffersWindow.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "playtest/SimulatedApp.h"
@@ -77,6 +78,11 @@ void Encounters::OnStep() {
             _windows.insert(TypeName(typeid(*window)));
         }
     }
+    // An offer counts when its window showed it, not when it merely ran.
+    const auto* offers = _windowsSystem->GetWindow<TimeOffersWindow>();
+    if (offers != nullptr && offers->IsOpened() && offers->CurrentEntity() != nullptr) {
+        _timeOffers.insert(offers->CurrentEntity()->Id);
+    }
     if (++_steps % StepsBetweenLooks == 0) {
         Look();
     }
@@ -88,7 +94,7 @@ void Encounters::StartLife() {
     _tutorial = -1;
     _openedHere.clear();
     Resolve<GameFlags>().OnFlagSet += {this, &Encounters::OnFlagSet};
-    Resolve<AppEventProvider>().Channel(AppEventType::Analytics) += {this, &Encounters::OnAnalytics};
+    Resolve<AppEventProvider>().Channel(AppEventType::Tasks) += {this, &Encounters::OnTaskEvent};
 }
 
 void Encounters::Look() {
@@ -96,11 +102,6 @@ void Encounters::Look() {
     for (const GameFlag flag : EnumValues<GameFlag>()) {
         if (flag != GameFlag::None && flags.Has(flag)) {
             _flags.insert(EnumName(flag));
-        }
-    }
-    for (const TimeOfferEntity* offer : Resolve<TimeOffersFactory>().Entities()) {
-        if (offer->IsNeedShow()) {
-            _timeOffers.insert(offer->Id);
         }
     }
     const auto& events = Resolve<LevelEventsFactory>();
@@ -120,7 +121,7 @@ void Encounters::OnFlagSet(GameFlag flag) {
     _flags.insert(EnumName(flag));
 }
 
-void Encounters::OnAnalytics(GameEvents event, const Arguments& /*arguments*/) {
+void Encounters::OnTaskEvent(GameEvents event, const Arguments& /*arguments*/) {
     // A pile of trash is only seen by the one who clears it.
     if (event == GameEvents::CollectTrash) {
         _mapEvents.insert("ClickableTrashView");

@@ -36,7 +36,7 @@ private:
     void StartLife();
     void Look();
     void OnFlagSet(GameFlag flag);
-    void OnAnalytics(GameEvents event, const Arguments& arguments);
+    void OnTaskEvent(GameEvents event, const Arguments& arguments);
 
     SimulatedApp* _app;
     int _watch = 0;
