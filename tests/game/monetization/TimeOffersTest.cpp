@@ -158,25 +158,33 @@ TEST_F(TimeOffersTest, ItIsShownAgainOnlyWhenItsPauseIsOver) {
     EXPECT_THAT(shown, testing::ElementsAre(true, false, false, true));
 }
 
-TEST_F(TimeOffersTest, AFirstShowCalledOffWhileItWaitedForAnotherWindowComesAtTheNextStart) {
+TEST_F(TimeOffersTest, AFirstShowCalledOffWhileItWaitedComesOnceTheScreenIsFreeAndOnlyOnce) {
     _windows->OpenWindow<StoreWindow>();
     Play(1);
     _offers->StartTimeOffer(1);
     Play(1);
     EXPECT_FALSE(Window().IsOpened()) << "it waits for the store";
+    _flags->Set(GameFlag::TutorialRunning);
     _windows->CloseAllWindows();
     Play(4);
-    EXPECT_FALSE(Window().IsOpened());
-    Quit();
-    Begin();
+    EXPECT_FALSE(Window().IsOpened()) << "called off with the store, it does not break into a tutorial";
+    _flags->Remove(GameFlag::TutorialRunning);
     Play(1);
-    EXPECT_TRUE(Window().IsOpened()) << "it has not been seen yet";
+    EXPECT_EQ(Window().CurrentEntity(), _offers->GetEntity(1)) << "it comes once nothing else shows";
     Window().Close();
     Play(4);
+
+    _windows->OpenWindow<StoreWindow>();
+    Play(1);
+    _offers->StartTimeOffer(2);
+    Play(1);
     Quit();
     Begin();
     Play(1);
-    EXPECT_FALSE(Window().IsOpened()) << "seen once";
+    EXPECT_EQ(Window().CurrentEntity(), _offers->GetEntity(2)) << "the game ended before it was seen";
+    Window().Close();
+    Play(4);
+    EXPECT_FALSE(Window().IsOpened()) << "the first offer was seen once";
 }
 
 TEST_F(TimeOffersTest, AnEventOfferCountsDownEverywhereButShowsOnlyInAnEvent) {
@@ -207,8 +215,11 @@ TEST_F(TimeOffersTest, AnEventOfferCountsDownEverywhereButShowsOnlyInAnEvent) {
 TEST_F(TimeOffersTest, TheHudBringsEveryCardIntoViewInTurn) {
     _offers->StartTimeOffer(1);
     _offers->StartTimeOffer(2);
-    Play(1);
-    Window().Close();
+    // The second offer's window waits for the first's.
+    for (int offer = 0; offer < 2; ++offer) {
+        Play(1);
+        Window().Close();
+    }
     auto* panel = Resolve<Scene>().Root().FindInChildren<TimeOffersMiniPanel>(Inactive::Include);
     ASSERT_NE(panel, nullptr);
     std::vector<int> shown;

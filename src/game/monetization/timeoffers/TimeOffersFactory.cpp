@@ -5,6 +5,7 @@
 #include "engine/object/Log.h"
 #include "engine/scene/Node.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/state/GameSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/purchases/InAppSystem.h"
@@ -108,6 +109,11 @@ void TimeOffersFactory::OnEntityShown(TimeOfferEntity& entity) {
     }
 }
 
+bool TimeOffersFactory::IsScreenFree() const {
+    return !_windows->IsWindowOpened() && !_flags->Has(GameFlag::TutorialRunning) &&
+           !Resolve<GameSystem>().GameIsLoading();
+}
+
 void TimeOffersFactory::Tick(float /*deltaTime*/) {
     const std::int64_t now = CurrentSecond();
     for (const std::unique_ptr<TimeOfferEntity>& entity : _entities) {
@@ -115,6 +121,11 @@ void TimeOffersFactory::Tick(float /*deltaTime*/) {
             continue;
         }
         entity->CurrentTime = now;
+        // A first show that waited behind another window and was called off, or that came where the offer is not
+        // sold, comes as soon as nothing else is on the screen: an offer lasts an hour or two, not till the next start.
+        if (entity->Data->IsFirstShow && IsScreenFree()) {
+            OpenEntity(*entity, false);
+        }
         if (entity->MinView) {
             entity->MinView->RepaintTimer();
         }

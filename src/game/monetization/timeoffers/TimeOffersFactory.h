@@ -73,6 +73,8 @@ public:
 
 private:
     void CreateEntity(int offerId);
+    /// No window, tutorial or loading that an offer's window would interrupt.
+    bool IsScreenFree() const;
     TimeOffersData* FindData(int offerId);
 
     Inject<GameBalanceConfigs> _balance;

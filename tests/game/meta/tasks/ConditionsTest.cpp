@@ -87,6 +87,7 @@ TEST_F(ConditionsTest, ARunningOfferComesBackWithABurialOnceItsPauseIsOverAndAtT
         Play(1);
         return Window().IsOpened() && Window().CurrentEntity() == _offers->GetEntity(102);
     };
+    EXPECT_TRUE(shownAfter(0)) << "its first show, called off with the starter pack, comes once the screen is free";
     // Its pause is an hour, and it runs for two.
     EXPECT_FALSE(shownAfter(0));
     EXPECT_FALSE(shownAfter(50 * 60));
