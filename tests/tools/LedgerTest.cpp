@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/Log.h"
+#include "game/events/location/EventLocationSystem.h"
 #include "playtest/Ledger.h"
 #include "playtest/autoplay/Autoplay.h"
 #include "support/GameTest.h"
@@ -12,6 +13,7 @@
 namespace qa {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::HasSubstr;
@@ -45,6 +47,31 @@ TEST_F(LedgerTest, AStartFromOlderFilesLosesWhatWasBoughtSinceAndPaysTheSameClai
     EXPECT_EQ(ledger.Starts(), 1);
     EXPECT_THAT(ledger.Lost(), Contains(AnyOf(HasSubstr("room "), HasSubstr("item "))));
     EXPECT_THAT(ledger.Twice(), Contains(HasSubstr("the task ")));
+}
+
+/// The town's file from before its tasks had counted, as a write that the town lost would leave it: the next visit
+/// shows the counts fallen, though the player went home and back within one launch.
+TEST_F(LedgerTest, AVisitToTheTownComparesWhatItHoldsWithTheLastWriteMadeThere) {
+    GetClock().Set(*DateTime::Parse("2026-12-29 12:00:00"));
+    Start();
+    SetWelcomeOfferAside();
+    Ledger ledger(*this);
+    const auto enter = [this] {
+        RunScript("wait 3");
+        Resolve<EventLocationSystem>().ClickMoveToEventLocation();
+        RunScript("wait 15\nexpect location == 100\n");
+    };
+    enter();
+    const std::string town = "level_lte_100";
+    const std::string older = GetFiles().Read(town).text;
+    RunScript("autoplay 300\nexpect EventSkillTokens > 0\n");
+    Resolve<EventLocationSystem>().ClickMoveToBackLocation();
+    RunScript("wait 15\nexpect location == 1\n");
+    EXPECT_THAT(ledger.Lost(), IsEmpty());
+    GetFiles().Write(town, older);
+    enter();
+    RunScript("wait 2");
+    EXPECT_THAT(ledger.Lost(), Contains(AllOf(HasSubstr("task "), HasSubstr("in LongTimeEvent 100"))));
 }
 
 /// Outside tutorials the game writes every three seconds of play, and a restart starts the count afresh.

@@ -9,6 +9,7 @@
 #include "engine/object/Inject.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tasks/GameTask.h"
+#include "game/save/LevelInfoData.h"
 
 namespace qa {
 
@@ -16,8 +17,11 @@ namespace {
 
 using enum GameEvents;
 
-/// Goals whose count follows what lasts, a total or a level, rather than adding up events.
-constexpr std::array LastingTypes{ReachBuriedCorpses, ReachItemLevel, TrainMortician, TrainGardener};
+/// Goals whose count follows what lasts, a total, rather than adding up events.
+constexpr std::array LastingTypes{ReachBuriedCorpses};
+/// Goals that read their item's level as they are built: the conditions are built with the game's file, before the
+/// location's rooms stand, so they would find no item.
+constexpr std::array ItemLevelTypes{ReachItemLevel, TrainMortician, TrainGardener};
 /// Goals that a single event meets, whatever their number.
 constexpr std::array SingleEventTypes{LevelFirstVisit, RoomQueueFill, FinishDefaultTask};
 
@@ -38,6 +42,12 @@ private:
     /// A condition's count is saved as nothing and the time offers' are cleared at every move, so a goal that adds up
     /// events is met only by a player who does them all in one sitting.
     void CheckGoal(const TaskConfig& row) {
+        if (std::ranges::count(ItemLevelTypes, row.TaskType) > 0) {
+            _mistakes.Add(row.Source, fmt::format("{} reads its item's level as it is built, and a condition is built "
+                                                  "before the location's rooms stand: ask for UpgradeRoomItem",
+                                                  EnumName(row.TaskType)));
+            return;
+        }
         if (std::ranges::count(LastingTypes, row.TaskType) > 0 ||
             std::ranges::count(SingleEventTypes, row.TaskType) > 0) {
             return;
@@ -69,7 +79,19 @@ private:
             if (reShow != rows.end() && start != rows.end() && reShow < start) {
                 _mistakes.Add(reShow->Source, "a TimerOfferReShow row comes after the TimerOffer row of its offer");
             }
+            // Its window opens in the town alone, and its hour would be spent at home.
+            if (offer.IsEvent && start != rows.end() && !IsTownOnly(*start)) {
+                _mistakes.Add(start->Source,
+                              "an offer of the event's town starts on what the main locations can "
+                              "meet too: ask for the town's burials, ReachBuriedCorpses with Var1 2");
+            }
         }
+    }
+
+    static bool IsTownOnly(const TaskConfig& row) {
+        // Its Var1 names the kind of location whose burials it counts.
+        return row.TaskType == ReachBuriedCorpses &&
+               GameTask(&row).GetParam1() == static_cast<int>(LevelType::LongTimeEvent);
     }
 
     const BalanceConfig& _balance;

@@ -65,13 +65,6 @@ void Encounters::OnStep() {
     if (_windowsSystem != &Resolve<WindowsSystem>()) {
         StartLife();
     }
-    // A tutorial ends when none follows it at once; one cut short by a kill is not ended. Until the first load the
-    // system names none of them as 0.
-    const int tutorial = Resolve<TutorialSystem>().CurrentTutorialId();
-    if (_tutorial >= TutorialSystem::FirstTutorialId && tutorial < 0) {
-        _tutorials.insert(_tutorial);
-    }
-    _tutorial = tutorial;
     // A window that had to wait for another opens with no word of it.
     for (const BaseWindow* window : _windowsSystem->AllWindows()) {
         if (window->IsOpened() && _openedHere.insert(window).second) {
@@ -91,9 +84,10 @@ void Encounters::OnStep() {
 void Encounters::StartLife() {
     auto& windows = Resolve<WindowsSystem>();
     _windowsSystem = &windows;
-    _tutorial = -1;
     _openedHere.clear();
     Resolve<GameFlags>().OnFlagSet += {this, &Encounters::OnFlagSet};
+    // One cut short by a kill has not ended; one of a single step may start and end within a frame.
+    Resolve<TutorialSystem>().OnFinish += {this, &Encounters::OnTutorialFinished};
     Resolve<AppEventProvider>().Channel(AppEventType::Tasks) += {this, &Encounters::OnTaskEvent};
 }
 
@@ -114,6 +108,12 @@ void Encounters::Look() {
         if (event && event->State != LevelAdEvent::EventState::None) {
             _mapEvents.insert(TypeName(typeid(*event)));
         }
+    }
+}
+
+void Encounters::OnTutorialFinished(int tutorialId) {
+    if (tutorialId >= TutorialSystem::FirstTutorialId) {
+        _tutorials.insert(tutorialId);
     }
 }
 

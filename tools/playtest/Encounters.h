@@ -35,6 +35,7 @@ private:
     void OnStep();
     void StartLife();
     void Look();
+    void OnTutorialFinished(int tutorialId);
     void OnFlagSet(GameFlag flag);
     void OnTaskEvent(GameEvents event, const Arguments& arguments);
 
@@ -43,7 +44,6 @@ private:
     Handle<WindowsSystem> _windowsSystem;
     std::int64_t _steps = 0;
     /// The tutorial that ran at the last step of this launch.
-    int _tutorial = -1;
     /// The windows of this launch that have been open.
     std::set<const BaseWindow*> _openedHere;
     std::set<std::string> _windows;

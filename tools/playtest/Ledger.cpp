@@ -14,6 +14,8 @@
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/events/location/EventLocationSystem.h"
+#include "game/events/location/EventLocationTaskSystem.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
@@ -73,6 +75,34 @@ std::string LocationName() {
     return fmt::format("{} {}", EnumName(location.Type), location.Id);
 }
 
+std::string PlaceName() {
+    std::string name = LocationName();
+    if (Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent) {
+        const EventSchedule* event = Resolve<EventLocationSystem>().CurrentConfig();
+        name += event != nullptr ? fmt::format(" of event {}", event->Config.EventId) : " of no event";
+    }
+    return name;
+}
+
+void GatherTasks(std::map<std::string, double>& here) {
+    double& done = here["tasks done"];
+    const auto add = [&here](int id, float count, bool finished) {
+        here[fmt::format("task {}", id)] = finished ? Holdings::FinishedTask : count;
+    };
+    if (Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent) {
+        for (const TaskData& task : Resolve<EventLocationTaskSystem>().GetData()) {
+            add(task.Id, task.CurrentCount, task.Finished);
+            done += task.Finished ? 1 : 0;
+        }
+        return;
+    }
+    const auto& tasks = Resolve<TaskSystem>();
+    done = tasks.LastTaskId();
+    for (const auto& task : tasks.Tasks()) {
+        add(task->ID(), task->CurrentCount(), false);
+    }
+}
+
 /// The gift and the quests of the day come again at midnight by the game's timeline: the time due of the next renewal
 /// names the day of a claim.
 std::string DayBefore(TimelineSystem::EventType renewal) {
@@ -88,7 +118,7 @@ std::string DayBefore(TimelineSystem::EventType renewal) {
 
 Holdings Holdings::Gather() {
     Holdings holdings;
-    holdings.location = LocationName();
+    holdings.place = PlaceName();
 
     const auto& rooms = Resolve<RoomsFactory>();
     for (const RoomView* room : rooms.GetRooms()) {
@@ -108,6 +138,7 @@ Holdings Holdings::Gather() {
     for (const CardUI* card : Resolve<CardsFactory>().All()) {
         holdings.here[fmt::format("manager {}", card->Id())] = card->Level();
     }
+    GatherTasks(holdings.here);
     for (const CollectionItemData& item : Resolve<CollectionFactory>().GetData()) {
         holdings.everywhere[fmt::format("collection item {} of {}", item.Id, item.Region)] = 1;
     }
@@ -225,6 +256,11 @@ void Ledger::OnStep() {
         _life.isPlaying = true;
         OnStarted();
     }
+    if (!_save->LevelStands()) {
+        _life.comparedHere.clear();
+    } else if (_life.comparedHere != PlaceName()) {
+        CompareWithLastWriteHere();
+    }
 
     _current.any += StepSeconds;
     const bool isInTutorial = Resolve<GameFlags>().Has(GameFlag::TutorialRunning);
@@ -289,38 +325,65 @@ void Ledger::CompareWithLastWrite() {
     }
     ++_starts;
     const Holdings now = Holdings::Gather();
-    const auto compare = [this](const std::map<std::string, double>& before,
-                                const std::map<std::string, double>& after) {
-        for (const auto& [name, was] : before) {
-            const auto found = after.find(name);
-            const double is = found != after.end() ? found->second : 0;
-            if (is < was) {
-                _lost.push_back(fmt::format("{}: {} → {}", name, was, is));
-            }
-        }
-    };
+    CompareHoldings(_written.everywhere, now.everywhere);
+    if (now.hard < _written.hard - MoneyTolerance) {
+        _lost.push_back(fmt::format("gems: {:.0f} → {:.0f}", _written.hard, now.hard));
+    }
+}
+
+void Ledger::CompareWithLastWriteHere() {
+    const Holdings now = Holdings::Gather();
+    _life.comparedHere = now.place;
+    const auto written = _writtenIn.find(now.place);
+    if (written == _writtenIn.end()) {
+        return;
+    }
+    const Holdings& before = written->second;
+    const std::size_t lostBefore = _lost.size();
+    CompareHoldings(before.here, now.here);
+    // Cash and burials are counted in each location, and the event's town has its own.
     const auto money = [this](std::string_view name, double was, double is) {
         if (is < was - MoneyTolerance) {
             _lost.push_back(fmt::format("{}: {:.0f} → {:.0f}", name, was, is));
         }
     };
-    compare(_written.everywhere, now.everywhere);
-    money("gems", _written.hard, now.hard);
-    // Cash and burials are counted in each location, and the event's town has its own.
-    if (now.location == _written.location) {
-        compare(_written.here, now.here);
-        money("cash", _written.soft, now.soft);
-        money("burials", _written.burials, now.burials);
+    money("cash", before.soft, now.soft);
+    money("burials", before.burials, now.burials);
+    for (std::size_t i = lostBefore; i < _lost.size(); ++i) {
+        _lost[i] += fmt::format(" (in {}, launch {})", now.place, _life.number);
+    }
+}
+
+void Ledger::CompareHoldings(const std::map<std::string, double>& before, const std::map<std::string, double>& after) {
+    const auto count = [](const std::map<std::string, double>& holdings, const std::string& name) {
+        const auto found = holdings.find(name);
+        return found != holdings.end() ? found->second : 0;
+    };
+    const bool moreDone = count(after, "tasks done") > count(before, "tasks done");
+    for (const auto& [name, was] : before) {
+        const auto found = after.find(name);
+        if (found == after.end() && moreDone && name.starts_with("task ")) {
+            continue;
+        }
+        const double is = found != after.end() ? found->second : 0;
+        if (is < was) {
+            _lost.push_back(was == Holdings::FinishedTask ? fmt::format("{}: finished → {}", name, is)
+                                                          : fmt::format("{}: {} → {}", name, was, is));
+        }
     }
 }
 
 void Ledger::OnWrite() {
     // A write made in the loading would otherwise be compared with itself.
     CompareWithLastWrite();
+    if (_life.comparedHere != PlaceName()) {
+        CompareWithLastWriteHere();
+    }
     _current = {};
     _hasWritten = true;
     _life.hasWritten = true;
     _written = Holdings::Gather();
+    _writtenIn[_written.place] = _written;
     _writtenAt = Resolve<SaveSystem>().SaveTime();
     for (const auto& [claim, paidAt] : _life.unwritten) {
         if (claim.starts_with('#')) {

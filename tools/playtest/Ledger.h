@@ -28,13 +28,17 @@ enum class GameEvents : int;
 /// What the game has in hand that a start must bring back from its files, gathered at a write and again at the next
 /// start. Each entry is a count or a level, which the start must not bring back smaller.
 struct Holdings {
+    static constexpr double FinishedTask = 1e9;
+
     /// Gathered from the running game.
     static Holdings Gather();
 
-    std::string location;
+    /// The location, and for the event's town the event: each event builds its town anew.
+    std::string place;
     /// Kept for the player: collection items and privileges.
     std::map<std::string, double> everywhere;
-    /// Of this location: rooms, their items, staff, research and managers.
+    /// Of this location: rooms, their items, staff, research, managers and tasks. A task is named by its id, with its
+    /// count or, once finished, `FinishedTask`; "tasks done" counts the finished ones, or names the chain's last.
     std::map<std::string, double> here;
     double soft = 0;
     double hard = 0;
@@ -108,6 +112,8 @@ private:
         std::int64_t steps = 0;
         bool isPlaying = false;
         bool isCompared = false;
+        /// The place compared with its last write; empty while none stands.
+        std::string comparedHere;
         bool hasWritten = false;
         /// The time away owed at the start, from the save time in the files to the start.
         DateTime awayFrom;
@@ -127,8 +133,13 @@ private:
     void StartLife();
     void EndLife();
     void OnStarted();
-    /// Once in each launch after the first, at its first write or when it starts to play.
+    /// Once in each launch after the first, at its first write or when it starts to play: what is kept everywhere.
     void CompareWithLastWrite();
+    /// Once at each arrival in a location, at its first write or once its level stands in play: what the location
+    /// holds, against the last write made there, in this launch or an earlier one.
+    void CompareWithLastWriteHere();
+    /// "name: was → is" for each that fell; a task that is gone once more are done is not lost.
+    void CompareHoldings(const std::map<std::string, double>& before, const std::map<std::string, double>& after);
     void OnWrite();
     void OnCurrencyAdded(GameParamType type, float amount, GetCurrencyPlace place);
     void OnAnalytics(GameEvents event, const Arguments& arguments);
@@ -149,6 +160,8 @@ private:
     Unsaved _longest;
     bool _hasWritten = false;
     Holdings _written;
+    /// The last write in each place.
+    std::map<std::string, Holdings> _writtenIn;
     DateTime _writtenAt;
     std::vector<std::string> _lost;
     std::vector<std::string> _stuck;

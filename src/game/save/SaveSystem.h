@@ -46,6 +46,8 @@ public:
     /// Forgets the records of the location that was left.
     void ClearData();
 
+    /// A level stands with its file applied, so that what it holds may be written.
+    bool LevelStands() const { return !_isLevelDestroyed; }
     /// Whether the last level load found a save.
     bool IsSave() const { return _isSave; }
     /// Of the last write or, after a level load, of the file that was loaded.

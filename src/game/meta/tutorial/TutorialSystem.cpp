@@ -411,6 +411,7 @@ void TutorialSystem::FinishTutorial() {
     // The end and the shorter queue are saved together, so that a tutorial that has ended never plays again.
     std::erase(_tutorialQueue, finished);
     Resolve<SaveSystem>().SaveAll();
+    OnFinish(finished);
     if (_tutorialQueue.empty()) {
         return;
     }

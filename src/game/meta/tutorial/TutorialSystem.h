@@ -117,6 +117,8 @@ public:
 
     /// Raised when a tutorial really starts: whatever would stand in its way closes.
     Event<> OnStart;
+    /// Raised with its id when a tutorial has played to its end, and its end is saved.
+    Event<int> OnFinish;
 
 private:
     void OnLevelStarted();

@@ -107,18 +107,24 @@ TEST(ConditionChecksTest, RefuseGoalsThatStartAgainAtEveryLaunchOffersThatNeverC
         folder.Write(path, ReplaceAll(text, from, to));
     };
     // The town's announcement after thirty burials in one sitting; offer 102 with no row to show it again, and the row
-    // of 103 before its start; the litter that nothing lets in.
+    // of 103 before its start, which counts home burials; the litter that nothing lets in; offer 101 waiting for an
+    // item that is not built yet.
     edit("TutorialConditions.csv", "118,1,ReachBuriedCorpses,1,,30,", "118,1,BuryCorpses,,,30,");
     edit("TimeOfferSpawn.csv", "102,0,ReachBuriedCorpses,1,,150,,TimerOfferReShow,,,\n", "");
     edit("TimeOfferSpawn.csv",
          "103,0,ReachBuriedCorpses,2,,60,,TimerOffer,,,\n103,0,ReachBuriedCorpses,2,,60,,TimerOfferReShow",
          "103,0,ReachBuriedCorpses,2,,60,,TimerOfferReShow,,,\n103,0,ReachBuriedCorpses,2,,60,,TimerOffer");
     edit("Tutorial.csv", ";ClickableTrashOpened,", ",");
+    edit("TimeOfferSpawn.csv", "103,0,ReachBuriedCorpses,2,,60,,TimerOffer,",
+         "103,0,ReachBuriedCorpses,1,,60,,TimerOffer,");
+    edit("TimeOfferSpawn.csv", "101,0,UpgradeRoom,,,1,,TimerOffer,", "101,0,ReachItemLevel,1,1,3,,TimerOffer,");
 
     const std::vector<std::string> mistakes = CheckContent(folder.Path());
     for (const std::string_view what :
          {"TutorialConditions.csv:.*: BuryCorpses counts 30 events", "TimeOfferConfig.csv:4: .*never show again",
-          "TimeOfferSpawn.csv:.*comes after", "flag ClickableTrashOpened"}) {
+          "TimeOfferSpawn.csv:.*comes after", "flag ClickableTrashOpened",
+          "TimeOfferSpawn.csv:.*ReachItemLevel reads its item's level",
+          "TimeOfferSpawn.csv:.*an offer of the event's town starts on what the main locations can meet"}) {
         EXPECT_THAT(mistakes, Contains(ContainsRegex(what))) << what;
     }
     EXPECT_THAT(mistakes, Not(Contains(HasSubstr("ReachBuriedCorpses counts")))) << "a lasting total is fine";
