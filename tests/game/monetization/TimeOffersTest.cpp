@@ -82,6 +82,20 @@ TEST_F(TimeOffersTest, AnOfferStartsByItsConditionAndLeavesTheHudAndTheStoreWhen
     EXPECT_TRUE(Window().IsClosed()) << "an offer that has ended does not show";
 }
 
+TEST_F(TimeOffersTest, ItsConditionCountsOnlyWhereTheOfferIsSold) {
+    const auto upgrade = [] {
+        for (int upgrade = 0; upgrade < 2; ++upgrade) {
+            Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tasks, GameEvents::UpgradeCountRoomItem);
+        }
+    };
+    MoveTo(Fair);
+    upgrade();
+    EXPECT_EQ(_offers->GetEntity(1), nullptr) << "the town's upgrades do not start an offer sold at home";
+    MoveTo(Village);
+    upgrade();
+    EXPECT_NE(_offers->GetEntity(1), nullptr);
+}
+
 TEST_F(TimeOffersTest, ABoughtOfferLeavesAtOnceAndStaysBoughtAfterAVisitToAnEventAndARestart) {
     _offers->StartTimeOffer(1);
     Play(1);

@@ -18,6 +18,7 @@
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/LevelView.h"
 
@@ -337,14 +338,23 @@ void TaskSystem::RunTimeOffersTasks() {
 }
 
 void TaskSystem::OnTimeOfferTaskAction(GameEvents eventType, const Arguments& parameters) {
-    ProcessConditions(_timerOfferConditions, eventType, parameters);
+    ProcessConditions(_timerOfferConditions, eventType, parameters, &TaskSystem::IsOfferSoldHere);
 }
 
-void TaskSystem::ProcessConditions(const TaskList& conditions, GameEvents eventType, const Arguments& parameters) {
+bool TaskSystem::IsOfferSoldHere(const GameTask& condition) const {
+    const std::vector<TimeOfferConfig>& offers = _balance->DefaultBalance().TimeOfferConfig;
+    const auto offer = std::ranges::find(offers, condition.ID(), &TimeOfferConfig::TimeOfferId);
+    const bool inEvent = Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    return offer == offers.end() || offer->IsEvent == inEvent;
+}
+
+void TaskSystem::ProcessConditions(const TaskList& conditions, GameEvents eventType, const Arguments& parameters,
+                                   bool (TaskSystem::*counts)(const GameTask&) const) {
     // A completion may start a tutorial or an offer that asks for the list; it is not changed meanwhile.
     std::vector<GameTask*> matching;
     for (const Owned<GameTask>& condition : conditions) {
-        if (condition->Type() == eventType && !condition->IsCompleted() && !condition->IsFinished()) {
+        if (condition->Type() == eventType && !condition->IsCompleted() && !condition->IsFinished() &&
+            (counts == nullptr || (this->*counts)(*condition))) {
             matching.push_back(condition.get());
         }
     }

@@ -104,7 +104,12 @@ private:
     /// Builds the conditions of a list from its rows, unless it has them.
     void BuildConditions(TaskList& conditions, const std::vector<TaskConfig>& rows);
     /// Hands an event to the conditions of a list that have not fired yet.
-    void ProcessConditions(const TaskList& conditions, GameEvents eventType, const Arguments& parameters);
+    /// Counts the event toward each of the conditions that waits for it and that `counts` lets count, when given.
+    void ProcessConditions(const TaskList& conditions, GameEvents eventType, const Arguments& parameters,
+                           bool (TaskSystem::*counts)(const GameTask&) const = nullptr);
+    /// A time offer's condition counts only in the kind of location where the offer is sold: met elsewhere, the offer
+    /// would spend its time where its window cannot open, and the file of that kind of location alone would know it.
+    bool IsOfferSoldHere(const GameTask& condition) const;
     void ScheduleIdleHint();
     /// The hidden conditions send none.
     void SendAnalytics(GameEvents gameEvent, const GameTask& task);

@@ -123,7 +123,9 @@ void TimeOffersFactory::Tick(float /*deltaTime*/) {
         entity->CurrentTime = now;
         // A first show that waited behind another window and was called off, or that came where the offer is not
         // sold, comes as soon as nothing else is on the screen: an offer lasts an hour or two, not till the next start.
-        if (entity->Data->IsFirstShow && IsScreenFree()) {
+        if (entity->Data->IsFirstShow && now >= _nextFirstShowTry && IsScreenFree()) {
+            // A window that could not show itself is not asked again at every frame.
+            _nextFirstShowTry = now + FirstShowPause;
             OpenEntity(*entity, false);
         }
         if (entity->MinView) {

@@ -84,6 +84,9 @@ private:
     // A deque, so that the entities' pointers into it hold while records are added.
     std::deque<TimeOffersData> _data;
     std::vector<std::unique_ptr<TimeOfferEntity>> _entities;
+    /// In units of 0.6 s: between two tries of a first show that waited.
+    static constexpr std::int64_t FirstShowPause = 5;
+    std::int64_t _nextFirstShowTry = 0;
 };
 
 } // namespace qa
