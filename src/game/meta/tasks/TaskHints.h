@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/object/Inject.h"
@@ -8,13 +9,26 @@
 
 namespace qa {
 
+class FrameClock;
 class GameCamera;
 class GameTask;
 class MapPointsFactory;
 class Node;
+class RoomItemView;
 class RoomsFactory;
 class TutorialArrow;
 class WindowsSystem;
+
+/// Where a task's hint leads: a place on the map, shown with the arrow or only with the camera, or a button of the HUD,
+/// and the word said on the task button. An empty goal leads nowhere.
+struct TaskGoal {
+    const Node* place = nullptr;
+    bool pointed = false;
+    GamePlayElement element = GamePlayElement::None;
+    std::string_view word;
+
+    bool IsEmpty() const { return place == nullptr && element == GamePlayElement::None && word.empty(); }
+};
 
 /// Leads the player to where a task is done, with the camera, the arrow and a word on the task button. What the
 /// location lacks is not pointed at.
@@ -23,23 +37,37 @@ public:
     static constexpr float ArrowSeconds = 10;
 
     /// `position` is the task's place in the chain: a few hints point at a button only when they teach it.
+    TaskGoal GoalOf(const GameTask& task, int position) const;
+
+    /// `position` is the task's place in the chain: a few hints point at a button only when they teach it.
     void Show(const GameTask& task, int position);
+    /// The room item that the hint of a task for any upgrade points at: the cheapest that can go up a level in a built
+    /// room, for cash. Null when there is none.
+    RoomItemView* CheapestUpgrade() const;
+    /// The item where the task's hint leads, if it leads to one.
+    RoomItemView* GoalItem(const GameTask& task) const;
+
+    /// For `ArrowSeconds` after `Show`, the player is on the way to the task's place.
+    bool IsLeading() const { return LeadSecondsLeft() > 0; }
+    float LeadSecondsLeft() const;
     /// Clears the screen and shows the room from close by. A touch does not break that off.
     void PresentRoom(RoomType roomType);
 
 private:
-    void ShowPlace(const GameTask& task, int position);
-    void ShowTokensSource();
+    TaskGoal TokensSource() const;
     void LookAt(const Node* target);
     void PointAt(const Node* target);
     void PointAt(GamePlayElement kind);
     void Say(std::string_view token);
 
     Inject<GameCamera> _camera;
+    Inject<FrameClock> _clock;
     Inject<MapPointsFactory> _points;
     Inject<RoomsFactory> _rooms;
     Inject<TutorialArrow> _arrow;
     Inject<WindowsSystem> _windows;
+    /// The game's time of the last `Show`.
+    std::optional<double> _shownAt;
 };
 
 } // namespace qa

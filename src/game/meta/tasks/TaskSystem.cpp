@@ -234,7 +234,7 @@ void TaskSystem::OnCompleteTask(GameTask& task) {
         if (postponed) {
             task.Reset();
         } else {
-            _tutorial->StartTutorial(task.ID(), 0, false);
+            _tutorial->RequestTutorial(task.ID());
         }
     } else if (taskClass == TaskClass::TimerOffer) {
         Resolve<TimeOffersFactory>().StartTimeOffer(task.ID());

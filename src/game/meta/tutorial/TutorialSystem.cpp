@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/object/Log.h"
 #include "engine/scene/FrameClock.h"
@@ -14,6 +15,8 @@
 #include "game/data/CollectionExtensions.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/text/PrettyPrint.h"
+#include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialWindow.h"
 #include "game/progression/collections/CollectionFactory.h"
@@ -284,6 +287,9 @@ void TutorialSystem::StartStep(int index) {
     }
     const int run = _runs;
     _currentStepIndex = index;
+    if (std::exchange(_captionShown, false)) {
+        Tips().Close();
+    }
     // What the step before waited for is over: a tip's tap no longer lets this step's grants be saved.
     _awaited = {TutorialNextStepCondition::None};
     TutorialAwait awaited = _steps[static_cast<std::size_t>(index)]();
@@ -418,8 +424,40 @@ void TutorialSystem::FinishTutorial() {
     if (std::ranges::any_of(_tutorialQueue, [](int id) { return id >= 1 && id < MainTutorialsEnd; })) {
         TryStartNextTutorial();
     } else {
-        InvokeSystem::StartInvoke({this, &TutorialSystem::TryStartNextTutorial}, NextTutorialDelay);
+        InvokeSystem::StartInvoke({this, &TutorialSystem::StartQueuedTutorial}, NextTutorialDelay);
     }
+}
+
+void TutorialSystem::ShowCaption(std::string_view token, TutorialType type) {
+    Tips().OpenCaption(PrettyPrint::ToLocalized(token), type);
+    _captionShown = true;
+}
+
+void TutorialSystem::RequestTutorial(int tutorialId) {
+    const TaskHints& hints = Resolve<TaskHints>();
+    if (TutorialRunning() || !hints.IsLeading() || tutorialId < 0) {
+        StartTutorial(tutorialId, 0);
+        return;
+    }
+    if (!Contains(_tutorialQueue, tutorialId)) {
+        _tutorialQueue.push_back(tutorialId);
+    }
+    StartQueuedTutorialLater(hints.LeadSecondsLeft());
+}
+
+void TutorialSystem::StartQueuedTutorial() {
+    // A player who has just asked a task the way is shown it first: the tutorial would take the camera elsewhere.
+    if (const TaskHints& hints = Resolve<TaskHints>(); hints.IsLeading()) {
+        StartQueuedTutorialLater(hints.LeadSecondsLeft());
+        return;
+    }
+    TryStartNextTutorial();
+}
+
+void TutorialSystem::StartQueuedTutorialLater(float seconds) {
+    // A call that repeats itself must wait longer than a step, or it fires again in the same pass.
+    constexpr float Shortest = 0.5F;
+    InvokeSystem::StartInvoke({this, &TutorialSystem::StartQueuedTutorial}, std::max(seconds, Shortest));
 }
 
 void TutorialSystem::LoadFromData(std::span<const int> queue, TutorialResumeData resume) {

@@ -94,6 +94,9 @@ public:
     void StartTutorial(int tutorialId, int stepId, bool ignoreSettings = false);
     /// The first queued id below 100, else the first one.
     void TryStartNextTutorial();
+    /// The tutorial of a hidden condition that has been met: as `StartTutorial` from its first step, except that while
+    /// a task's hint leads the player somewhere it waits in the queue until the hint is over.
+    void RequestTutorial(int tutorialId);
     bool CanStartTutorial(int tutorialId) const;
     /// Ends the running tutorial, saves, and lets the next queued one start.
     void FinishTutorial();
@@ -121,6 +124,11 @@ public:
     Event<int> OnFinish;
 
 private:
+    /// Shows what the step waits for in the tip window, which then asks for no tap and goes when the step ends.
+    void ShowCaption(std::string_view token, TutorialType type);
+    /// The start that waits `NextTutorialDelay` after a tutorial: it waits longer while a task's hint leads the player.
+    void StartQueuedTutorial();
+    void StartQueuedTutorialLater(float seconds);
     void OnLevelStarted();
     bool IsCanStartSettings(int tutorialId) const;
     void StartTutorialSteps(int tutorialId, int stepId);
@@ -174,6 +182,8 @@ private:
     TutorialResumeData _resume;
     /// Counts the starts and ends of tutorials, so that a step that ended its own tutorial is seen to have done so.
     int _runs = 0;
+    /// The tip window shows a step's caption, not a tip.
+    bool _captionShown = false;
     bool _subscribed = false;
 };
 

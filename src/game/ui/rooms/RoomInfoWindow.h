@@ -89,6 +89,8 @@ private:
     void ScrollTo(const RoomInfoItem& row);
     void RedrawItemsTab();
     void PointAtGoal(const GameTask& task);
+    /// After an upgrade that the arrow led to, the arrow stays on the button while the task wants more of that item.
+    void PointOnToGoal(const RoomItemView& upgraded);
     void SetCurrentItem(RoomInfoItem& row);
     RoomItemView* SelectedItem() const;
     void RedrawRows();
