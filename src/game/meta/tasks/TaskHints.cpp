@@ -86,6 +86,11 @@ TaskGoal TaskHints::GoalOf(const GameTask& task, int position) const {
         case GameEvents::UpgradeCountRoomItem:
             return {.place = NodeOf(CheapestUpgrade()), .pointed = true};
         case GameEvents::UpgradeRoom:
+            // A room goes up only once its items are raised: first to the cheapest of them.
+            if (RoomItemView* item = RaiseFirst(task)) {
+                return {.place = NodeOf(item), .pointed = true};
+            }
+            return {.place = _points->GetFocusPoint(task.GetRoomId()), .pointed = true};
         case GameEvents::BuyRoom:
             return {.place = _points->GetFocusPoint(task.GetRoomId()), .pointed = true};
         case GameEvents::BuyGravePlaces:
@@ -108,11 +113,14 @@ TaskGoal TaskHints::GoalOf(const GameTask& task, int position) const {
     }
 }
 
-RoomItemView* TaskHints::CheapestUpgrade() const {
+RoomItemView* TaskHints::CheapestUpgrade(const RoomView* only) const {
     RoomItemView* cheapest = nullptr;
     for (const Handle<RoomItemView>& handle : _rooms->GetRoomItems()) {
         RoomItemView* item = handle.Get();
         const RoomView* room = item != nullptr ? item->Room() : nullptr;
+        if (only != nullptr && room != only) {
+            continue;
+        }
         // The cemetery's are bought in its own window, and hard-currency items are no task's first choice.
         if (room == nullptr || room->Level() <= 0 || item->RoomType() == RoomType::Cemetery ||
             item->Config().BoughtForHard || item->IsCapLevel() || !item->IsEnoughLevel() ||
@@ -126,8 +134,24 @@ RoomItemView* TaskHints::CheapestUpgrade() const {
     return cheapest;
 }
 
+RoomItemView* TaskHints::RaiseFirst(const GameTask& task) const {
+    const RoomView* room = _rooms->GetRoom(task.GetRoomId());
+    if (room == nullptr || room->Level() <= 0 || room->CanUpgrade() || room->IsUpgrading() ||
+        room->Level() >= RoomConfig::MaxLevel) {
+        return nullptr;
+    }
+    return CheapestUpgrade(room);
+}
+
 RoomItemView* TaskHints::GoalItem(const GameTask& task) const {
-    return task.Type() == GameEvents::UpgradeCountRoomItem ? CheapestUpgrade() : task.FindItem();
+    switch (task.Type()) {
+        case GameEvents::UpgradeCountRoomItem:
+            return CheapestUpgrade();
+        case GameEvents::UpgradeRoom:
+            return RaiseFirst(task);
+        default:
+            return task.FindItem();
+    }
 }
 
 TaskGoal TaskHints::TokensSource() const {

@@ -15,6 +15,7 @@ class GameTask;
 class MapPointsFactory;
 class Node;
 class RoomItemView;
+class RoomView;
 class RoomsFactory;
 class TutorialArrow;
 class WindowsSystem;
@@ -42,8 +43,8 @@ public:
     /// `position` is the task's place in the chain: a few hints point at a button only when they teach it.
     void Show(const GameTask& task, int position);
     /// The room item that the hint of a task for any upgrade points at: the cheapest that can go up a level in a built
-    /// room, for cash. Null when there is none.
-    RoomItemView* CheapestUpgrade() const;
+    /// room (that one only, when given), for cash. Null when there is none.
+    RoomItemView* CheapestUpgrade(const RoomView* only = nullptr) const;
     /// The item where the task's hint leads, if it leads to one.
     RoomItemView* GoalItem(const GameTask& task) const;
 
@@ -54,6 +55,8 @@ public:
     void PresentRoom(RoomType roomType);
 
 private:
+    /// For a task that upgrades a room whose items are not raised yet: the cheapest of them to raise.
+    RoomItemView* RaiseFirst(const GameTask& task) const;
     TaskGoal TokensSource() const;
     void LookAt(const Node* target);
     void PointAt(const Node* target);

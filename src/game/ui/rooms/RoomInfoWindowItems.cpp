@@ -93,6 +93,7 @@ void RoomInfoWindow::Clear() {
         item->ShowsItem(false);
     }
     _currentItem = nullptr;
+    _ledToRoomUpgrade = false;
     for (RoomInfoItem* row : _items) {
         _uiFactory->RemoveItem(*row);
     }
@@ -147,15 +148,24 @@ void RoomInfoWindow::RedrawItemsTab() {
 
 void RoomInfoWindow::PointOnToGoal(const RoomItemView& upgraded) {
     const GameTask* task = _tasks->GetCurrentTask();
+    const TaskHints& hints = Resolve<TaskHints>();
     // What the upgrade set off may point anew, a tutorial say; and the player may have moved on.
-    const bool concerns = task != nullptr && (task->Type() == GameEvents::UpgradeCountRoomItem ||
-                                              Resolve<TaskHints>().GoalItem(*task) == &upgraded);
+    const bool concerns =
+        task != nullptr && (task->Type() == GameEvents::UpgradeCountRoomItem || hints.GoalItem(*task) == &upgraded ||
+                            (task->Type() == GameEvents::UpgradeRoom && task->GetRoomId() == _room->Type()));
     if (!concerns || _arrow->Pointer() != nullptr || Resolve<GameFlags>().Has(GameFlag::TutorialRunning) ||
         SelectedItem() != &upgraded || !IsOpened() || IsClosing()) {
         return;
     }
     if (!task->IsCompleted() && !task->IsFinished()) {
-        // A task asks for a level one upgrade at a time.
+        // A task asks for a level one upgrade at a time, and the next may be another item of the room.
+        if (const RoomItemView* next = hints.GoalItem(*task);
+            next != nullptr && next != &upgraded && next->Room() == _room) {
+            if (RoomInfoItem* row = GetButton(next->Id())) {
+                SetCurrentItem(*row);
+                FocusOnItem(*row);
+            }
+        }
         PointAtGoal(*task);
     } else if (CloseButton() != nullptr) {
         // Done here: the reward waits on the task button, under this window.
@@ -164,7 +174,9 @@ void RoomInfoWindow::PointOnToGoal(const RoomItemView& upgraded) {
 }
 
 void RoomInfoWindow::PointAtGoal(const GameTask& task) {
-    if (task.IsRoomItemTask() || task.Type() == GameEvents::UpgradeCountRoomItem) {
+    // A room task whose room is not ready leads to one of its items.
+    if (task.IsRoomItemTask() || task.Type() == GameEvents::UpgradeCountRoomItem ||
+        (task.IsRoomTask() && Resolve<TaskHints>().GoalItem(task) != nullptr)) {
         _arrow->Show(_upgradeButton->GetRectTransform());
     } else if (task.IsRoomTask()) {
         _arrow->Show(_upgradeTab->GetRectTransform());
