@@ -54,6 +54,10 @@ void TutorialWindow::OpenCaption(std::string_view text, TutorialType tutorialTyp
     ShowsTapRequest(false);
 }
 
+bool TutorialWindow::AsksForTap() const {
+    return _button->GetNode().IsActiveSelf();
+}
+
 void TutorialWindow::ShowsTapRequest(bool shown) {
     _button->GetNode().SetActive(shown);
     if (_hint) {

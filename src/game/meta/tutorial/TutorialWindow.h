@@ -35,6 +35,8 @@ public:
     void Open(std::string_view text, TutorialType tutorialType);
     /// Says what to watch while the tutorial waits for the world: no tap moves it on and the level is not dimmed.
     void OpenCaption(std::string_view text, TutorialType tutorialType);
+    /// A tip that waits for a tap, not a caption.
+    bool AsksForTap() const;
     void Close() override;
 
     /// What stands between "%1" and "%2" takes the accent colour.
