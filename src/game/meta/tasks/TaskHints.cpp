@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/FrameClock.h"
 #include "engine/scene/Node.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/text/PrettyPrint.h"
@@ -55,11 +54,6 @@ void TaskHints::Show(const GameTask& task, int position) {
         LookAt(goal.place);
     }
     InvokeSystem::StartInvoke({_arrow.Get(), &TutorialArrow::Hide}, ArrowSeconds);
-    _shownAt = _clock->Time();
-}
-
-float TaskHints::LeadSecondsLeft() const {
-    return _shownAt ? std::max(0.0F, ArrowSeconds - static_cast<float>(_clock->Time() - *_shownAt)) : 0.0F;
 }
 
 TaskGoal TaskHints::GoalOf(const GameTask& task, int position) const {

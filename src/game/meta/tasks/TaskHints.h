@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/object/Inject.h"
@@ -9,7 +8,6 @@
 
 namespace qa {
 
-class FrameClock;
 class GameCamera;
 class GameTask;
 class MapPointsFactory;
@@ -48,9 +46,6 @@ public:
     /// The item where the task's hint leads, if it leads to one.
     RoomItemView* GoalItem(const GameTask& task) const;
 
-    /// For `ArrowSeconds` after `Show`, the player is on the way to the task's place.
-    bool IsLeading() const { return LeadSecondsLeft() > 0; }
-    float LeadSecondsLeft() const;
     /// Clears the screen and shows the room from close by. A touch does not break that off.
     void PresentRoom(RoomType roomType);
 
@@ -64,13 +59,10 @@ private:
     void Say(std::string_view token);
 
     Inject<GameCamera> _camera;
-    Inject<FrameClock> _clock;
     Inject<MapPointsFactory> _points;
     Inject<RoomsFactory> _rooms;
     Inject<TutorialArrow> _arrow;
     Inject<WindowsSystem> _windows;
-    /// The game's time of the last `Show`.
-    std::optional<double> _shownAt;
 };
 
 } // namespace qa

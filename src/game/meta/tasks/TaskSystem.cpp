@@ -234,7 +234,7 @@ void TaskSystem::OnCompleteTask(GameTask& task) {
         if (postponed) {
             task.Reset();
         } else {
-            _tutorial->RequestTutorial(task.ID());
+            _tutorial->StartTutorial(task.ID(), 0, false);
         }
     } else if (taskClass == TaskClass::TimerOffer) {
         Resolve<TimeOffersFactory>().StartTimeOffer(task.ID());

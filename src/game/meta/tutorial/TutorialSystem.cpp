@@ -16,7 +16,6 @@
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialWindow.h"
 #include "game/progression/collections/CollectionFactory.h"
@@ -424,40 +423,13 @@ void TutorialSystem::FinishTutorial() {
     if (std::ranges::any_of(_tutorialQueue, [](int id) { return id >= 1 && id < MainTutorialsEnd; })) {
         TryStartNextTutorial();
     } else {
-        InvokeSystem::StartInvoke({this, &TutorialSystem::StartQueuedTutorial}, NextTutorialDelay);
+        InvokeSystem::StartInvoke({this, &TutorialSystem::TryStartNextTutorial}, NextTutorialDelay);
     }
 }
 
 void TutorialSystem::ShowCaption(std::string_view token, TutorialType type) {
     Tips().OpenCaption(PrettyPrint::ToLocalized(token), type);
     _captionShown = true;
-}
-
-void TutorialSystem::RequestTutorial(int tutorialId) {
-    const TaskHints& hints = Resolve<TaskHints>();
-    if (TutorialRunning() || !hints.IsLeading() || tutorialId < 0) {
-        StartTutorial(tutorialId, 0);
-        return;
-    }
-    if (!Contains(_tutorialQueue, tutorialId)) {
-        _tutorialQueue.push_back(tutorialId);
-    }
-    StartQueuedTutorialLater(hints.LeadSecondsLeft());
-}
-
-void TutorialSystem::StartQueuedTutorial() {
-    // A player who has just asked a task the way is shown it first: the tutorial would take the camera elsewhere.
-    if (const TaskHints& hints = Resolve<TaskHints>(); hints.IsLeading()) {
-        StartQueuedTutorialLater(hints.LeadSecondsLeft());
-        return;
-    }
-    TryStartNextTutorial();
-}
-
-void TutorialSystem::StartQueuedTutorialLater(float seconds) {
-    // A call that repeats itself must wait longer than a step, or it fires again in the same pass.
-    constexpr float Shortest = 0.5F;
-    InvokeSystem::StartInvoke({this, &TutorialSystem::StartQueuedTutorial}, std::max(seconds, Shortest));
 }
 
 void TutorialSystem::LoadFromData(std::span<const int> queue, TutorialResumeData resume) {

@@ -94,9 +94,6 @@ public:
     void StartTutorial(int tutorialId, int stepId, bool ignoreSettings = false);
     /// The first queued id below 100, else the first one.
     void TryStartNextTutorial();
-    /// The tutorial of a hidden condition that has been met: as `StartTutorial` from its first step, except that while
-    /// a task's hint leads the player somewhere it waits in the queue until the hint is over.
-    void RequestTutorial(int tutorialId);
     bool CanStartTutorial(int tutorialId) const;
     /// Ends the running tutorial, saves, and lets the next queued one start.
     void FinishTutorial();
@@ -126,9 +123,6 @@ public:
 private:
     /// Shows what the step waits for in the tip window, which then asks for no tap and goes when the step ends.
     void ShowCaption(std::string_view token, TutorialType type);
-    /// The start that waits `NextTutorialDelay` after a tutorial: it waits longer while a task's hint leads the player.
-    void StartQueuedTutorial();
-    void StartQueuedTutorialLater(float seconds);
     void OnLevelStarted();
     bool IsCanStartSettings(int tutorialId) const;
     void StartTutorialSteps(int tutorialId, int stepId);

@@ -6,7 +6,6 @@
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/meta/tasks/TasksTest.h"
 #include "game/meta/tutorial/TutorialArrow.h"
-#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/save/SaveSystem.h"
@@ -193,21 +192,6 @@ TEST_F(TaskSystemTest, ARoomWhoseItemsAreNotRaisedLeadsToTheCheapestOfThemAndOnl
     ASSERT_TRUE(room.CanUpgrade());
     EXPECT_EQ(hints.GoalItem(Current()), nullptr);
     EXPECT_EQ(hints.GoalOf(Current(), 1).place, Resolve<MapPointsFactory>().GetFocusPoint(RoomType::Embalming));
-}
-
-TEST_F(TaskSystemTest, ATutorialThatComesWhileAHintLeadsWaitsForIt) {
-    BeginWith({Row(ReachItemLevel, Garage, 1, 4)});
-    auto& tutorials = Resolve<TutorialSystem>();
-    Tap("TaskButton");
-    Play(1);
-    tutorials.RequestTutorial(2);
-    Play(5);
-    // With the tutorials skipped here, a start takes it out of the queue.
-    EXPECT_THAT(tutorials.GetData(), Contains(2));
-    const RoomItemView& hearse = *Resolve<RoomsFactory>().GetRoomItem(RoomType::Garage, 1);
-    EXPECT_LT(glm::distance(*PixelOf(hearse.GetNode()), Vec2(DefaultSize) / 2.0F), 5);
-    Play(TaskHints::ArrowSeconds);
-    EXPECT_THAT(tutorials.GetData(), testing::Not(Contains(2)));
 }
 
 TEST_F(TaskSystemTest, WhileTheFreeBoxWaitsTheBoxHintPointsAtTheCrematorium) {
