@@ -106,10 +106,11 @@ TEST_F(DailyRewardsTest, TheArrowShowsTheDaysGiftUnlessItPointsElsewhereAndGoesW
     EXPECT_EQ(arrow.Pointer(), nullptr);
 
     Begin();
-    Resolve<TutorialArrow>().ShowCenterOfScreen();
-    const Node* elsewhere = arrow.Pointer();
+    auto& again = Resolve<TutorialArrow>();
+    again.ShowCenterOfScreen();
+    const Node* elsewhere = again.Pointer();
     NextDay(3);
-    EXPECT_EQ(arrow.Pointer(), elsewhere);
+    EXPECT_EQ(again.Pointer(), elsewhere);
 }
 
 } // namespace
