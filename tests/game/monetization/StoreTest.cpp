@@ -26,6 +26,7 @@
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/save/SaveJournal.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
+#include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "playtest/ScriptRunner.h"
 #include "support/TestFiles.h"
@@ -266,6 +267,41 @@ TEST_F(StoreTest, OpeningAtAGroupScrollsToItShakesItAndThenLeavesTheListToTheFin
     Play(1);
     OpenStore();
     EXPECT_EQ(content.AnchoredPosition().y, 0);
+}
+
+TEST_F(StoreTest, EveryTabFitsAcrossAndTheTabOfTheGroupInViewIsLit) {
+    Begin();
+    StoreWindow& store = OpenStore();
+    Node& tabs = *store.GetNode().Find("Content/Tabs");
+    const Rect strip = tabs.Get<RectTransform>()->WorldRect();
+    std::vector<Node*> buttons;
+    for (WindowNavigationButton* button : tabs.FindAllInChildren<WindowNavigationButton>()) {
+        buttons.push_back(&button->GetNode());
+        const Rect rect = RectTransform::Require(*button).WorldRect();
+        EXPECT_GE(rect.min.x, strip.min.x) << button->GetNode().Name();
+        EXPECT_LE(rect.max.x, strip.max.x) << button->GetNode().Name();
+    }
+    ASSERT_EQ(buttons.size(), 8U);
+    const auto lit = [&] {
+        std::vector<std::string> names;
+        for (Node* button : buttons) {
+            if (button->Find("Selected")->IsActive()) {
+                names.push_back(button->Name());
+            }
+        }
+        return names;
+    };
+    EXPECT_THAT(lit(), ElementsAre("NavBoxGroup"));
+    RunScript("tap NavTicketsGroup\nwait 1");
+    EXPECT_THAT(lit(), ElementsAre("NavTicketsGroup"));
+    // The last groups cannot come to the top: the tapped tab stays lit where the list stops.
+    RunScript("tap NavCorpseGroup\nwait 1");
+    EXPECT_THAT(lit(), ElementsAre("NavCorpseGroup"));
+    RunScript("drag 270 300 270 900\nwait 2");
+    EXPECT_THAT(lit(), testing::Not(ElementsAre("NavCorpseGroup")));
+    EXPECT_EQ(lit().size(), 1U);
+    RunScript("drag 270 300 270 900\ndrag 270 300 270 900\ndrag 270 300 270 900\nwait 2");
+    EXPECT_THAT(lit(), ElementsAre("NavBoxGroup"));
 }
 
 TEST_F(StoreTest, EveryCardOnSaleIsBoughtByATapOnItsButtonAndPaysWhatItShows) {
