@@ -259,8 +259,8 @@ Routine StoreWindow::Focus(StoreWindowGroup* group) {
     RectTransform& content = _rect->Content();
     const float position = ScrollPositionOf(*target);
     // Its tab stays lit where the move leaves the list, or where it stands when no move is needed.
-    _tappedPosition = std::abs(position - content.AnchoredPosition().y) >= FocusTolerance ? position
-                                                                                            : content.AnchoredPosition().y;
+    _tappedPosition =
+        std::abs(position - content.AnchoredPosition().y) >= FocusTolerance ? position : content.AnchoredPosition().y;
     if (std::abs(position - content.AnchoredPosition().y) >= FocusTolerance) {
         _rect->StopMovement();
         _focusMove = TweenAnchoredPosition(content, Axis::Y, position, FocusSeconds).Eased(Ease::OutQuad).Unscaled();
