@@ -18,7 +18,7 @@ enum class GamePlayElement : int;
 /// Decides which window is shown and which waits, and shows and hides the HUD's elements. Windows are named by their
 /// exact class. One opens in one of three ways, as it is authored:
 /// - stacked: it takes the main window's place, or waits until the stacked windows before it have closed;
-/// - over: at once, on top of whatever is shown;
+/// - over: at once, on top of whatever is shown (it is moved in front of the stacked windows that are up);
 /// - exclusive: after everything else has been closed.
 class WindowsSystem : public Object, public ITickableSystem {
 public:
@@ -103,6 +103,8 @@ private:
     bool IsGoodWindowForLevel(const BaseWindow& window) const;
 
     BaseWindow* Open(BaseWindow* window, const Arguments& arguments);
+    /// Puts an over window in front of the stacked windows that are up.
+    void RaiseOverShown(BaseWindow& window);
     void Show(BaseWindow& window, const Arguments& arguments);
     void StartStack(BaseWindow& window, const Arguments& arguments);
     void Enqueue(BaseWindow& window, const Arguments& arguments);
