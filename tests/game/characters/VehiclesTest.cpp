@@ -1,10 +1,13 @@
 #include <algorithm>
 
 #include "engine/navigation/Navigation.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/characters/CharactersFactory.h"
 #include "game/characters/vehicles/BackgroundBehaviours.h"
 #include "game/characters/vehicles/DoorView.h"
 #include "game/characters/vehicles/HorseView.h"
 #include "game/characters/vehicles/VisitorBusBehaviour.h"
+#include "game/characters/view/CharacterView.h"
 #include "game/events/TownTest.h"
 #include "game/events/map/CorpsePointView.h"
 #include "game/world/corpses/CorpseFactory.h"
@@ -92,6 +95,53 @@ TEST_F(VehiclesTest, TheHearseFetchesFromEverySpotByRoad) {
         EXPECT_EQ(corpse->GetNode().FindInParents<PointView>()->Type(), MapPoints::Type::CorpsePlace);
         _corpses->GetCorpseFromDelivered();
     }
+}
+
+/// The box around what `node` shows, in the frame of `frame`.
+Bounds Shown(const Node& node, const Node& frame) {
+    const Mat4 toFrame = glm::inverse(frame.WorldMatrix());
+    Bounds bounds;
+    for (const MeshRenderer* mesh : node.FindAllInChildren<MeshRenderer>()) {
+        bounds.Include(mesh->GetMesh().GetBounds().Transformed(toFrame * mesh->GetNode().WorldMatrix()));
+    }
+    return bounds;
+}
+
+TEST_F(VehiclesTest, TheGarageStaffStandBesideTheParkedHearseNeverInIt) {
+    const Vec3 home = Hearse().GetNode().Position();
+    const Bounds hearse = Shown(Hearse().Body(), Hearse().GetNode());
+    ASSERT_FALSE(hearse.IsEmpty());
+    float deepest = 0;
+    std::string who;
+    const auto look = [&] {
+        if (glm::distance(Hearse().GetNode().Position(), home) > 0.01F) {
+            return;
+        }
+        for (CharacterView* character : Resolve<CharactersFactory>().GetCharactersByRoom(RoomType::Garage)) {
+            // What the walker pushes or carries may reach into the open tailgate; the walker may not.
+            const Node* figure = character->GetNode().Find("Figure/Body");
+            const Bounds body = figure == nullptr ? Bounds{} : Shown(*figure, Hearse().GetNode());
+            if (body.IsEmpty() || body.min.y > hearse.max.y) {
+                continue;
+            }
+            const float depth = std::min({body.max.x - hearse.min.x, hearse.max.x - body.min.x,
+                                          body.max.z - hearse.min.z, hearse.max.z - body.min.z});
+            if (depth > deepest) {
+                deepest = depth;
+                who = character->GetNode().Path();
+            }
+        }
+    };
+    look();
+    const int before = _delivered;
+    Die("Incident1");
+    PlayUntil([&] {
+        look();
+        return _delivered > before;
+    });
+    Play(5);
+    look();
+    EXPECT_LE(deepest, 0) << who << " stands " << deepest << " deep in the hearse";
 }
 
 TEST_F(VehiclesTest, TheDriverWaitsForAFreeGurney) {
