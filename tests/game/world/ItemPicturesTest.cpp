@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <set>
 
 #include <fmt/core.h>
@@ -29,13 +28,6 @@ constexpr float ColourTolerance = 34;
 /// below this: what stands on the item (a handset, a gurney) may differ.
 constexpr float SameLookTolerance = 0.045F;
 constexpr int Side = 128;
-
-/// Items whose models still change colour or kind between levels, or whose picture is not yet drawn from the model
-/// they stand as. Each is checked all the same, and reported, but does not fail the test until it is mended.
-const std::set<std::string, std::less<>> NotYetMended{
-    "BELLOWS", "CAKE",    "CAR",         "EMBALMING_TABLE", "FLOWER_STALL", "FLUIDS",     "GURNEY",       "HAND_DRYER",
-    "NAP_BED", "PARKING_BAY", "SCRUB_SINK", "STALL",         "TELEVISION",   "TICKET_BOOTH", "WORKBENCH",   "WREATHS",
-};
 
 /// What a picture shows on average, with its clear ground left out.
 struct Look {
@@ -83,7 +75,9 @@ float Difference(const Raster& a, const Raster& b) {
     return sum / static_cast<float>(a.Size().x * a.Size().y);
 }
 
-std::string Text(Vec3 colour) { return fmt::format("{:.0f} {:.0f} {:.0f}", colour.r, colour.g, colour.b); }
+std::string Text(Vec3 colour) {
+    return fmt::format("{:.0f} {:.0f} {:.0f}", colour.r, colour.g, colour.b);
+}
 
 /// Degrees about Y that the item is turned in the level.
 float TurnOf(const Node& node) {
@@ -143,34 +137,36 @@ TEST_F(ItemPicturesTest, EachItemsPictureIsItsOwnModelInTheColoursItHasAtEveryLe
             }
             const Sprite sprite = resources.GetRoomIconSprite(row->Name);
             ASSERT_NE(sprite, none) << row->Name;
-            const Raster picture = SpriteArt::Of(sprite).Paint(&_pictures);
+            const SpriteArt art = SpriteArt::Of(sprite);
+            const Raster picture = art.Paint(&_pictures);
             const Look pictured = LookOf(picture);
             const std::string where = fmt::format("{} in location {}", row->Name, location);
-            const bool pending = NotYetMended.contains(row->Name);
 
             const int last = RoomView::IsUpgradable(item->RoomType()) ? RoomConfig::MaxLevel : 1;
+            // The picture is one of the looks of the item's own model, whichever level it shows, and may show the item
+            // with what stands on it, or one of its parts: the bay's hearse.
+            Framing framing = art.GetFraming();
+            framing.size = picture.Size();
             float closest = 1;
-            for (int roomLevel = std::max(1, row->RequiredLevel); roomLevel <= last; ++roomLevel) {
+            for (int roomLevel = 1; roomLevel <= last; ++roomLevel) {
                 ShowAtLevel(item->GetNode(), roomLevel);
+                for (const Node* shown : Parts(item->GetNode())) {
+                    closest = std::min(closest, Difference(picture, ToRaster(_pictures.Render(*shown, framing))));
+                }
+                if (roomLevel < row->RequiredLevel) {
+                    continue;
+                }
                 const Picture shot =
                     _pictures.Render(item->GetNode(), {.size = PixelSize(Side), .turn = TurnOf(item->GetNode())});
                 const Look inRoom = LookOf(ToRaster(shot));
                 const float distance = glm::distance(inRoom.colour, pictured.colour);
-                if (pending && distance >= ColourTolerance) {
-                    std::cout << "not yet mended: " << where << " at room level " << roomLevel << "\n";
-                    continue;
-                }
                 EXPECT_LT(distance, ColourTolerance)
-                    << where << " at room level " << roomLevel << ": the room shows " << Text(inRoom.colour) << ", the picture "
-                    << Text(pictured.colour);
-                // The picture may show the item with what stands on it, or one of its parts: the bay's hearse.
-                for (const Node* shown : Parts(item->GetNode())) {
-                    closest = std::min(closest, Difference(picture, ToRaster(_pictures.Render(
-                                                                        *shown, {.size = picture.Size()}))));
-                }
+                    << where << " at room level " << roomLevel << ": the room shows " << Text(inRoom.colour)
+                    << ", the picture " << Text(pictured.colour);
                 ++checked;
             }
-            EXPECT_TRUE(pending || closest < SameLookTolerance) << where << ": the picture is not a render of the item itself (" << closest << ")";
+            EXPECT_LT(closest, SameLookTolerance)
+                << where << ": the picture is not a render of the item itself (" << closest << ")";
             owned.insert(row->Name);
         }
     }
