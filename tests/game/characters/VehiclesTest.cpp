@@ -2,6 +2,7 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/vehicles/BackgroundBehaviours.h"
 #include "game/characters/vehicles/DoorView.h"
@@ -107,41 +108,46 @@ Bounds Shown(const Node& node, const Node& frame) {
     return bounds;
 }
 
-TEST_F(VehiclesTest, TheGarageStaffStandBesideTheParkedHearseNeverInIt) {
-    const Vec3 home = Hearse().GetNode().Position();
-    const Bounds hearse = Shown(Hearse().Body(), Hearse().GetNode());
-    ASSERT_FALSE(hearse.IsEmpty());
-    float deepest = 0;
+/// How deep the deepest walker stands in a car that stands still, and who it is.
+struct Intrusion {
+    float depth = 0;
     std::string who;
-    const auto look = [&] {
-        if (glm::distance(Hearse().GetNode().Position(), home) > 0.01F) {
+
+    void Look(const CarView& car) {
+        const Bounds body = Shown(car.Body(), car.GetNode());
+        if (car.IsMoving() || !car.GetNode().IsActive() || body.IsEmpty()) {
             return;
         }
-        for (CharacterView* character : Resolve<CharactersFactory>().GetCharactersByRoom(RoomType::Garage)) {
-            // What the walker pushes or carries may reach into the open tailgate; the walker may not.
+        for (const CharacterView* character : Resolve<Scene>().Root().FindAllInChildren<CharacterView>()) {
+            // What the walker pushes or carries may reach into an open tailgate; the walker may not.
             const Node* figure = character->GetNode().Find("Figure/Body");
-            const Bounds body = figure == nullptr ? Bounds{} : Shown(*figure, Hearse().GetNode());
-            if (body.IsEmpty() || body.min.y > hearse.max.y) {
+            // One who rides in it is hidden.
+            const Bounds walker = figure == nullptr || !figure->IsActive() ? Bounds{} : Shown(*figure, car.GetNode());
+            if (walker.IsEmpty() || walker.min.y > body.max.y) {
                 continue;
             }
-            const float depth = std::min({body.max.x - hearse.min.x, hearse.max.x - body.min.x,
-                                          body.max.z - hearse.min.z, hearse.max.z - body.min.z});
-            if (depth > deepest) {
-                deepest = depth;
+            const float overlap = std::min({walker.max.x - body.min.x, body.max.x - walker.min.x,
+                                            walker.max.z - body.min.z, body.max.z - walker.min.z});
+            if (overlap > depth) {
+                depth = overlap;
                 who = character->GetNode().Path();
             }
         }
-    };
-    look();
+    }
+};
+
+TEST_F(VehiclesTest, TheGarageStaffStandBesideTheParkedHearseNeverInIt) {
+    Intrusion intrusion;
+    intrusion.Look(Hearse());
     const int before = _delivered;
     Die("Incident1");
     PlayUntil([&] {
-        look();
+        intrusion.Look(Hearse());
         return _delivered > before;
     });
     Play(5);
-    look();
-    EXPECT_LE(deepest, 0) << who << " stands " << deepest << " deep in the hearse";
+    intrusion.Look(Hearse());
+    EXPECT_LE(intrusion.depth, 0) << intrusion.who << " stands " << intrusion.depth << " deep in the hearse";
 }
 
 TEST_F(VehiclesTest, TheDriverWaitsForAFreeGurney) {
