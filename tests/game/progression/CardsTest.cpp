@@ -1,5 +1,9 @@
+#include <fmt/core.h>
+
 #include "check-content/Mistakes.h"
 #include "check-content/ProgressionChecks.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/text/Text.h"
@@ -268,6 +272,55 @@ TEST_F(CardsTest, TheOpeningRevealsEachRewardInTurnAndTapsSkipTheWaits) {
     Play(1);
     EXPECT_TRUE(window.IsClosed());
     EXPECT_EQ(std::ranges::count(_tasks, "BoxOpened []"), 1);
+}
+
+TEST_F(CardsTest, TheChestOfTheBoxSwingsItsLidOpenBeforeTheCardIsNamed) {
+    Begin();
+    auto& window = Window<CaseOpeningWindow>();
+    // Two cards: the silver box.
+    Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>({Argument::Record(Entry(Card, 1, Embalmer)),
+                                                            Argument::Record(Entry(Card, 1, 1)),
+                                                            Argument::Record(Entry(Soft, 40))});
+    Step();
+    // The poses of the show are what the next picture draws.
+    const auto opacity = [&](std::string_view path) {
+        Resolve<Scene>().PrepareToDraw();
+        return window.GetNode().Find(path)->Get<CanvasGroup>()->Opacity();
+    };
+    const std::vector<std::string> stages{"Shut", "Ajar", "Wide", "Open"};
+    for (const std::string& stage : stages) {
+        for (int tier = 0; tier < 3; ++tier) {
+            const Node& chest = *window.GetNode().Find(fmt::format("Window/Stage/Chests/{}/Chest{}", stage, tier));
+            EXPECT_EQ(chest.IsActiveSelf(), tier == 1) << stage << " " << tier;
+        }
+    }
+    Play(1.05);
+    ASSERT_EQ(window.State(), CaseOpeningWindow::OpeningState::Idle);
+    // Each stage of the lid shows in turn, and the texts wait for the open chest.
+    std::vector<std::string> seen;
+    bool namedBeforeOpen = false;
+    for (int frame = 0; frame < 120 && opacity("Window/Body") < 1; ++frame) {
+        for (const std::string& stage : stages) {
+            if (opacity("Window/Stage/Chests/" + stage) > 0.5F && (seen.empty() || seen.back() != stage)) {
+                seen.push_back(stage);
+            }
+        }
+        namedBeforeOpen = namedBeforeOpen || (opacity("Window/Body") > 0 && (seen.empty() || seen.back() != "Open"));
+        Step();
+    }
+    EXPECT_EQ(seen, stages);
+    EXPECT_FALSE(namedBeforeOpen);
+    EXPECT_FLOAT_EQ(opacity("Window/Body"), 1);
+
+    // What is no card shows at once, with the chest open.
+    Tap("Window/Tap");
+    Tap("Window/Tap");
+    Tap("Window/Tap");
+    Tap("Window/Tap");
+    EXPECT_EQ(TextOf(window, "Window/Counter/Label"), "Reward: 3/3");
+    Step();
+    EXPECT_FLOAT_EQ(opacity("Window/Body"), 1);
+    EXPECT_FLOAT_EQ(opacity("Window/Stage/Chests/Open"), 1);
 }
 
 TEST_F(CardsTest, TheOpeningDrawsOnlyTheCounterForACardItDoesNotKnow) {
