@@ -40,6 +40,7 @@ private:
     void OpenStore();
     /// The ladder shows once a run while a gift is due; otherwise the button says when to come back.
     bool OpenDailyRewards();
+    static bool IsInEventTown();
     bool HaveStarterOffersBegun() const;
     void OnFlagSet(GameFlag flag);
 
