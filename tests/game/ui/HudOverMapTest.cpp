@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "game/ui/framework/feedback/CollectPopup.h"
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/world/camera/GameCamera.h"
 #include "game/world/rooms/RoomTabletView.h"
 #include "support/GameTest.h"
 
@@ -112,8 +114,7 @@ TEST_F(HudOverMapTest, TheSideItemsLeaveThreeQuartersOfTheMapFree) {
 }
 
 TEST_F(HudOverMapTest, WorldSignsStayTheirSizeAndOutOfTheHud) {
-    const Camera* camera = Camera::Main();
-    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(Camera::Main(), nullptr);
     std::vector<const Node*> signs;
     const Node& root = Resolve<SceneData>().GetNode();
     for (const RoomTabletView* tablet : root.FindAllInChildren<RoomTabletView>()) {
@@ -136,7 +137,16 @@ TEST_F(HudOverMapTest, WorldSignsStayTheirSizeAndOutOfTheHud) {
     const Rect screen{{0, 0}, {1240, CanvasHeight}};
     int onScreen = 0;
     for (const Node* sign : signs) {
-        const std::vector<Rect> drawn = DrawnRects(*sign, camera);
+        if (!sign->IsActive()) {
+            continue;
+        }
+        // As close as the camera comes, where a sign is drawn the largest.
+        auto& camera = Resolve<GameCamera>();
+        camera.SetMinScale();
+        camera.Focus(sign->Position(), 0.5F, Ease::InOutSine, false, false);
+        RunScript("wait 1");
+        Resolve<Scene>().PrepareToDraw();
+        const std::vector<Rect> drawn = DrawnRects(*sign, Camera::Main());
         if (drawn.empty()) {
             continue;
         }
@@ -150,6 +160,7 @@ TEST_F(HudOverMapTest, WorldSignsStayTheirSizeAndOutOfTheHud) {
             EXPECT_FALSE(Overlap(rect, element)) << sign->Path() << " reaches the HUD";
         }
     }
+    RecordProperty("signs_measured", std::to_string(onScreen) + " of " + std::to_string(signs.size()));
     EXPECT_GT(onScreen, 0) << "some sign is in view";
 }
 

@@ -245,6 +245,10 @@ void MainWindowButton::Deactivate() {
     }
 }
 
+bool MainWindowButton::IsLocked() const {
+    return UnlockFlagOf(Type()).has_value() && !_isActive;
+}
+
 void MainWindowButton::SetActiveColor(bool active) {
     _isActive = active;
     if (BaseButton* button = GetButton()) {

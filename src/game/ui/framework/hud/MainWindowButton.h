@@ -26,6 +26,8 @@ public:
     /// The look of an unlocked button, or of a locked one.
     void SetActiveColor(bool active);
     bool HasActiveLook() const { return _isActive; }
+    /// It waits for its unlock flag and wears the locked look.
+    bool IsLocked() const;
 
 protected:
     Inject<GameFlags> _flags;
