@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/core/boosts/Boost.h"
@@ -17,6 +18,7 @@
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CardsWindow.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
+#include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/world/rooms/RoomView.h"
@@ -63,6 +65,13 @@ protected:
         return static_cast<int>(std::ranges::count(items, type, &Entry::Type));
     }
 
+    /// Whether LEVEL UP wears the colours of a purchase that is ready to go.
+    static bool UpgradeLooksReady() {
+        Node& upgrade = *Window<CardInfoWindow>().GetNode().Find("Actions/Upgrade");
+        const Color back = upgrade.Find("Face/Back")->Get<Image>()->GetColor();
+        return back == upgrade.Get<BaseButton>()->InteractableColorBack();
+    }
+
     void OpenInfo(CardUI& card) {
         Resolve<WindowsSystem>().OpenWindow<CardInfoWindow>({&card, false});
         Play(1);
@@ -97,6 +106,7 @@ TEST_F(CardsTest, AFirstDuplicateOwnsTheCardAndAnUpgradeTakesWhatItShowed) {
     ASSERT_TRUE(Manager().CouldBeUpgraded());
 
     OpenInfo(Manager());
+    EXPECT_TRUE(UpgradeLooksReady());
     Tap("Actions/Upgrade");
     EXPECT_EQ(Manager().Level(), 2);
     EXPECT_EQ(Manager().Amount(), 1);
@@ -112,6 +122,9 @@ TEST_F(CardsTest, BuysTheMissingDuplicatesAndTokensWithGems) {
     Param(Tokens).SetValue(100);
     Param(Hard).SetValue(100);
     OpenInfo(Manager());
+    EXPECT_FALSE(UpgradeLooksReady()) << "two cards short";
+    EXPECT_THAT(TextOf(Window<CardInfoWindow>(), "Actions/Upgrade/Face/Front/Labels/Detail"),
+                HasSubstr("<color=red> 5 "));
     Tap("Actions/Upgrade");
     auto& buy = Window<BuyNewCardsWindow>();
     ASSERT_TRUE(buy.IsOpened());
@@ -130,6 +143,7 @@ TEST_F(CardsTest, BuysTheMissingDuplicatesAndTokensWithGems) {
     Resolve<WindowsSystem>().CloseAllWindows();
     Play(1);
     OpenInfo(Manager());
+    EXPECT_FALSE(UpgradeLooksReady()) << "seven tokens short";
     Tap("Actions/Upgrade");
     EXPECT_EQ(buy.HardPrice(), 7);
     EXPECT_THAT(TextOf(buy, "Missing"), testing::Not(HasSubstr("Common")));

@@ -87,6 +87,8 @@ public:
     const std::vector<Link<BaseWindow>>& WindowsStack() const { return _windowsStack; }
 
     BaseGamePlayElement* GetGamePlayElement(GamePlayElement kind) const;
+    /// Every element of the HUD, shown or not.
+    const std::vector<Link<BaseGamePlayElement>>& AllGamePlayElements() const { return _gamePlayElements; }
     std::vector<BaseGamePlayElement*> GetGamePlayElements(GamePlayElement kind) const;
     /// A kind is shown whatever its unlock rules say. `None` asks every element that is not always visible to apply
     /// them.
