@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 
 #include <fmt/core.h>
 
+#include "engine/object/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,7 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/data/text/Localization.h"
+#include "game/ui/framework/LocalizedText.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/buttons/Buttons.h"
+#include "game/ui/framework/windows/WindowBack.h"
 
 namespace qa {
 
@@ -42,6 +50,31 @@ bool IsAllowedOver(const Node& node, const Node& root) {
         }
     }
     return false;
+}
+
+/// A word with an underscore, a token whose text reads otherwise, or a slot or a tag left as it was typed. A label
+/// that is localized as it loads is only checked for leftovers: its text may well read like some other token.
+bool IsRaw(const Text& text) {
+    static const std::regex leftover(R"([A-Z0-9]_[A-Z0-9]|\{\d\}|%\d|<(sprite|color|/color))");
+    const std::string plain = text.PlainText();
+    if (std::regex_search(plain, leftover)) {
+        return true;
+    }
+    const Localization& texts = Resolve<Localization>();
+    return text.GetNode().Get<LocalizedText>() == nullptr && texts.Has(plain) &&
+           !EqualsIgnoringCase(Trim(texts.Get(plain)), plain);
+}
+
+/// A button of the game that nothing listens to: its class does nothing of its own on a click, and no callback was
+/// given to it. Allowed: the shade of a window that cannot be closed. The classes that answer by themselves (tabs,
+/// store links, the currency's plus) are not asked.
+bool AnswersNoTap(const BaseButton& button) {
+    const std::type_info& type = typeid(button);
+    const bool plain = type == typeid(BaseButton) || type == typeid(CloseWindowButton) ||
+                       type == typeid(ProgressButton) || type == typeid(RepeatableButton);
+    // The shade of a window that has no close button holds the screen still until the window is answered.
+    const bool shade = button.GetNode().Get<WindowBack>() != nullptr;
+    return plain && !shade && !button.Callback && !button.OnDown && !button.OnUp;
 }
 
 std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
@@ -91,6 +124,9 @@ public:
                 _flaws.push_back(fmt::format("{} overlaps {}", Describe(a), Describe(b)));
             }
         }
+        if (!_drawsSomething) {
+            _flaws.push_back(_root->Path() + " is blank: it shows no text and no picture");
+        }
         return std::move(_flaws);
     }
 
@@ -114,6 +150,14 @@ private:
     }
 
     void Look(const Node& node, const RectTransform& widget, const Rect& frame, bool scrolls) {
+        if (const auto* image = node.Get<Image>();
+            image != nullptr && image->IsEnabled() && image->GetSprite() && image->GetColor().a > 0.01F) {
+            _drawsSomething = true;
+        }
+        if (const auto* button = node.Get<BaseButton>();
+            button != nullptr && button->IsEnabled() && button->Interactable() && AnswersNoTap(*button)) {
+            _flaws.push_back(node.Path() + " answers no tap");
+        }
         const auto* text = node.Get<Text>();
         if (text != nullptr && text->IsEnabled() && text->GetColor().a > 0.01F && !text->GetText().empty()) {
             const Rect drawn = ToPixels(InWorld(node, text->DrawnRect()));
@@ -122,6 +166,10 @@ private:
                 return;
             }
             const Shown shown{&node, *seen, true};
+            _drawsSomething = true;
+            if (IsRaw(*text)) {
+                _flaws.push_back(Describe(shown) + " shows a raw token");
+            }
             if (text->Overflows()) {
                 _flaws.push_back(Describe(shown) + " does not fit its box");
             } else if (const Vec2 lost = drawn.Size() - seen->Size(); !scrolls && (lost.x > Slack || lost.y > Slack)) {
@@ -149,6 +197,7 @@ private:
     const Node* _root;
     std::vector<Shown> _shown;
     std::vector<std::string> _flaws;
+    bool _drawsSomething = false;
 };
 
 } // namespace
