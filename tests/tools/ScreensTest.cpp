@@ -108,9 +108,14 @@ const std::vector<Known>& KnownFlaws() {
          "the no-ads strip's second line is the strip's small print"},
         {std::regex(R"(^(DailyQuestWindow|GrowthFundWindow|StarterPackWindow|LocationsWindow|MapsWindow): .* px high)"),
          "reward and progress labels of the meta windows, not mended yet"},
-        {std::regex(
-             R"(^(RoomInfoWindow|RoomInfoWindow-UpgradeTab|StatisticWindow|NewBuildingWindow|CemeteryWindow): .* px high)"),
-         "the room windows' captions, levels and tags, not mended yet"},
+        {std::regex(R"(^RoomInfoWindow.*: .*Header/RoomLevel/Caption .* px high)"),
+         "the level badge's caption shares a disc with its number, and only fits small"},
+        {std::regex(R"(^RoomInfoWindow.*: .*/UpgradePage/.* px high)"),
+         "the room's level table tags and card needs, not mended yet"},
+        {std::regex(R"(^(StatisticWindow|NewBuildingWindow|CemeteryWindow): .* px high)"),
+         "the statistics' level tags, the build button's progress and the cemetery's staff counts, not mended yet"},
+        {std::regex(R"(^RoomInfoWindow.*: .*Totals/[A-Za-z]+/Caption .* overlaps .*/FloatingText/)"),
+         "a reward floater rises over the totals; the floaters are being moved clear of the labels"},
         {std::regex(R"(^(GameSettingsWindow|LoadingWindow): .*/Version .* px high)"),
          "the version line is small print"},
     };
