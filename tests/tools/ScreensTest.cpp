@@ -103,7 +103,7 @@ const std::vector<Known>& KnownFlaws() {
         {std::regex(R"(^CardsWindow: .*/Face/Name/Label .* px high)"),
          "a manager's name longer than a dozen letters shrinks to fit a card four to a row"},
         {std::regex(R"(^RoomInfoWindow.*: .*Header/RoomLevel/Caption .* px high)"),
-         "the level badge's caption shares a small disc with its number, and only fits small"},
+         "the level badge's caption shares its disc with the number, and comes to 9 px on the smallest screen"},
         {std::regex(R"(^RoomInfoWindow.*: .*Totals/[A-Za-z]+/Caption .* overlaps .*/FloatingText/)"),
          "a reward floater rises over the totals; the floaters are being moved clear of the labels"},
     };
