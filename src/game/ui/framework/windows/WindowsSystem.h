@@ -39,6 +39,8 @@ public:
     T* OpenWindow(const Arguments& arguments = {}) {
         return static_cast<T*>(Open(FindForLocation(typeid(T)), arguments));
     }
+    /// The same for a window known by its node rather than its class.
+    BaseWindow* OpenWindow(BaseWindow& window, const Arguments& arguments = {}) { return Open(&window, arguments); }
     /// Opens the window in place of the stacked one that is shown.
     template <class T>
     void CloseAllAndAddStack(const Arguments& arguments = {}) {
