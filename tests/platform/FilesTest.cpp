@@ -153,12 +153,19 @@ TEST(FileWriterTest, AKilledProcessLeavesAWholeFileAndNoLock) {
     }
 }
 
-TEST(LinksTest, OpensOnlyWebAddresses) {
+TEST(LinksTest, OpensWebAddressesAndFilesThatAreThere) {
+    const TempFolder folder;
+    folder.Write("a page.html", "<p>A page</p>");
+    const std::string file = "file://" + folder.Path().generic_string();
+    const std::string page = file + "/a%20page.html";
+    const std::string web = "https://a.example/?q=1&r=2";
     SimulatedLinks links;
-    for (const char* url : {"", "file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example/?q=1&r=2"}) {
-        links.Open(url);
+    for (const std::string& url : {std::string(), std::string("--help"), std::string("https://a.example/ b"),
+                                   std::string("ftp://a.example/"), file + "/a page.html", file + "/a%2page.html",
+                                   file + "/b.html", file, std::string("file://a%20page.html"), page, web}) {
+        EXPECT_EQ(links.Open(url), url == page || url == web) << url;
     }
-    EXPECT_THAT(links.Opened(), ElementsAre("https://a.example/?q=1&r=2"));
+    EXPECT_THAT(links.Opened(), ElementsAre(page, web));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/text/Text.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/hud/HudFold.h"
 
 namespace qa {
 
@@ -44,6 +46,17 @@ Node* FindShown(std::string_view path) {
         }
     });
     return found;
+}
+
+HudFold* FoldHolding(std::string_view path) {
+    for (HudFold* fold : Resolve<Scene>().Root().FindAllInChildren<HudFold>()) {
+        const Node* folded = fold->GetNode().Find(path);
+        if (folded != nullptr && folded->IsActiveSelf() && fold->Holds(*folded) && !fold->IsOpen() &&
+            fold->Toggle().GetNode().IsActive()) {
+            return fold;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<Vec2> PixelOf(const Node& node) {

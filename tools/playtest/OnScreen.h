@@ -11,6 +11,7 @@
 
 namespace qa {
 
+class HudFold;
 class Node;
 
 struct ShownButton {
@@ -21,6 +22,8 @@ struct ShownButton {
 
 /// An active node, not faded out, whose path ends with `path`. Of several, one that a finger can reach comes first.
 Node* FindShown(std::string_view path);
+/// The folded HUD column that keeps a shown button of that path out of sight, if one does: its "More" reaches it.
+HudFold* FoldHolding(std::string_view path);
 /// Where a widget's middle or a world node is on the screen. None when it is off it.
 std::optional<Vec2> PixelOf(const Node& node);
 /// The widget is interactable, on the screen, and nothing covers it.

@@ -7,18 +7,24 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/object/Numbers.h"
 #include "engine/object/Strings.h"
+#include "game/core/SceneData.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/events/map/MapEventPointView.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/camera/GameCamera.h"
 #include "playtest/Dump.h"
 #include "playtest/Guide.h"
 #include "playtest/KillSweep.h"
+#include "playtest/Layout.h"
 #include "playtest/Sessions.h"
+#include "playtest/Sheet.h"
 #include "playtest/SimulatedApp.h"
+#include "playtest/WindowOpenings.h"
 #include "playtest/autoplay/Autoplay.h"
 
 namespace qa {
@@ -111,6 +117,10 @@ void ScriptRunner::RunStep(std::string_view line) {
         {"stats", "nothing", 0, 0, &ScriptRunner::PrintStats},
         {"screenshot", "FILE.png", 1, 1, &ScriptRunner::SaveScreenshot},
         {"event", "NAME", 1, 1, &ScriptRunner::ForceEvent},
+        {"open", "WINDOW", 1, 1, &ScriptRunner::OpenWindow},
+        {"close", "nothing", 0, 0, &ScriptRunner::CloseWindows},
+        {"layout", "[WINDOW]", 0, 1, &ScriptRunner::PrintLayout},
+        {"sheet", "[FOLDER]", 0, 1, &ScriptRunner::RunSheet},
     });
 
     Words words = SplitQuoted(line);
@@ -212,8 +222,10 @@ void ScriptRunner::RunSessions(const Words& words) {
 }
 
 void ScriptRunner::PrintMet(const Words& /*words*/) {
-    _lastReport = nlohmann::ordered_json{{"met", _met.ToJson()}}.dump(-1, ' ', false,
-                                                                      nlohmann::ordered_json::error_handler_t::replace);
+    _lastReport = nlohmann::ordered_json{{"met", _met.ToJson()},
+                                         {"left_behind", _met.LeftBehind()},
+                                         {"arrivals", _met.Arrivals()}}
+                      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     *_output << _lastReport << std::endl;
 }
 
@@ -263,6 +275,53 @@ void ScriptRunner::ForceEvent(const Words& words) {
     point.EndCycle();
     Resolve<GameCamera>().Focus(point.GetNode().Position(), 1, Ease::InOutSine, false, true);
     _app->Step();
+}
+
+void ScriptRunner::OpenWindow(const Words& words) {
+    if (!_app->IsRunning()) {
+        throw std::runtime_error("the game is not running");
+    }
+    if (!IsWindowName(words[0])) {
+        throw std::runtime_error(fmt::format("there is no window called {}", words[0]));
+    }
+    switch (OpenAsMet(*_app, words[0])) {
+        case WindowOpening::Shown:
+            return;
+        case WindowOpening::NotHere:
+            throw std::runtime_error(fmt::format("{} is not for this location", words[0]));
+        case WindowOpening::NotYet:
+            throw std::runtime_error(fmt::format("the game would not open {} yet", words[0]));
+        case WindowOpening::Failed:
+            throw std::runtime_error(fmt::format("{} did not open", words[0]));
+    }
+}
+
+void ScriptRunner::CloseWindows(const Words& /*words*/) {
+    CloseEveryWindow(*_app);
+}
+
+void ScriptRunner::PrintLayout(const Words& words) {
+    const Node* root = &Resolve<SceneData>().UI();
+    if (!words.empty()) {
+        const BaseWindow* window = FindWindow(words[0]);
+        if (window == nullptr || !window->GetNode().IsActive()) {
+            throw std::runtime_error(fmt::format("{} is not shown", words[0]));
+        }
+        root = &window->GetNode();
+    }
+    _lastReport = nlohmann::ordered_json{{"layout", {{"flaws", LayoutFlaws(*root)}}}}.dump(
+        -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    *_output << _lastReport << std::endl;
+}
+
+void ScriptRunner::RunSheet(const Words& words) {
+    const std::filesystem::path folder = words.empty() ? std::filesystem::path() : std::filesystem::path(words[0]);
+    const Sheet sheet = TakeSheet(*_app, words.empty() ? nullptr : &folder);
+    _lastReport = sheet.ToJson();
+    *_output << _lastReport << std::endl;
+    if (!sheet.unopened.empty()) {
+        throw std::runtime_error(fmt::format("{} did not open", fmt::join(sheet.unopened, ", ")));
+    }
 }
 
 } // namespace qa

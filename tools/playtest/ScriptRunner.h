@@ -53,6 +53,10 @@ private:
     void PrintStats(const Words& words);
     void SaveScreenshot(const Words& words);
     void ForceEvent(const Words& words);
+    void OpenWindow(const Words& words);
+    void CloseWindows(const Words& words);
+    void PrintLayout(const Words& words);
+    void RunSheet(const Words& words);
 
     SimulatedApp* _app;
     std::ostream* _output;
@@ -66,7 +70,7 @@ private:
     Encounters _met;
     /// The autoplayer's habit of going into the event's town outlasts a restart.
     TownVisits _townVisits;
-    /// What the last `stats`, `sweep`, `sessions` or `met` printed, for `expect`.
+    /// What the last `stats`, `sweep`, `sessions`, `met`, `layout` or `sheet` printed, for `expect`.
     std::string _lastReport;
     std::atomic<int> _line = 0;
 };

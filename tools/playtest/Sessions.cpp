@@ -89,7 +89,9 @@ public:
             {"play_minutes", Rounded(_played / Minute)},
             {"town_minutes", Rounded(_playedInTown / Minute)},
             {"town_sessions", _townSessions},
-            {"met", _met.ToJson()}};
+            {"met", _met.ToJson()},
+            {"left_behind", _met.LeftBehind()},
+            {"arrivals", _met.Arrivals()}};
         _ledger.AddTo(report);
         return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }

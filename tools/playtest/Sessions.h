@@ -20,7 +20,8 @@ struct SessionsOptions {
 /// with the game sent to the background, closed, or, one time in five, killed at a random moment of it; the next comes
 /// back from the background or starts the game again. The first is played at once, and the game is left running after
 /// the last. Returns one JSON line: the `sessions` and how they ended, the `play_minutes`, the `town_minutes` of them
-/// in the event's town, what was `met` (`Encounters`), and the accounts of the `Ledger`.
+/// in the event's town, what was `met` (`Encounters`) with the rooms `left_behind` and the `arrivals` in new locations,
+/// and the accounts of the `Ledger`.
 std::string PlaySessions(SimulatedApp& app, const SessionsOptions& options);
 
 } // namespace qa

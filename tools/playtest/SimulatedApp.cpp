@@ -8,6 +8,8 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/input/Input.h"
+#include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/hud/HudFold.h"
 #include "playtest/OnScreen.h"
 
 namespace qa {
@@ -131,7 +133,8 @@ void SimulatedApp::PlayUntilLoaded() {
 }
 
 void SimulatedApp::WaitFor(std::string_view path, double seconds) {
-    for (std::int64_t left = StepsIn(seconds); !IsRunning() || FindShown(path) == nullptr; --left) {
+    const auto reachable = [path] { return FindShown(path) != nullptr || FoldHolding(path) != nullptr; };
+    for (std::int64_t left = StepsIn(seconds); !IsRunning() || !reachable(); --left) {
         if (left <= 0) {
             throw std::runtime_error(fmt::format("{} was not shown within {} s", path, seconds));
         }
@@ -150,6 +153,13 @@ void SimulatedApp::Tap(Vec2 pixel) {
 void SimulatedApp::Tap(std::string_view path) {
     RequireRunning();
     const Node* node = FindShown(path);
+    if (const HudFold* fold = node == nullptr ? FoldHolding(path) : nullptr) {
+        // As a player would, through the "More" of the column that folded it away.
+        if (const std::optional<Vec2> more = PixelOf(fold->Toggle().GetNode())) {
+            Tap(*more);
+            node = FindShown(path);
+        }
+    }
     if (node == nullptr) {
         throw std::runtime_error(fmt::format("{} is not shown", path));
     }

@@ -101,6 +101,25 @@ void Node::SetParent(Node* parent, Keep keep) {
     RefreshActivity();
 }
 
+void Node::SetSiblingIndex(int index) {
+    if (_parent == nullptr) {
+        return;
+    }
+    auto& siblings = _parent->_children;
+    const int from = SiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from == to) {
+        return;
+    }
+    const auto first = siblings.begin();
+    if (from < to) {
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    } else {
+        std::rotate(first + to, first + from, first + from + 1);
+    }
+    _parent->Notify(&Component::OnChildrenChanged);
+}
+
 int Node::SiblingIndex() const {
     if (_parent == nullptr) {
         return 0;

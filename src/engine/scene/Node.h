@@ -55,6 +55,8 @@ public:
     /// Throws for a parent that is destroyed or below this node.
     void SetParent(Node* parent, Keep keep = Keep::World);
     int SiblingIndex() const;
+    /// Moves it among its siblings to that place (clamped), which puts it in front of those before it.
+    void SetSiblingIndex(int index);
     /// Whether `ancestor` is this node or one above it.
     bool IsWithin(const Node& ancestor) const;
     /// The nearest node below this one whose path ends with `path`, active or not: "Title", "Header/Title".

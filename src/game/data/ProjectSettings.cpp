@@ -1,6 +1,8 @@
 #include "game/data/ProjectSettings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <system_error>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -36,6 +38,38 @@ Element ReadSettingsFile(const std::filesystem::path& file) {
     return element;
 }
 
+/// The address a browser opens for a file, with everything but letters, digits and "/-._~" escaped.
+std::string FileAddress(const std::filesystem::path& file) {
+    std::string address = "file://";
+    for (const char letter : file.generic_string()) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isalnum(byte) != 0 || std::string_view("/-._~").find(letter) != std::string_view::npos) {
+            address += letter;
+        } else {
+            address += fmt::format("%{:02X}", byte);
+        }
+    }
+    return address;
+}
+
+/// A link that is not a web address names a page in the content folder, which must be there; it becomes that
+/// page's address on this machine. An empty link stays empty.
+void ResolvePage(const Element& element, std::string_view name, const std::filesystem::path& contentFolder,
+                 std::string& link) {
+    if (link.empty() || link.starts_with("http://") || link.starts_with("https://")) {
+        return;
+    }
+    const Attribute* attribute = element.Find(name);
+    const SourceLocation where = attribute != nullptr ? attribute->where : element.where;
+    const std::filesystem::path page = contentFolder / link;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(page, error)) {
+        throw ContentError(where,
+                           fmt::format("{} names \"{}\", which is not a file of the content folder", name, link));
+    }
+    link = FileAddress(std::filesystem::weakly_canonical(std::filesystem::absolute(page)));
+}
+
 } // namespace
 
 ProjectSettings ProjectSettings::Load(const std::filesystem::path& contentFolder, const Overrides& overrides) {
@@ -43,7 +77,12 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& contentFolder
     for (const auto& [name, value] : overrides) {
         element.Set({name, value, {InternFileName(fmt::format("--set {}", name))}});
     }
-    return LoadRecord<ProjectSettings>(element);
+    auto settings = LoadRecord<ProjectSettings>(element);
+    ResolvePage(element, "TermsLink", contentFolder, settings.TermsLink);
+    ResolvePage(element, "PrivacyLink", contentFolder, settings.PrivacyLink);
+    ResolvePage(element, "AppStoreLink", contentFolder, settings.AppStoreLink);
+    ResolvePage(element, "GooglePlayLink", contentFolder, settings.GooglePlayLink);
+    return settings;
 }
 
 void ProjectSettings::Describe(Fields& fields) {

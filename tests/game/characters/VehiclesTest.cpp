@@ -1,10 +1,14 @@
 #include <algorithm>
 
 #include "engine/navigation/Navigation.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/characters/CharactersFactory.h"
 #include "game/characters/vehicles/BackgroundBehaviours.h"
 #include "game/characters/vehicles/DoorView.h"
 #include "game/characters/vehicles/HorseView.h"
 #include "game/characters/vehicles/VisitorBusBehaviour.h"
+#include "game/characters/view/CharacterView.h"
 #include "game/events/TownTest.h"
 #include "game/events/map/CorpsePointView.h"
 #include "game/world/corpses/CorpseFactory.h"
@@ -92,6 +96,58 @@ TEST_F(VehiclesTest, TheHearseFetchesFromEverySpotByRoad) {
         EXPECT_EQ(corpse->GetNode().FindInParents<PointView>()->Type(), MapPoints::Type::CorpsePlace);
         _corpses->GetCorpseFromDelivered();
     }
+}
+
+/// The box around what `node` shows, in the frame of `frame`.
+Bounds Shown(const Node& node, const Node& frame) {
+    const Mat4 toFrame = glm::inverse(frame.WorldMatrix());
+    Bounds bounds;
+    for (const MeshRenderer* mesh : node.FindAllInChildren<MeshRenderer>()) {
+        bounds.Include(mesh->GetMesh().GetBounds().Transformed(toFrame * mesh->GetNode().WorldMatrix()));
+    }
+    return bounds;
+}
+
+/// How deep the deepest walker stands in a car that stands still, and who it is.
+struct Intrusion {
+    float depth = 0;
+    std::string who;
+
+    void Look(const CarView& car) {
+        const Bounds body = Shown(car.Body(), car.GetNode());
+        if (car.IsMoving() || !car.GetNode().IsActive() || body.IsEmpty()) {
+            return;
+        }
+        for (const CharacterView* character : Resolve<Scene>().Root().FindAllInChildren<CharacterView>()) {
+            // What the walker pushes or carries may reach into an open tailgate; the walker may not.
+            const Node* figure = character->GetNode().Find("Figure/Body");
+            // One who rides in it is hidden.
+            const Bounds walker = figure == nullptr || !figure->IsActive() ? Bounds{} : Shown(*figure, car.GetNode());
+            if (walker.IsEmpty() || walker.min.y > body.max.y) {
+                continue;
+            }
+            const float overlap = std::min({walker.max.x - body.min.x, body.max.x - walker.min.x,
+                                            walker.max.z - body.min.z, body.max.z - walker.min.z});
+            if (overlap > depth) {
+                depth = overlap;
+                who = character->GetNode().Path();
+            }
+        }
+    }
+};
+
+TEST_F(VehiclesTest, TheGarageStaffStandBesideTheParkedHearseNeverInIt) {
+    Intrusion intrusion;
+    intrusion.Look(Hearse());
+    const int before = _delivered;
+    Die("Incident1");
+    PlayUntil([&] {
+        intrusion.Look(Hearse());
+        return _delivered > before;
+    });
+    Play(5);
+    intrusion.Look(Hearse());
+    EXPECT_LE(intrusion.depth, 0) << intrusion.who << " stands " << intrusion.depth << " deep in the hearse";
 }
 
 TEST_F(VehiclesTest, TheDriverWaitsForAFreeGurney) {

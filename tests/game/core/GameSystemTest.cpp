@@ -137,6 +137,9 @@ TEST_F(GameSystemTest, RewardsAreShownInTheLookOfTheLocation) {
     EXPECT_EQ(_system->GetIconText(Box, 2, 100), "<sprite name=box-2_Event_100>");
     EXPECT_EQ(_system->GetIconText(Hard, 0, 100), "<sprite name=Hard>");
     EXPECT_EQ(_system->GetRewardSprite(SoftTime, 0, 1800).Name(), "cash-2");
+    // An event's town pays takings in its own cash.
+    EXPECT_EQ(_system->GetRewardSprite(SoftTime, 0, 600, 100).Name(), "Soft_Event_100");
+    EXPECT_EQ(_system->GetRewardSprite(SoftTime, 0, 7200, 100).Name(), "Soft_Event_100_Big");
     EXPECT_THROW(_system->GetRewardText(GameParamType::Boost, 1, -5), std::runtime_error);
 
     EXPECT_FALSE(_system->GetRewardSprite(CollectionCard, -5));

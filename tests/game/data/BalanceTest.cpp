@@ -175,5 +175,22 @@ TEST(ProjectSettingsTest, OverridesWinAndMistakesSayWhere) {
     EXPECT_THAT(failure({}), HasSubstr("settings.json:4: "));
 }
 
+TEST(ProjectSettingsTest, ALinkToAPageOfTheGameBecomesItsAddressAndAMissingPageSaysWhere) {
+    const TempFolder folder;
+    folder.Write("pages/terms of use.html", "<p>Terms</p>");
+    folder.Write("settings.json", R"({"TermsLink": "pages/terms of use.html", "PrivacyLink": "https://a.example/p",
+"GooglePlayLink": ""})");
+    const ProjectSettings settings = ProjectSettings::Load(folder.Path(), {});
+    EXPECT_EQ(settings.TermsLink, "file://" + std::filesystem::weakly_canonical(folder.Path()).generic_string() +
+                                      "/pages/terms%20of%20use.html");
+    EXPECT_EQ(settings.PrivacyLink, "https://a.example/p");
+    EXPECT_EQ(settings.GooglePlayLink, "");
+
+    folder.Write("settings.json",
+                 "{\n\"TermsLink\": \"pages/terms of use.html\",\n\"PrivacyLink\": \"pages/privacy.html\"\n}");
+    EXPECT_THAT(FailureOf([&] { ProjectSettings::Load(folder.Path(), {}); }),
+                AllOf(HasSubstr("settings.json:3: "), HasSubstr("pages/privacy.html")));
+}
+
 } // namespace
 } // namespace qa

@@ -133,6 +133,8 @@ TEST_F(EventLocationTest, TheBarShowsTheWayToTheNextRewardAndHowManyStepsAreBehi
     EXPECT_TRUE(skillTokens.IsActiveSelf()) << "skill tokens are counted in town";
     Node& aroundTown = windows.GetGamePlayElement(GamePlayElement::LocationsButton)->GetNode();
     EXPECT_FALSE(aroundTown.IsActiveSelf()) << "the town has no corpse points to list";
+    Node& fund = windows.GetGamePlayElement(GamePlayElement::GrowthFundButton)->GetNode();
+    EXPECT_FALSE(fund.IsActiveSelf()) << "the fund counts the home's burials and opens only there";
     EXPECT_NE(cash(), homeCash) << "the town counts its own coin";
     Param(Corpses).SetValue(25);
     EXPECT_EQ(BarText(), "25/30");
@@ -150,6 +152,7 @@ TEST_F(EventLocationTest, TheBarShowsTheWayToTheNextRewardAndHowManyStepsAreBehi
     MoveTo(FirstLocation);
     EXPECT_FALSE(skillTokens.IsActiveSelf());
     EXPECT_TRUE(aroundTown.IsActiveSelf());
+    EXPECT_TRUE(fund.IsActiveSelf());
     EXPECT_EQ(cash(), homeCash);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/core/SceneData.h"
@@ -20,13 +21,16 @@
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/OfferIds.h"
+#include "game/monetization/store/SliderContent.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/monetization/store/StoreWindowGroup.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/save/SaveJournal.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
+#include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "playtest/OnScreen.h"
 #include "playtest/ScriptRunner.h"
 #include "support/TestFiles.h"
 
@@ -268,6 +272,90 @@ TEST_F(StoreTest, OpeningAtAGroupScrollsToItShakesItAndThenLeavesTheListToTheFin
     EXPECT_EQ(content.AnchoredPosition().y, 0);
 }
 
+TEST_F(StoreTest, EveryTabFitsAcrossAndTheTabOfTheGroupInViewIsLit) {
+    Begin();
+    StoreWindow& store = OpenStore();
+    Node& tabs = *store.GetNode().Find("Content/Tabs");
+    const Rect strip = tabs.Get<RectTransform>()->WorldRect();
+    std::vector<Node*> buttons;
+    for (WindowNavigationButton* button : tabs.FindAllInChildren<WindowNavigationButton>()) {
+        buttons.push_back(&button->GetNode());
+        const Rect rect = RectTransform::Require(*button).WorldRect();
+        EXPECT_GE(rect.min.x, strip.min.x) << button->GetNode().Name();
+        EXPECT_LE(rect.max.x, strip.max.x) << button->GetNode().Name();
+    }
+    ASSERT_EQ(buttons.size(), 8U);
+    const auto lit = [&] {
+        std::vector<std::string> names;
+        for (Node* button : buttons) {
+            if (button->Find("Selected")->IsActive()) {
+                names.push_back(button->Name());
+            }
+        }
+        return names;
+    };
+    EXPECT_THAT(lit(), ElementsAre("NavBoxGroup"));
+    RunScript("tap NavTicketsGroup\nwait 1");
+    EXPECT_THAT(lit(), ElementsAre("NavTicketsGroup"));
+    // The last groups cannot come to the top: the tapped tab stays lit where the list stops.
+    RunScript("tap NavCorpseGroup\nwait 1");
+    EXPECT_THAT(lit(), ElementsAre("NavCorpseGroup"));
+    RunScript("drag 270 300 270 900\nwait 2");
+    EXPECT_THAT(lit(), testing::Not(ElementsAre("NavCorpseGroup")));
+    EXPECT_EQ(lit().size(), 1U);
+    RunScript("drag 270 300 270 900\ndrag 270 300 270 900\ndrag 270 300 270 900\nwait 2");
+    EXPECT_THAT(lit(), ElementsAre("NavBoxGroup"));
+}
+
+TEST_F(StoreTest, TheIncomePacksTakeTurnsInOneCardThatFollowsAFingerSideways) {
+    Begin();
+    StoreWindow& store = OpenStore({StoreGroupId::IncomeGroup});
+    Play(0.5);
+    StoreWindowGroup& group = *store.GetGroups(StoreGroupId::IncomeGroup);
+    const std::vector<SliderContent*> carousels = group.GetNode().FindAllInChildren<SliderContent>();
+    ASSERT_EQ(carousels.size(), 1U);
+    const SliderContent& carousel = *carousels[0];
+    const RectTransform& strip = *carousel.GetNode().Find("Pages/Strip")->Get<RectTransform>();
+    const RectTransform& list = store.GetNode().FindAllInChildren<ScrollView>().back()->Content();
+    const BaseButton& first = Resolve<OffersFactory>().GetOfferById(90)->GetButton();
+    const BaseButton& second = Resolve<OffersFactory>().GetOfferById(91)->GetButton();
+    EXPECT_EQ(group.CountElementsInGroup(), 2);
+    // One dot a pack, the lit one for the pack in view, whose button alone can be pressed.
+    const auto shows = [&](int page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(carousel.CurrentElement(), page);
+        EXPECT_NEAR(strip.AnchoredPosition().x, -1040.0F * static_cast<float>(page), 0.5F);
+        EXPECT_EQ(CanBePressed(first.GetNode()), page == 0);
+        EXPECT_EQ(CanBePressed(second.GetNode()), page == 1);
+        std::vector<std::string> dots;
+        for (const char* dot : {"Dots/D0", "Dots/D1", "Dots/D2", "Dots/D3"}) {
+            const Node& node = *carousel.GetNode().Find(dot);
+            dots.push_back(!node.IsActiveSelf() ? "-" : node.Get<Image>()->GetColor().a > 0.9F ? "lit" : "dim");
+        }
+        EXPECT_THAT(dots, page == 0 ? ElementsAre("lit", "dim", "-", "-") : ElementsAre("dim", "lit", "-", "-"));
+    };
+    shows(0);
+    Play(4);
+    shows(0);
+    // Every six seconds it turns to the next pack, and after the last back to the first.
+    Play(1.7F);
+    shows(1);
+
+    // A finger pulls the first pack back a quarter of its width; the strip snaps to it once the finger is off. The
+    // list does not move.
+    const float listY = list.AnchoredPosition().y;
+    const Vec2 middle = *PixelOf(carousel.GetNode());
+    RunScript(fmt::format("drag {0} {1} {2} {1}\nwait 1.2", middle.x - 80, middle.y, middle.x + 80));
+    shows(0);
+    EXPECT_NEAR(list.AnchoredPosition().y, listY, 1);
+    // A short pull goes back to where it was; up and down is for the list, over the card too.
+    RunScript(fmt::format("drag {0} {1} {2} {1}\nwait 1.2", middle.x + 10, middle.y, middle.x - 10));
+    shows(0);
+    RunScript(fmt::format("drag {0} {1} {0} {2}\nwait 1", middle.x, middle.y, middle.y - 250));
+    EXPECT_GT(list.AnchoredPosition().y, listY + 100);
+    EXPECT_EQ(carousel.CurrentElement(), 0);
+}
+
 TEST_F(StoreTest, EveryCardOnSaleIsBoughtByATapOnItsButtonAndPaysWhatItShows) {
     Begin();
     _flags->Set(GameFlag::CharactersOpened);
@@ -325,6 +413,10 @@ TEST_F(StoreTest, EveryCardOnSaleIsBoughtByATapOnItsButtonAndPaysWhatItShows) {
             const float corpses = Value(Corpses);
             const float soft = Value(Soft);
             const bool firstHard = !_flags->Has(GameFlag::FirstHardIsBought);
+            // A card that takes turns with others in one place is bought when its turn comes.
+            for (int second = 0; second < 15 && !CanBePressed(card->GetButton().GetNode()); ++second) {
+                Play(1);
+            }
             RunScript(fmt::format("tap {}\nwait 0.3", card->GetButton().GetNode().Path()));
             if (row->IsRefactoring) {
                 RunScript("wait-for TestPurchase 1\ntap TestPurchase/Sheet/Items/Buttons/Buy\nwait 0.5");

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/ui/RectTransform.h"
 #include "game/core/CoreTest.h"
 #include "game/data/balance/GameBalanceConfigs.h"
@@ -242,6 +244,26 @@ TEST_F(TimeOffersTest, AnEventOfferCountsDownEverywhereButShowsOnlyInAnEvent) {
     _offers->OpenEntity(*offer, false);
     Play(1);
     EXPECT_EQ(Window().CurrentEntity(), offer);
+}
+
+TEST_F(TimeOffersTest, TheStoreCardOpensItsOfferInFrontOfTheStoreAndClosingItLeavesTheStore) {
+    _offers->StartTimeOffer(1);
+    Play(1);
+    Window().Close();
+    Play(1);
+    StoreWindow* store = _windows->OpenWindow<StoreWindow>();
+    Play(1);
+    TimeOfferEntity* offer = _offers->GetEntity(1);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->StoreView);
+    RunScript(fmt::format("tap {}/Buy\nwait 1", offer->StoreView->GetNode().Path()));
+    ASSERT_TRUE(Window().IsOpened());
+    // A tap lands on what is in front, so the offer's close button is only pressed when nothing covers it.
+    const Node* close = Window().GetNode().Find("TimeOfferBigCard/Header/Close");
+    ASSERT_NE(close, nullptr);
+    RunScript(fmt::format("tap {}\nwait 1", close->Path()));
+    EXPECT_TRUE(Window().IsClosed());
+    EXPECT_TRUE(store->IsOpened());
 }
 
 TEST_F(TimeOffersTest, TheHudBringsEveryCardIntoViewInTurn) {

@@ -1,7 +1,12 @@
+#include <fmt/core.h>
+
 #include "check-content/Mistakes.h"
 #include "check-content/ProgressionChecks.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/core/boosts/Boost.h"
@@ -13,6 +18,7 @@
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CardsWindow.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
+#include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/world/rooms/RoomView.h"
@@ -59,6 +65,13 @@ protected:
         return static_cast<int>(std::ranges::count(items, type, &Entry::Type));
     }
 
+    /// Whether LEVEL UP wears the colours of a purchase that is ready to go.
+    static bool UpgradeLooksReady() {
+        Node& upgrade = *Window<CardInfoWindow>().GetNode().Find("Actions/Upgrade");
+        const Color back = upgrade.Find("Face/Back")->Get<Image>()->GetColor();
+        return back == upgrade.Get<BaseButton>()->InteractableColorBack();
+    }
+
     void OpenInfo(CardUI& card) {
         Resolve<WindowsSystem>().OpenWindow<CardInfoWindow>({&card, false});
         Play(1);
@@ -93,6 +106,7 @@ TEST_F(CardsTest, AFirstDuplicateOwnsTheCardAndAnUpgradeTakesWhatItShowed) {
     ASSERT_TRUE(Manager().CouldBeUpgraded());
 
     OpenInfo(Manager());
+    EXPECT_TRUE(UpgradeLooksReady());
     Tap("Actions/Upgrade");
     EXPECT_EQ(Manager().Level(), 2);
     EXPECT_EQ(Manager().Amount(), 1);
@@ -108,6 +122,9 @@ TEST_F(CardsTest, BuysTheMissingDuplicatesAndTokensWithGems) {
     Param(Tokens).SetValue(100);
     Param(Hard).SetValue(100);
     OpenInfo(Manager());
+    EXPECT_FALSE(UpgradeLooksReady()) << "two cards short";
+    EXPECT_THAT(TextOf(Window<CardInfoWindow>(), "Actions/Upgrade/Face/Front/Labels/Detail"),
+                HasSubstr("<color=red> 5 "));
     Tap("Actions/Upgrade");
     auto& buy = Window<BuyNewCardsWindow>();
     ASSERT_TRUE(buy.IsOpened());
@@ -126,6 +143,7 @@ TEST_F(CardsTest, BuysTheMissingDuplicatesAndTokensWithGems) {
     Resolve<WindowsSystem>().CloseAllWindows();
     Play(1);
     OpenInfo(Manager());
+    EXPECT_FALSE(UpgradeLooksReady()) << "seven tokens short";
     Tap("Actions/Upgrade");
     EXPECT_EQ(buy.HardPrice(), 7);
     EXPECT_THAT(TextOf(buy, "Missing"), testing::Not(HasSubstr("Common")));
@@ -268,6 +286,55 @@ TEST_F(CardsTest, TheOpeningRevealsEachRewardInTurnAndTapsSkipTheWaits) {
     Play(1);
     EXPECT_TRUE(window.IsClosed());
     EXPECT_EQ(std::ranges::count(_tasks, "BoxOpened []"), 1);
+}
+
+TEST_F(CardsTest, TheChestOfTheBoxSwingsItsLidOpenBeforeTheCardIsNamed) {
+    Begin();
+    auto& window = Window<CaseOpeningWindow>();
+    // Two cards: the silver box.
+    Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>({Argument::Record(Entry(Card, 1, Embalmer)),
+                                                            Argument::Record(Entry(Card, 1, 1)),
+                                                            Argument::Record(Entry(Soft, 40))});
+    Step();
+    // The poses of the show are what the next picture draws.
+    const auto opacity = [&](std::string_view path) {
+        Resolve<Scene>().PrepareToDraw();
+        return window.GetNode().Find(path)->Get<CanvasGroup>()->Opacity();
+    };
+    const std::vector<std::string> stages{"Shut", "Ajar", "Wide", "Open"};
+    for (const std::string& stage : stages) {
+        for (int tier = 0; tier < 3; ++tier) {
+            const Node& chest = *window.GetNode().Find(fmt::format("Window/Stage/Chests/{}/Chest{}", stage, tier));
+            EXPECT_EQ(chest.IsActiveSelf(), tier == 1) << stage << " " << tier;
+        }
+    }
+    Play(1.05);
+    ASSERT_EQ(window.State(), CaseOpeningWindow::OpeningState::Idle);
+    // Each stage of the lid shows in turn, and the texts wait for the open chest.
+    std::vector<std::string> seen;
+    bool namedBeforeOpen = false;
+    for (int frame = 0; frame < 120 && opacity("Window/Body") < 1; ++frame) {
+        for (const std::string& stage : stages) {
+            if (opacity("Window/Stage/Chests/" + stage) > 0.5F && (seen.empty() || seen.back() != stage)) {
+                seen.push_back(stage);
+            }
+        }
+        namedBeforeOpen = namedBeforeOpen || (opacity("Window/Body") > 0 && (seen.empty() || seen.back() != "Open"));
+        Step();
+    }
+    EXPECT_EQ(seen, stages);
+    EXPECT_FALSE(namedBeforeOpen);
+    EXPECT_FLOAT_EQ(opacity("Window/Body"), 1);
+
+    // What is no card shows at once, with the chest open.
+    Tap("Window/Tap");
+    Tap("Window/Tap");
+    Tap("Window/Tap");
+    Tap("Window/Tap");
+    EXPECT_EQ(TextOf(window, "Window/Counter/Label"), "Reward: 3/3");
+    Step();
+    EXPECT_FLOAT_EQ(opacity("Window/Body"), 1);
+    EXPECT_FLOAT_EQ(opacity("Window/Stage/Chests/Open"), 1);
 }
 
 TEST_F(CardsTest, TheOpeningDrawsOnlyTheCounterForACardItDoesNotKnow) {

@@ -7,9 +7,12 @@
 #include "game/core/SceneData.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/TimelineSystem.h"
+#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/ui/framework/badges/BadgeNotification.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/hud/HudFold.h"
+#include "game/ui/framework/hud/MainWindowButton.h"
 #include "game/ui/framework/hud/OrderCounts.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/ui/framework/hud/SafeArea.h"
@@ -26,6 +29,8 @@ protected:
     static Node& Widget(std::string_view path) { return *Handle<Node>(Resolve<SceneData>().UI().Find(path)); }
     static std::string TextOf(std::string_view path) { return Widget(path).Get<Text>()->GetText(); }
     static bool IsShown(std::string_view path) { return Widget(path).IsActive(); }
+    /// Shown by its own rule, though its column may have folded it away.
+    static bool IsLetShow(std::string_view path) { return Widget(path).IsActiveSelf(); }
     void ApplyRules() { _windows->SetGamePlayElementActive(GamePlayElement::None, true); }
 
     Inject<UIFactory> _ui;
@@ -66,18 +71,18 @@ TEST_F(HudTest, ALockedButtonIsGreyedAndSaysSo) {
 
 TEST_F(HudTest, OffersComeAndGoByTheirRules) {
     Begin();
-    EXPECT_FALSE(IsShown("RemoveAdsMainWindowButton"));
+    EXPECT_FALSE(IsLetShow("RemoveAdsMainWindowButton"));
     Resolve<TimelineSystem>().LoadData({{.Type = TimelineSystem::EventType::ShowStarterOffers}});
     Play(1.5);
     ApplyRules();
-    EXPECT_TRUE(IsShown("RemoveAdsMainWindowButton"));
+    EXPECT_TRUE(IsLetShow("RemoveAdsMainWindowButton"));
 
     for (const auto& [flag, button] : {std::pair(GameFlag::AllAdsRemoved, "RemoveAdsMainWindowButton"),
                                        {GameFlag::GrowthFundAllRewardCollected, "GrowthFundButton"}}) {
         _flags->Set(flag);
-        EXPECT_FALSE(IsShown(button));
+        EXPECT_FALSE(IsLetShow(button));
         ApplyRules();
-        EXPECT_FALSE(IsShown(button));
+        EXPECT_FALSE(IsLetShow(button));
     }
 }
 
@@ -198,6 +203,58 @@ TEST_F(HudTest, TheButtonsStayAboveTheBanner) {
     area.ActivateBanner(false);
     Step();
     EXPECT_NEAR(bottom(), before, 0.1F);
+}
+
+TEST_F(HudTest, TheSideColumnsKeepThreeButtonsOutAndFoldTheRestWithWhatIsLocked) {
+    Begin();
+    _windows->CloseAllWindows();
+    _flags->Remove(GameFlag::LocationsOpened);
+    _flags->Remove(GameFlag::DailyQuestOpened);
+    Resolve<TimelineSystem>().LoadData({{.Type = TimelineSystem::EventType::ShowStarterOffers}});
+    Play(1.5);
+    ApplyRules();
+    Play(0.1);
+    const auto shownButtons = [](std::string_view column) {
+        std::vector<const MainWindowButton*> shown;
+        for (const MainWindowButton* button : Widget(column).FindAllInChildren<MainWindowButton>()) {
+            if (button->GetNode().IsActive() && Widget(column).Get<HudFold>()->Holds(button->GetNode())) {
+                shown.push_back(button);
+            }
+        }
+        return shown;
+    };
+    for (const char* column : {"Main/Window/Left", "Main/Window/Right"}) {
+        SCOPED_TRACE(column);
+        const std::vector<const MainWindowButton*> shown = shownButtons(column);
+        EXPECT_EQ(shown.size(), 3);
+        EXPECT_TRUE(std::ranges::none_of(shown, &MainWindowButton::IsLocked));
+        EXPECT_GE(Widget(column).Get<HudFold>()->Tucked(), 2);
+        EXPECT_TRUE(IsShown(std::string(column) + "/More"));
+    }
+    EXPECT_FALSE(IsShown("LocationsButton"));
+
+    // Unfolded, a locked one is there, greyed, and says so.
+    Tap("Left/More");
+    Play(0.5);
+    EXPECT_TRUE(IsShown("LocationsButton"));
+    EXPECT_EQ(TextOf("Left/More/Face/Caption/Label"), "-");
+    Tap("LocationsButton");
+    Play(0.1);
+    EXPECT_EQ(TextOf("Toast/Plate/Label"), "Keep playing to unlock this");
+    Tap("Left/More");
+    Play(0.1);
+    EXPECT_FALSE(IsShown("LocationsButton"));
+
+    // What the tutorial points at is never folded away; once unlocked, the button takes its place among the three.
+    Resolve<TutorialArrow>().Show(*Widget("LocationsButton").Get<RectTransform>());
+    Play(0.1);
+    EXPECT_TRUE(IsShown("LocationsButton"));
+    Resolve<TutorialArrow>().Hide();
+    _flags->Set(GameFlag::LocationsOpened);
+    ApplyRules();
+    Play(0.1);
+    EXPECT_TRUE(IsShown("LocationsButton"));
+    EXPECT_FALSE(IsShown("StatisticButton"));
 }
 
 TEST_F(HudTest, ManyCardsAtOnceStillLeaveTheTaskBarClear) {

@@ -1,3 +1,9 @@
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/events/AppEventProvider.h"
@@ -65,6 +71,53 @@ TEST_F(RoomWindowsTest, TheButtonNamesWhatHoldsAnItemBack) {
     Tap("BuyItem");
     EXPECT_EQ(Captions("BuyItem"), "MAX|Level");
     EXPECT_FALSE(IsEnabled("BuyItem"));
+}
+
+TEST_F(RoomWindowsTest, TheGainsOfAPurchaseRiseInTheirOwnBoxesClearOfTheWordsThere) {
+    // What the words of a label take of its rectangle: they stand at its left.
+    const auto inked = [](const Text& text) {
+        const RectTransform& widget = RectTransform::Require(text);
+        Rect rect = widget.WorldRect();
+        const float scale = (rect.max.x - rect.min.x) / widget.Size().x;
+        rect.max.x = std::min(rect.max.x, rect.min.x + text.PreferredWidth() * scale);
+        return rect;
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    // The next level of the hall's first item earns more and works faster.
+    const_cast<RoomItemConfig&>(Item(Hall, 1).Config()).Income = 30;
+    Open({&Room(Hall)});
+    Node& totals = *_window->GetNode().Find("Content/Totals");
+    std::vector<Rect> words;
+    for (const char* box : {"Income", "Cycle", "Seats"}) {
+        words.push_back(inked(*totals.Find(fmt::format("{}/Caption", box))->Get<Text>()));
+        words.push_back(inked(*totals.Find(fmt::format("{}/Value", box))->Get<Text>()));
+    }
+    std::set<std::string> seen;
+    Tap("BuyItem");
+    for (int step = 0; step < 16; ++step) {
+        // The texts rise as they are drawn.
+        Resolve<Scene>().PrepareToDraw();
+        for (const char* box : {"Income", "Cycle"}) {
+            Node* gain = totals.Find(fmt::format("{}/Value/FloatingText", box));
+            if (gain == nullptr || !gain->IsActive()) {
+                continue;
+            }
+            const Text& label = *gain->Find("Label")->Get<Text>();
+            seen.insert(label.PlainText());
+            const Rect rect = RectTransform::Require(label).WorldRect();
+            const Rect own = totals.Find(box)->Get<RectTransform>()->WorldRect();
+            SCOPED_TRACE(fmt::format("{} after {} s", label.PlainText(), 0.5 + 0.1 * step));
+            EXPECT_TRUE(rect.min.x >= own.min.x && rect.max.x <= own.max.x && rect.min.y >= own.min.y &&
+                        rect.max.y <= own.max.y);
+            for (const Rect& taken : words) {
+                EXPECT_FALSE(overlap(rect, taken));
+            }
+        }
+        Play(0.1F);
+    }
+    EXPECT_THAT(seen, testing::UnorderedElementsAre(testing::StartsWith("-"), testing::StartsWith("+")));
 }
 
 // A purchase that completes a task may start a tutorial, whose first step points somewhere else.

@@ -13,8 +13,12 @@
 namespace qa {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 class SystemWindowsTest : public WindowsTest {
 protected:
@@ -54,7 +58,11 @@ TEST_F(SystemWindowsTest, SoundAndMusicSwitchesSurviveARestart) {
     Tap("Music/Switch");
     EXPECT_FALSE(Resolve<Audio>().IsMusicMuted());
     Tap("Privacy");
-    EXPECT_THAT(GetPlatform().GetLinks().Opened(), ElementsAre(Resolve<ProjectSettings>().PrivacyLink));
+    Tap("Terms");
+    const ProjectSettings& project = Resolve<ProjectSettings>();
+    EXPECT_THAT(GetPlatform().GetLinks().Opened(), ElementsAre(project.PrivacyLink, project.TermsLink));
+    EXPECT_THAT(project.PrivacyLink, AllOf(StartsWith("file:///"), EndsWith("/pages/privacy.html")));
+    EXPECT_THAT(project.TermsLink, AllOf(StartsWith("file:///"), EndsWith("/pages/terms.html")));
 }
 
 TEST_F(SystemWindowsTest, EveryThirdPressOfTheHiddenButtonOpensTheCheats) {
@@ -98,8 +106,10 @@ TEST_F(SystemWindowsTest, RatingIsAskedForOnlyWhenTheBalanceSaysSo) {
     _windows->OpenWindow<RateGameWindow>();
     EXPECT_TRUE(_flags->Has(GameFlag::RateGameShowed) && !_flags->Has(GameFlag::RateGameCompleted));
     RunScript("wait 0.5\ntap Rate\nwait 0.5");
+    // There is no store page to rate the game on: nothing opens, and the request is still answered.
     EXPECT_TRUE(_flags->Has(GameFlag::RateGameCompleted) && !_windows->IsWindowOpened());
-    EXPECT_THAT(GetPlatform().GetLinks().Opened(), ElementsAre(Resolve<ProjectSettings>().GooglePlayLink));
+    EXPECT_EQ(Resolve<ProjectSettings>().GooglePlayLink, "");
+    EXPECT_THAT(GetPlatform().GetLinks().Opened(), IsEmpty());
 }
 
 TEST_F(SystemWindowsTest, ATooltipFitsItsTextAndStaysOnTheScreen) {

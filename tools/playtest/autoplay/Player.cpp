@@ -11,6 +11,7 @@
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/Buttons.h"
+#include "game/ui/framework/hud/HudFold.h"
 #include "playtest/OnScreen.h"
 #include "playtest/SimulatedApp.h"
 
@@ -34,7 +35,12 @@ bool Player::Press(const Component* button) {
 }
 
 bool Player::Press(std::string_view path) {
-    return Press(FindShown(path));
+    if (Node* shown = FindShown(path)) {
+        return Press(shown);
+    }
+    // A HUD button that its column has folded away is one tap further.
+    const HudFold* fold = FoldHolding(path);
+    return fold != nullptr && Press(&fold->Toggle()) && Press(FindShown(path));
 }
 
 bool Player::Press(const Node* node) {

@@ -23,6 +23,8 @@ public:
 
     /// Without `models`, the pictures of models are left clear. Throws `ContentError`.
     Raster Paint(ModelPictures* models) const;
+    /// How a model or node of the sprite is framed.
+    const Framing& GetFraming() const { return _framing; }
 
 private:
     static SpriteArt Load(const Element& element);

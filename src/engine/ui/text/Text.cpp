@@ -83,6 +83,23 @@ bool Text::Overflows() const {
     return widget != nullptr && !LayoutIn(widget->Size()).FitsIn(widget->Size());
 }
 
+float Text::DrawnFontSize() const {
+    const auto* widget = GetNode().Get<RectTransform>();
+    return widget != nullptr ? LayoutIn(widget->Size()).FontSize() : _fontSize;
+}
+
+Rect Text::DrawnRect() const {
+    const auto* widget = GetNode().Get<RectTransform>();
+    if (widget == nullptr || _text.empty()) {
+        return {};
+    }
+    const Rect rect = widget->LocalRect();
+    const Vec2 size = LayoutIn(rect.Size()).Size();
+    const Vec2 min(rect.min.x + (rect.Size().x - size.x) * ShareBefore(_align),
+                   rect.max.y - (rect.Size().y - size.y) * ShareBefore(_verticalAlign) - size.y);
+    return {min, min + size};
+}
+
 const RichText& Text::Parsed() const {
     return _parsed ? *_parsed : _parsed.emplace(_text);
 }

@@ -49,6 +49,10 @@ public:
     float PreferredHeight(float width) const override;
     /// Whether it sticks out of its widget, even when shrunk as far as it may be.
     bool Overflows() const;
+    /// The size it is drawn at in its widget, once shrunk to fit.
+    float DrawnFontSize() const;
+    /// Where its lines stand in its widget, in the widget's own units; empty for an empty text.
+    Rect DrawnRect() const;
 
 protected:
     void OnEnable() override { InvalidateWidget(); }

@@ -80,7 +80,11 @@ std::string TokensSpriteName(double value, int location) {
     return name;
 }
 
-std::string SoftTimeSpriteName(double seconds) {
+/// Takings for a time are paid in the location's own cash; at home the heap grows with the time.
+std::string SoftTimeSpriteName(double seconds, int location) {
+    if (IsEvent(location)) {
+        return ForLocation("Soft", location) + (seconds > BigSoftTime ? "_Big" : "");
+    }
     if (seconds <= MediumSoftTime || seconds > LongestSoftTime) {
         return "cash-1";
     }
@@ -111,7 +115,7 @@ std::string SpriteName(GameParamType type, int id, double value, int location) {
         case GameParamType::Scientist:
             return "character-chimic";
         case GameParamType::SoftTime:
-            return SoftTimeSpriteName(value);
+            return SoftTimeSpriteName(value, location);
         default:
             return {};
     }

@@ -53,6 +53,8 @@ void WheelItemsView::Describe(Fields& fields) {
     fields.Required("blueContent", _blueContent);
     fields.Required("greenContent", _greenContent);
     fields.Required("yellowContent", _yellowContent);
+    fields("upright", _upright);
+    fields("nameText", _nameText);
 }
 
 void WheelItemsView::SetReward(const FortuneReward& config, const GameSystem& game) {
@@ -63,6 +65,15 @@ void WheelItemsView::SetReward(const FortuneReward& config, const GameSystem& ga
     _icon->SetSprite(game.GetRewardSprite(reward.Type, reward.Id, reward.Amount, -1));
     const bool single = reward.Amount == 1;
     _textPanel->SetActive(!single);
+    if (_nameText) {
+        // Without its amount a single prize would have no word at all: it is named instead.
+        _nameText->GetNode().SetActive(single);
+        if (single) {
+            _nameText->SetText(reward.Type == GameParamType::Box
+                                   ? PrettyPrint::ToLocalized(fmt::format("BOX_{}", reward.Id))
+                                   : game.GetRewardText(reward.Type, reward.Amount, reward.Id, false));
+        }
+    }
     if (single) {
         return;
     }
@@ -72,6 +83,18 @@ void WheelItemsView::SetReward(const FortuneReward& config, const GameSystem& ga
         _value->SetText(game.GetIconText(GameParamType::Soft) + "+" + PrettyPrint::ToFormattedString(income));
     } else {
         _value->SetText(game.GetRewardText(reward.Type, reward.Amount, 0, true));
+    }
+}
+
+void WheelItemsView::KeepUpright() {
+    if (_upright) {
+        _upright->SetRotation(NoRotation);
+    }
+}
+
+void WheelItemsView::LiftPrize(Node& wheel) {
+    if (_upright) {
+        _upright->SetParent(&wheel);
     }
 }
 
@@ -198,6 +221,13 @@ void WheelOfFortuneWindow::Close() {
     Reward();
 }
 
+void WheelOfFortuneWindow::SetWheelRotation(float degrees) {
+    _contentItems->SetLocalRotation(FromEuler(Vec3(0, 0, degrees)));
+    for (WheelItemsView* view : _contentItems->FindAllInChildren<WheelItemsView>()) {
+        view->KeepUpright();
+    }
+}
+
 void WheelOfFortuneWindow::SpawnItems() {
     _contentItems->SetLocalRotation(FromEuler(Vec3(0)));
     std::vector<Node*> old;
@@ -221,7 +251,12 @@ void WheelOfFortuneWindow::SpawnItems() {
             view->SetSize(width / static_cast<float>(count));
         }
     }
+    // A prize reaches over the edges of its wedge, and the next wedge would cover it.
+    for (WheelItemsView* view : _contentItems->FindAllInChildren<WheelItemsView>()) {
+        view->LiftPrize(*_contentItems);
+    }
     _arrow->SetLocalScale(Vec3(static_cast<float>(SectorsOfArt) / static_cast<float>(count), 1, 1));
+    SetWheelRotation(0);
 }
 
 void WheelOfFortuneWindow::RepaintButton() {
@@ -332,7 +367,7 @@ void WheelOfFortuneWindow::GenerateRotateToItems() {
         return;
     }
     _buttonSkip->GetNode().SetActive(true);
-    _contentItems->SetLocalRotation(FromEuler(Vec3(0)));
+    SetWheelRotation(0);
     RestTime();
     // A row is found by its place, which its id gives.
     const int index = std::clamp(GetRandomId(rows), 0, static_cast<int>(rows.size()) - 1);
@@ -386,7 +421,7 @@ void WheelOfFortuneWindow::Turn(float deltaTime) {
         _light->SetActive(!_light->IsActiveSelf());
     }
     const float share = _timeRotate > 0 ? std::clamp(_time / _timeRotate, 0.0F, 1.0F) : 1;
-    _contentItems->SetLocalRotation(FromEuler(Vec3(0, 0, share * _rotateDeg)));
+    SetWheelRotation(share * _rotateDeg);
     if (_time >= _timeRotate) {
         Stop();
     }
@@ -397,7 +432,7 @@ void WheelOfFortuneWindow::Stop() {
     _isStopped = true;
     _buttonSkip->GetNode().SetActive(false);
     _light->SetActive(true);
-    _contentItems->SetLocalRotation(FromEuler(Vec3(0, 0, _rotateDeg)));
+    SetWheelRotation(_rotateDeg);
     InvokeSystem::StartInvoke({this, &WheelOfFortuneWindow::Reward}, _timeWaitReward);
 }
 

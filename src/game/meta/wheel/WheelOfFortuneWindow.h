@@ -26,12 +26,21 @@ public:
     void SetReward(const FortuneReward& config, const GameSystem& game);
     /// The width of its wedge.
     void SetSize(float size);
+    /// Turns its prize back upright on the screen, however the wheel stands.
+    void KeepUpright();
+    /// Moves its prize onto the wheel itself, in front of every wedge, where it turns with the wheel; the wheel's
+    /// next build takes it away with the sectors.
+    void LiftPrize(Node& wheel);
 
 private:
     Link<Node> _arrow;
     Link<Image> _icon;
     Link<Text> _value;
     Link<Node> _textPanel;
+    /// The prize's picture and labels, kept upright.
+    Link<Node> _upright;
+    /// Names a single prize, which shows no amount.
+    Link<Text> _nameText;
     Link<Node> _blueContent;
     Link<Node> _greenContent;
     Link<Node> _yellowContent;
@@ -65,6 +74,11 @@ public:
     int CountAds() const;
     int CountItems() const;
     bool IsSpinning() const { return _isStartRotate; }
+    /// Spinning and not yet stopped.
+    bool IsTurning() const { return _isStartRotate && !_isStopped; }
+    /// Spin time a second.
+    float Speed() const { return _speed; }
+    float MaxSpeed() const { return _maxSpeed; }
     /// The period's timer.
     GameProgress* Progress() const;
     /// Draws a row by its weight; 0 when none is drawn.
@@ -87,6 +101,8 @@ private:
     void GenerateRotateToItems();
     void RestTime();
     void Turn(float deltaTime);
+    /// Turns the wheel to that many degrees, its prizes staying upright.
+    void SetWheelRotation(float degrees);
     void Stop();
     void Reward();
     /// Pays a spin under way before the game goes to the background or to another location, and is saved.

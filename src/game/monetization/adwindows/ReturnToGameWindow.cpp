@@ -42,6 +42,7 @@ void ReturnToGameWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
     fields.Required("maxIdleText", _maxIdleText);
     fields.Required("incomeText", _incomeText);
+    fields("incomeIcon", _incomeIcon);
     fields.Required("sliderTimeText", _sliderTimeText);
     fields.Required("corpsesText", _corpsesText);
     fields.Required("slider", _slider);
@@ -96,6 +97,9 @@ void ReturnToGameWindow::Redraw() {
     const double away = _calculation->OfflineTime();
     _slider->SetFillAmount(maxTime > 0 ? static_cast<float>(std::min(away / maxTime, 1.0)) : 1);
     _incomeText->SetText(PrettyPrint::ToFormattedString(_calculation->OfflineValue()));
+    if (_incomeIcon) {
+        _incomeIcon->SetSprite(_game->GetRewardSprite(GameParamType::Soft, 0, _calculation->OfflineValue()));
+    }
     const std::string maxText = " " + PrettyPrint::ToTimeStr(maxTime, 1);
     _maxIdleText->SetText(ReplaceAll(PrettyPrint::ToLocalized("MAX_IDLE_TIME"), "%1", maxText));
     _sliderTimeText->SetText(PrettyPrint::ToTimeStr(std::min(maxTime, away), 2));

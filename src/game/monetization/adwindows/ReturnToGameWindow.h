@@ -71,6 +71,7 @@ private:
 
     Link<Text> _maxIdleText;
     Link<Text> _incomeText;
+    Link<Image> _incomeIcon; ///< The currency that the location pays in.
     Link<Text> _sliderTimeText;
     Link<Text> _corpsesText;
     Link<Image> _slider;

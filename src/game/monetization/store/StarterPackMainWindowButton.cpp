@@ -22,10 +22,12 @@ bool StarterPackMainWindowButton::IsOpenInEventLocation() const {
 }
 
 bool StarterPackMainWindowButton::IsGoodTimeLineData() const {
+    // A new game has no such entry until the starter offers are scheduled, some minutes in. Taking that for a call
+    // showed the button between the first tutorials and hid it again once they were scheduled, so it waits.
     const auto& data = Resolve<TimelineSystem>().Data();
     const auto entry =
         std::ranges::find(data, TimelineSystem::EventType::ShowStarterOffers, &TimeLineInvokeClass::Type);
-    return entry == data.end() || entry->IsCalled;
+    return entry != data.end() && entry->IsCalled;
 }
 
 } // namespace qa

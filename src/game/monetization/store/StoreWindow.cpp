@@ -38,6 +38,11 @@ constexpr float FocusTolerance = 50;
 constexpr float FocusSeconds = 0.5F;
 constexpr float ShakeSeconds = 0.3F;
 constexpr Shake FocusShake{.strength = 0.05F, .vibrato = 10, .randomness = 90};
+/// A group is in view once its top has come this far down the view; at the end of the list, the further mark.
+constexpr float InViewLine = 0.3F;
+constexpr float InViewLineAtEnd = 0.6F;
+/// The child of a tab that shows it is the one in view.
+constexpr std::string_view TabMarker = "Selected";
 
 } // namespace
 
@@ -107,11 +112,13 @@ void StoreWindow::Open(const Arguments& arguments) {
     RectTransform& content = _rect->Content();
     content.SetAnchoredPosition({content.AnchoredPosition().x, 0});
     _rect->StopMovement();
+    _tapped.reset();
     Repaint();
     if (const std::optional<StoreGroupId> group = arguments.Get<StoreGroupId>(0)) {
         InvokeSystem::NextFrame({this, [this, id = *group] { FocusOnElement(id); }});
     }
     BaseWindow::Open(arguments);
+    MarkTabs();
 }
 
 void StoreWindow::Close() {
@@ -174,7 +181,40 @@ void StoreWindow::Tick(float deltaTime) {
     for (const Link<StoreWindowGroup>& group : _groups) {
         group->Tick(deltaTime);
     }
+    MarkTabs();
     BaseWindow::Tick(deltaTime);
+}
+
+std::optional<StoreGroupId> StoreWindow::GroupInView() const {
+    const float position = _rect->Content().AnchoredPosition().y;
+    if (_tapped && (_focus != 0 || _focusMove.IsRunning() || std::abs(position - _tappedPosition) < 1)) {
+        return _tapped;
+    }
+    const float viewHeight = RectTransform::Require(*_rect).Size().y;
+    const bool atEnd = position >= _rect->Range().max.y - 1;
+    const float line = position + viewHeight * (atEnd ? InViewLineAtEnd : InViewLine);
+    std::optional<StoreGroupId> inView;
+    for (const Link<StoreWindowGroup>& group : _groups) {
+        const bool hasTab = std::ranges::any_of(_navButtons, [&](const Link<WindowNavigationButton>& nav) {
+            return nav->GetStoreGroupId() == group->GetStoreGroupId();
+        });
+        if (hasTab && group->GetNode().IsActiveSelf() && (!inView || TopPositionOf(*group) <= line)) {
+            inView = group->GetStoreGroupId();
+        }
+    }
+    return inView;
+}
+
+void StoreWindow::MarkTabs() {
+    const std::optional<StoreGroupId> inView = GroupInView();
+    if (_tapped && inView != _tapped) {
+        _tapped.reset();
+    }
+    for (const Link<WindowNavigationButton>& button : _navButtons) {
+        if (Node* marker = button->GetNode().Find(TabMarker)) {
+            marker->SetActive(inView == button->GetStoreGroupId());
+        }
+    }
 }
 
 void StoreWindow::FocusOnElement(StoreGroupId id) {
@@ -183,6 +223,7 @@ void StoreWindow::FocusOnElement(StoreGroupId id) {
         return;
     }
     StopFocus();
+    _tapped = id;
     _focus = StartRoutine(Focus(group));
 }
 
@@ -193,15 +234,18 @@ void StoreWindow::StopFocus() {
     _focusMove.Kill();
 }
 
-float StoreWindow::ScrollPositionOf(const StoreWindowGroup& group) const {
+float StoreWindow::TopPositionOf(const StoreWindowGroup& group) const {
     const RectTransform& content = _rect->Content();
     const Rect contentRect = content.WorldRect();
     const Rect groupRect = RectTransform::Require(group).WorldRect();
     const float worldHeight = contentRect.max.y - contentRect.min.y;
     const float scale = worldHeight > 0 ? content.Size().y / worldHeight : 1;
-    const float offset = (contentRect.max.y - groupRect.max.y) * scale - FocusMargin;
+    return (contentRect.max.y - groupRect.max.y) * scale;
+}
+
+float StoreWindow::ScrollPositionOf(const StoreWindowGroup& group) const {
     // A group near the end can only come as far as the end of the list allows.
-    return std::clamp(offset, _rect->Range().min.y, _rect->Range().max.y);
+    return std::clamp(TopPositionOf(group) - FocusMargin, _rect->Range().min.y, _rect->Range().max.y);
 }
 
 Routine StoreWindow::Focus(StoreWindowGroup* group) {
@@ -214,6 +258,9 @@ Routine StoreWindow::Focus(StoreWindowGroup* group) {
     }
     RectTransform& content = _rect->Content();
     const float position = ScrollPositionOf(*target);
+    // Its tab stays lit where the move leaves the list, or where it stands when no move is needed.
+    _tappedPosition =
+        std::abs(position - content.AnchoredPosition().y) >= FocusTolerance ? position : content.AnchoredPosition().y;
     if (std::abs(position - content.AnchoredPosition().y) >= FocusTolerance) {
         _rect->StopMovement();
         _focusMove = TweenAnchoredPosition(content, Axis::Y, position, FocusSeconds).Eased(Ease::OutQuad).Unscaled();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/Tween.h"
 #include "game/monetization/store/StoreGroupId.h"
 #include "game/ui/framework/windows/BaseWindow.h"
@@ -42,7 +44,13 @@ public:
 private:
     void UpdateTickets();
     Routine Focus(StoreWindowGroup* group);
+    /// The scroll position at which the group's top meets the top of the view, unclamped.
+    float TopPositionOf(const StoreWindowGroup& group) const;
     float ScrollPositionOf(const StoreWindowGroup& group) const;
+    /// The group in view; a tapped tab keeps its group until the list is moved by hand.
+    std::optional<StoreGroupId> GroupInView() const;
+    /// Lights the tab of the group in view.
+    void MarkTabs();
     void StopFocus();
 
     Inject<GameParamFactory> _params;
@@ -54,6 +62,8 @@ private:
     std::vector<Link<WindowNavigationButton>> _navButtons;
     std::vector<Link<StoreWindowGroup>> _groups;
 
+    std::optional<StoreGroupId> _tapped;
+    float _tappedPosition = 0;
     RoutineId _focus = 0;
     Tween _focusMove;
     Tween _focusShake;

@@ -111,6 +111,8 @@ void CardInfoWindow::Redraw() {
     _slider->SetFillAmount(static_cast<float>(_card->Amount()) / static_cast<float>(need));
     _progress->SetText(fmt::format("{}/{}", _card->Amount(), need));
     _upgradeButton->SetText(PriceLabel, PriceText());
+    // Short of cards or tokens it still opens the purchase of what is missing, but does not look ready to go.
+    _upgradeButton->SetColor(_card->CouldBeUpgraded());
 }
 
 std::string CardInfoWindow::BonusText() const {

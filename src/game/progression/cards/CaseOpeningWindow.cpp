@@ -236,16 +236,14 @@ void CaseOpeningWindow::ShowQuality(int quality) const {
 }
 
 void CaseOpeningWindow::ChooseChest() {
-    int best = 0;
-    for (const Shown& reward : _rewards) {
-        if (const CardUI* card = reward.Type == GameParamType::Card ? _cards->GetCard(reward.Id) : nullptr) {
-            best = std::max(best, static_cast<int>(card->Config().Quality));
-        }
-    }
-    // Shut and open, each in the order of the qualities.
-    const auto qualities = EnumTableOf(CardQuality{}).Entries().size();
+    // A box draws one card for each tier it has: one from the wooden box, two from the silver, three from the golden.
+    const auto tiers = static_cast<int>(EnumTableOf(CardQuality{}).Entries().size());
+    const auto cards = static_cast<int>(
+        std::ranges::count_if(_rewards, [](const Shown& reward) { return reward.Type == GameParamType::Card; }));
+    const int tier = std::clamp(cards, 1, tiers) - 1;
+    // Each stage of the lid in the order of the tiers.
     for (std::size_t i = 0; i < _chests.size(); ++i) {
-        _chests[i]->SetActive(static_cast<int>(i % qualities) == best);
+        _chests[i]->SetActive(static_cast<int>(i) % tiers == tier);
     }
 }
 

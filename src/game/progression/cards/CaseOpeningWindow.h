@@ -82,7 +82,8 @@ private:
     Link<Text> _cardInfoDescription;
     Link<Node> _progressContainer;
     std::vector<Link<Node>> _qualityParticles;
-    /// The shut chests and then the open ones, each in the order of the qualities; the best card in the box picks.
+    /// The wooden, silver and golden chest at each stage of the lid, from shut to open; the box's tier, told by the
+    /// number of cards it drew, picks.
     std::vector<Link<Node>> _chests;
     Link<BaseButton> _tapButton;
     CardColors _colors;

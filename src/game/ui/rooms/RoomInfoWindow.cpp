@@ -60,6 +60,8 @@ void RoomInfoWindow::Describe(Fields& fields) {
     fields.Required("roomStatistic", _roomStatistic);
     fields.Required("roomUpgradeButton", _roomUpgradeButton);
     fields.Required("progressReduceButton", _progressReduceButton);
+    fields("gainPosition", _gainPosition);
+    fields("gainMotion", _gainMotion);
 }
 
 void RoomInfoWindow::Init() {

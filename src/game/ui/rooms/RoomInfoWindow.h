@@ -190,6 +190,9 @@ private:
     /// What the selected item's next level adds, as texts.
     std::string _incomeBoost;
     std::string _cycleBoost;
+    /// Where those texts float up from, in the rectangle of the figure that they add to, and the clip of their rise.
+    Vec2 _gainPosition{0};
+    std::string _gainMotion;
     /// The levels that an ad would add to the selected item.
     int _capLevelAds = 0;
     /// Such an ad has been asked for and has not answered.

@@ -169,10 +169,10 @@ void RoomInfoWindow::PlayFxUpgrade() {
         }
     }
     if (!_incomeBoost.empty()) {
-        _uiFactory->SpawnTextFx(_incomeBoost, Vec3(0), &_incomeValue->GetNode());
+        _uiFactory->SpawnTextFx(_incomeBoost, Vec3(_gainPosition, 0), &_incomeValue->GetNode(), 1, _gainMotion);
     }
     if (!_cycleBoost.empty()) {
-        _uiFactory->SpawnTextFx(_cycleBoost, Vec3(0), &_cycleValue->GetNode());
+        _uiFactory->SpawnTextFx(_cycleBoost, Vec3(_gainPosition, 0), &_cycleValue->GetNode(), 1, _gainMotion);
     }
 }
 

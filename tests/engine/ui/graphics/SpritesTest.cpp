@@ -73,5 +73,29 @@ TEST(ShippedSpritesTest, AllCanBePainted) {
     }
 }
 
+// Research, the store's lasting privileges, the town's skills and the album's boosts are pictured in the low-poly style
+// of the rooms: a flat emoji among them, or in a layer of one, would stand out.
+TEST(ShippedSpritesTest, TheIconsOfResearchPrivilegesSkillsAndBoostsAreDrawnFromModels) {
+    const Engine engine({.contentFolder = ContentFolder()});
+    const auto& library = Resolve<ContentLibrary>();
+    std::vector<std::string> names{"Store/Agent", "Store/Marketer", "Store/Researcher", "Store/Builder", "MoveSpeed"};
+    for (const std::string& name : library.Ids(Sprites::Kind)) {
+        const bool research = library.Find(Sprites::Kind, name)->where.file.ends_with("sprites/research.xml");
+        if (research || name.starts_with("Skills/")) {
+            names.push_back(name);
+        }
+    }
+    ASSERT_GE(names.size(), 27U + 4U + 5U);
+    const auto hasEmoji = [](const auto& self, const Element& element) -> bool {
+        return element.Find("emoji") ||
+               std::ranges::any_of(element.children, [&](const Element& child) { return self(self, child); });
+    };
+    for (const std::string& name : names) {
+        const Element art = library.Expand(Sprites::Kind, name);
+        EXPECT_FALSE(hasEmoji(hasEmoji, art)) << name;
+        EXPECT_FALSE(art.children.empty()) << name << " shows no model";
+    }
+}
+
 } // namespace
 } // namespace qa

@@ -122,6 +122,64 @@ TEST_F(WheelOfFortuneTest, ASpinUnderWayWhenTheGameGoesToTheBackgroundIsPaidBefo
     EXPECT_GE(Value(Tokens) - tokens, 1) << "the spin that was used is not lost";
 }
 
+TEST_F(WheelOfFortuneTest, ASpinLastsFourToSixSecondsAndRunsBelowFullSpeedForAtMostTwo) {
+    constexpr float Frame = 1.0F / 60;
+    float longest = 0;
+    float shortest = 1000;
+    float slowest = 0;
+    for (int spin = 0; spin < 12; ++spin) {
+        SCOPED_TRACE(spin);
+        Param(Hard).SetValue(1000);
+        Button("Hard").SimulateClick();
+        ASSERT_TRUE(Wheel().IsTurning());
+        float seconds = 0;
+        float slow = 0;
+        while (Wheel().IsTurning() && seconds < 60) {
+            Play(Frame);
+            seconds += Frame;
+            slow += Wheel().Speed() < Wheel().MaxSpeed() ? Frame : 0;
+        }
+        longest = std::max(longest, seconds);
+        shortest = std::min(shortest, seconds);
+        slowest = std::max(slowest, slow);
+        Play(1);
+        ASSERT_FALSE(Wheel().IsSpinning());
+        _windows->CloseWindow<CaseOpeningWindow>();
+        Play(1);
+    }
+    EXPECT_GE(shortest, 4);
+    EXPECT_LE(longest, 6);
+    EXPECT_LE(slowest, 2);
+}
+
+TEST_F(WheelOfFortuneTest, EverySectorHasALabelThatStaysUprightWhileTheWheelTurns) {
+    _editBalance = [](BalanceConfig& balance) {
+        balance.FortuneRewards.clear();
+        for (const char* reward : {"SoftTime-300", "Hard-5", "Box-1-1", "AdTickets-1"}) {
+            balance.FortuneRewards.push_back(Sector(static_cast<int>(balance.FortuneRewards.size()), reward, 1));
+        }
+    };
+    Begin();
+    _windows->OpenWindow<WheelOfFortuneWindow>();
+    Play(1);
+    Param(Hard).SetValue(1000);
+    Button("Hard").SimulateClick();
+    Play(1.3F);
+    ASSERT_TRUE(Wheel().IsTurning());
+    ASSERT_GT(Turn(), 1);
+    std::vector<std::string> labels;
+    for (const auto& prize : Wheel().GetNode().Find("Wheel/Items")->Children()) {
+        if (prize->Name() != "Prize") {
+            continue;
+        }
+        EXPECT_NEAR(ToEuler(prize->Rotation()).z, 0, 0.01);
+        for (const Text* text : prize->FindAllInChildren<Text>()) {
+            labels.push_back(text->GetText());
+        }
+    }
+    EXPECT_THAT(labels, testing::ElementsAre(HasSubstr("+"), HasSubstr("+5"), "Wooden box", "+1"));
+}
+
 TEST_F(WheelOfFortuneTest, TheDrawFollowsTheWeights) {
     const std::vector<FortuneReward> rows{Sector(0, "Hard-1", 1), Sector(1, "Hard-2", 1), Sector(2, "Hard-3", 2)};
     constexpr int Draws = 4000;

@@ -71,8 +71,10 @@ public:
     ProgressBarView& SpawnProgressBar();
     void RemoveProgressBar(ProgressBarView* bar);
     void SpawnPoofFx(Vec3 position, float scale = 1);
-    /// At a point of the level or, with a `parent` widget, at that anchored position in it.
-    void SpawnTextFx(std::string_view text, Vec3 position, Node* parent = nullptr, float size = 1);
+    /// At a point of the level or, with a `parent` widget, at that anchored position in it. It rises as its first clip
+    /// has it, or as its clip named `motion`.
+    void SpawnTextFx(std::string_view text, Vec3 position, Node* parent = nullptr, float size = 1,
+                     std::string_view motion = {});
 
     // On the screen.
 

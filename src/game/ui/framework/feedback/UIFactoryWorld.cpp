@@ -1,3 +1,4 @@
+#include "engine/animation/Animation.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneData.h"
 #include "game/core/timers/InvokeSystem.h"
@@ -147,7 +148,7 @@ void UIFactory::RemoveOldestPoofFx() {
     ReturnOldest(_poofFxes, _poofFxPool);
 }
 
-void UIFactory::SpawnTextFx(std::string_view text, Vec3 position, Node* parent, float size) {
+void UIFactory::SpawnTextFx(std::string_view text, Vec3 position, Node* parent, float size, std::string_view motion) {
     TextFxView& view = Spawn(_textPool, parent != nullptr ? *parent : _sceneData->WorldSpaceCanvas());
     view.Show(text);
     Node& node = view.GetNode();
@@ -160,6 +161,11 @@ void UIFactory::SpawnTextFx(std::string_view text, Vec3 position, Node* parent, 
         node.SetPosition(position);
         node.SetLocalScale(Vec3(WorldTextScale * size));
         node.SetLocalRotation(FromEuler(FacingCamera));
+    }
+    if (!motion.empty()) {
+        if (auto* animation = node.Get<Animation>()) {
+            animation->Play(motion);
+        }
     }
     _texts.emplace_back(&view);
     InvokeSystem::StartInvoke({this, &UIFactory::RemoveOldestText}, TextSeconds);

@@ -220,12 +220,17 @@ bool MainWindowButton::IsShown(bool wanted) {
             return wanted && _rooms->GetRoom(RoomType::Research) != nullptr;
         case GamePlayElement::LocationsButton:
             // Its window lists the corpse points that can be bought, and the town of an event has none.
-            return wanted && Resolve<SaveSystem>().GetCurrentLocation().Type != LevelType::LongTimeEvent;
+            return wanted && !IsInEventTown();
         case GamePlayElement::GrowthFundButton:
-            return wanted && !_flags->Has(GameFlag::GrowthFundAllRewardCollected);
+            // The fund counts the home's burials, and its window opens only there.
+            return wanted && !_flags->Has(GameFlag::GrowthFundAllRewardCollected) && !IsInEventTown();
         default:
             return wanted;
     }
+}
+
+bool MainWindowButton::IsInEventTown() {
+    return Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
 }
 
 bool MainWindowButton::HaveStarterOffersBegun() const {
@@ -238,6 +243,10 @@ void MainWindowButton::Deactivate() {
     if (Type() != GamePlayElement::VideoBoostButton) {
         BaseGamePlayElement::Deactivate();
     }
+}
+
+bool MainWindowButton::IsLocked() const {
+    return UnlockFlagOf(Type()).has_value() && !_isActive;
 }
 
 void MainWindowButton::SetActiveColor(bool active) {

@@ -26,6 +26,8 @@ public:
     /// The look of an unlocked button, or of a locked one.
     void SetActiveColor(bool active);
     bool HasActiveLook() const { return _isActive; }
+    /// It waits for its unlock flag and wears the locked look.
+    bool IsLocked() const;
 
 protected:
     Inject<GameFlags> _flags;
@@ -40,6 +42,7 @@ private:
     void OpenStore();
     /// The ladder shows once a run while a gift is due; otherwise the button says when to come back.
     bool OpenDailyRewards();
+    static bool IsInEventTown();
     bool HaveStarterOffersBegun() const;
     void OnFlagSet(GameFlag flag);
 

@@ -85,6 +85,8 @@ BaseWindow* WindowsSystem::Open(BaseWindow* window, const Arguments& arguments) 
     if (!window->AddToOpenedStack()) {
         if (!window->ToOpenOverStack()) {
             CloseAllWindows();
+        } else if (!window->IsHud()) {
+            RaiseOverShown(*window);
         }
         Show(*window, arguments);
     } else if (_windowsStack.empty()) {
@@ -95,6 +97,20 @@ BaseWindow* WindowsSystem::Open(BaseWindow* window, const Arguments& arguments) 
     }
     WindowOpenedEvent(*window);
     return window;
+}
+
+void WindowsSystem::RaiseOverShown(BaseWindow& window) {
+    // The scene draws later siblings in front, and the layout orders the windows for their usual meetings; a window
+    // that opens over a stacked one must still be seen, and touched, in front of it. Over windows keep their order
+    // among themselves (the tutorial's tip stays on top).
+    Node& node = window.GetNode();
+    int front = node.SiblingIndex();
+    for (BaseWindow* shown : _windowsStack) {
+        if (shown != &window && IsStaying(*shown) && shown->GetNode().Parent() == node.Parent()) {
+            front = std::max(front, shown->GetNode().SiblingIndex());
+        }
+    }
+    node.SetSiblingIndex(front);
 }
 
 void WindowsSystem::Show(BaseWindow& window, const Arguments& arguments) {

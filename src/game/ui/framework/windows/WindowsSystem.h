@@ -18,7 +18,7 @@ enum class GamePlayElement : int;
 /// Decides which window is shown and which waits, and shows and hides the HUD's elements. Windows are named by their
 /// exact class. One opens in one of three ways, as it is authored:
 /// - stacked: it takes the main window's place, or waits until the stacked windows before it have closed;
-/// - over: at once, on top of whatever is shown;
+/// - over: at once, on top of whatever is shown (it is moved in front of the stacked windows that are up);
 /// - exclusive: after everything else has been closed.
 class WindowsSystem : public Object, public ITickableSystem {
 public:
@@ -39,6 +39,8 @@ public:
     T* OpenWindow(const Arguments& arguments = {}) {
         return static_cast<T*>(Open(FindForLocation(typeid(T)), arguments));
     }
+    /// The same for a window known by its node rather than its class.
+    BaseWindow* OpenWindow(BaseWindow& window, const Arguments& arguments = {}) { return Open(&window, arguments); }
     /// Opens the window in place of the stacked one that is shown.
     template <class T>
     void CloseAllAndAddStack(const Arguments& arguments = {}) {
@@ -87,6 +89,8 @@ public:
     const std::vector<Link<BaseWindow>>& WindowsStack() const { return _windowsStack; }
 
     BaseGamePlayElement* GetGamePlayElement(GamePlayElement kind) const;
+    /// Every element of the HUD, shown or not.
+    const std::vector<Link<BaseGamePlayElement>>& AllGamePlayElements() const { return _gamePlayElements; }
     std::vector<BaseGamePlayElement*> GetGamePlayElements(GamePlayElement kind) const;
     /// A kind is shown whatever its unlock rules say. `None` asks every element that is not always visible to apply
     /// them.
@@ -103,6 +107,8 @@ private:
     bool IsGoodWindowForLevel(const BaseWindow& window) const;
 
     BaseWindow* Open(BaseWindow* window, const Arguments& arguments);
+    /// Puts an over window in front of the stacked windows that are up.
+    void RaiseOverShown(BaseWindow& window);
     void Show(BaseWindow& window, const Arguments& arguments);
     void StartStack(BaseWindow& window, const Arguments& arguments);
     void Enqueue(BaseWindow& window, const Arguments& arguments);
