@@ -10,6 +10,7 @@
 #include "engine/object/Numbers.h"
 #include "engine/object/Strings.h"
 #include "game/Game.h"
+#include "playtest/NextStep.h"
 #include "playtest/OnScreen.h"
 
 namespace qa {
@@ -33,9 +34,15 @@ Json State(const Game& game) {
         buttons.push_back(
             {{"path", path}, {"x", RoundToInt(pixel.x)}, {"y", RoundToInt(pixel.y)}, {"enabled", enabled}});
     }
-    return {{"location", report.location},     {"tutorial", report.tutorial}, {"task", report.task},
-            {"characters", report.characters}, {"windows", report.windows},   {"values", values},
-            {"flags", report.flags},           {"buttons", buttons},          {"texts", ShownTexts()}};
+    Json nextStep = nullptr;
+    if (const std::optional<NextStep> step = ShownNextStep()) {
+        nextStep = {{"kind", step->kind}, {"target", step->target}};
+    }
+    return {{"location", report.location}, {"tutorial", report.tutorial},
+            {"task", report.task},         {"characters", report.characters},
+            {"windows", report.windows},   {"values", values},
+            {"flags", report.flags},       {"buttons", buttons},
+            {"texts", ShownTexts()},       {"next_step", nextStep}};
 }
 
 bool NumberHolds(double actual, std::string_view relation, std::string_view expectedText) {

@@ -18,6 +18,7 @@
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/camera/GameCamera.h"
 #include "playtest/Dump.h"
+#include "playtest/Guide.h"
 #include "playtest/KillSweep.h"
 #include "playtest/Layout.h"
 #include "playtest/Sessions.h"
@@ -106,6 +107,7 @@ void ScriptRunner::RunStep(std::string_view line) {
         {"restart", "[SECONDS]", 0, 1, &ScriptRunner::Restart},
         {"kill", "[SECONDS]", 0, 1, &ScriptRunner::Kill},
         {"autoplay", "SECONDS [TIP-DELAY]", 1, 2, &ScriptRunner::RunAutoplay},
+        {"guide", "SECONDS", 1, 1, &ScriptRunner::RunGuide},
         {"monkey", "STEPS", 1, 1, &ScriptRunner::RunMonkey},
         {"sweep", "KILLS SECONDS [TIP-DELAY]", 2, 3, &ScriptRunner::RunSweep},
         {"sessions", "DAYS [TIP-DELAY]", 1, 2, &ScriptRunner::RunSessions},
@@ -187,6 +189,13 @@ void ScriptRunner::RunAutoplay(const Words& words) {
                                   .seed = _app->Options().game.seed,
                                   .townVisits = &_townVisits};
     *_output << Autoplay(*_app, Amount(words[0]), options) << std::endl;
+    _lastUnsaved = _saves.Longest();
+}
+
+void ScriptRunner::RunGuide(const Words& words) {
+    _saves.StartStretch();
+    _lastReport = Guide(*_app, Amount(words[0]));
+    *_output << _lastReport << std::endl;
     _lastUnsaved = _saves.Longest();
 }
 

@@ -43,6 +43,7 @@ private:
     void Restart(const Words& words);
     void Kill(const Words& words);
     void RunAutoplay(const Words& words);
+    void RunGuide(const Words& words);
     void RunMonkey(const Words& words);
     void RunSweep(const Words& words);
     void RunSessions(const Words& words);

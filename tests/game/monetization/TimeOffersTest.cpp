@@ -5,6 +5,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/TaskSystem.h"
+#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/monetization/timeoffers/TimeOffersPanels.h"
@@ -154,6 +155,23 @@ TEST_F(TimeOffersTest, AnOfferForAnIdlePlayerStartsAfterTwoSpellsWithoutBuilding
     EXPECT_EQ(_offers->GetEntity(1), nullptr);
     Play(2);
     EXPECT_NE(_offers->GetEntity(1), nullptr);
+}
+
+TEST_F(TimeOffersTest, AnOfferThatPopsUpByItselfPointsTheWayBackOutAndOneOpenedAgainDoesNot) {
+    const auto& arrow = Resolve<TutorialArrow>();
+    _offers->StartTimeOffer(1);
+    Play(1);
+    ASSERT_TRUE(Window().IsOpened());
+    ASSERT_NE(arrow.Pointer(), nullptr);
+    EXPECT_EQ(arrow.Pointer()->Parent()->Name(), "Close");
+    EXPECT_TRUE(arrow.Pointer()->IsWithin(Window().GetNode()));
+    Window().Close();
+    Play(1);
+    EXPECT_EQ(arrow.Pointer(), nullptr) << "it goes with the window";
+    _offers->OpenEntity(*_offers->GetEntity(1), false);
+    Play(1);
+    ASSERT_TRUE(Window().IsOpened());
+    EXPECT_EQ(arrow.Pointer(), nullptr);
 }
 
 TEST_F(TimeOffersTest, ItIsShownAgainOnlyWhenItsPauseIsOver) {

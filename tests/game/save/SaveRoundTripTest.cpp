@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/flags/GameFlags.h"
+#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
 #include "support/GameTest.h"
 
@@ -89,8 +90,9 @@ TEST_F(SaveRoundTripTest, AGameSavedAtAnyMomentComesBackWhole) {
     for (int moment = 0; moment < 6; ++moment) {
         SCOPED_TRACE(moment);
         RunScript("autoplay 240");
-        // A start always comes back to a main location, so a game left in the event's town comes back elsewhere.
-        if (Resolve<GameFlags>().Has(GameFlag::TutorialRunning) ||
+        // A start always comes back to a main location, so a game left in the event's town comes back elsewhere; and
+        // it begins at once a tutorial that waited in the queue for its turn.
+        if (Resolve<GameFlags>().Has(GameFlag::TutorialRunning) || !Resolve<TutorialSystem>().GetData().empty() ||
             Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent) {
             continue;
         }

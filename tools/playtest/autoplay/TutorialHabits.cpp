@@ -50,7 +50,8 @@ bool FollowTutorial(Player& player) {
         return false;
     }
     const TutorialWindow* tip = Resolve<WindowsSystem>().GetWindow<TutorialWindow>();
-    if (tip != nullptr && tip->GetNode().IsActive()) {
+    // A caption of what to watch asks for nothing.
+    if (tip != nullptr && tip->GetNode().IsActive() && tip->AsksForTap()) {
         // Reads it first, or lets it wait.
         player.DawdleOverTip();
         player.Glance();

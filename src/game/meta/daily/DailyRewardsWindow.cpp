@@ -12,6 +12,7 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -142,6 +143,12 @@ void DailyRewardsWindow::Open(const Arguments& arguments) {
     _wasOpened = true;
     Redraw();
     BaseWindow::Open(arguments);
+    // The window opens by itself: the day's gift is what it asks for, unless something else is being shown.
+    if (TutorialArrow& arrow = Resolve<TutorialArrow>(); (arrow.Pointer() == nullptr || !arrow.Pointer()->IsActive()) &&
+                                                         Value(GameParamType::DailyRewardReceived).Value() < 1 &&
+                                                         !Flags->Has(GameFlag::TutorialRunning)) {
+        arrow.Show(_receiveButton->GetRectTransform());
+    }
 }
 
 void DailyRewardsWindow::Redraw() {
@@ -176,6 +183,9 @@ void DailyRewardsWindow::OnPressedReceive() {
     Value(GameParamType::DailyRewardCurrentDay).Change(1);
     received.SetValue(1);
     Resolve<SaveSystem>().SaveAll();
+    if (const Node* pointer = Resolve<TutorialArrow>().Pointer(); pointer != nullptr && pointer->IsWithin(GetNode())) {
+        Resolve<TutorialArrow>().Hide();
+    }
     Close();
 }
 

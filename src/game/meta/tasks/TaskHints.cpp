@@ -1,5 +1,7 @@
 #include "game/meta/tasks/TaskHints.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/text/PrettyPrint.h"
@@ -40,72 +42,117 @@ void CloseIfOpen(WindowsSystem& windows) {
 void TaskHints::Show(const GameTask& task, int position) {
     CloseIfOpen<RoomInfoWindow>(*_windows);
     CloseIfOpen<TaskListWindow>(*_windows);
-    ShowPlace(task, position);
+    const TaskGoal goal = GoalOf(task, position);
+    if (!goal.word.empty()) {
+        Say(goal.word);
+    }
+    if (goal.element != GamePlayElement::None) {
+        PointAt(goal.element);
+    } else if (goal.pointed) {
+        PointAt(goal.place);
+    } else {
+        LookAt(goal.place);
+    }
     InvokeSystem::StartInvoke({_arrow.Get(), &TutorialArrow::Hide}, ArrowSeconds);
 }
 
-void TaskHints::ShowPlace(const GameTask& task, int position) {
+TaskGoal TaskHints::GoalOf(const GameTask& task, int position) const {
     const Node* firstPlot = NodeOf(_rooms->GetRoomItem(RoomType::Cemetery, RoomItemView::FirstGravePlotId));
     switch (task.Type()) {
         case GameEvents::UpgradeCard:
-            Say("UPGRADE_MANAGER");
-            if (position == TaskSystem::UpgradeCardTaskId) {
-                PointAt(GamePlayElement::CardsButton);
-            }
-            break;
+            return {.element = position == TaskSystem::UpgradeCardTaskId ? GamePlayElement::CardsButton
+                                                                         : GamePlayElement::None,
+                    .word = "UPGRADE_MANAGER"};
         case GameEvents::EmbalmCorpses:
-            LookAt(_points->GetFocusPoint(RoomType::Embalming));
-            break;
+            return {.place = _points->GetFocusPoint(RoomType::Embalming)};
         case GameEvents::BoxOpened:
-            Say("OPEN_CHESTS");
             if (const auto* store = _windows->GetWindow<StoreWindow>(); store != nullptr &&
                                                                         store->GetFirstBoxOffer() != nullptr &&
                                                                         store->GetFirstBoxOffer()->IsBoxTimerActive()) {
                 // The free box is on its cooldown: a box can also be won at the crematorium.
-                PointAt(NodeOf(_rooms->GetRoom(RoomType::Cremation)));
-            } else {
-                PointAt(GamePlayElement::StoreButton);
+                return {.place = NodeOf(_rooms->GetRoom(RoomType::Cremation)), .pointed = true, .word = "OPEN_CHESTS"};
             }
-            break;
+            return {.element = GamePlayElement::StoreButton, .word = "OPEN_CHESTS"};
         case GameEvents::BuyRoomItem:
         case GameEvents::UpgradeRoomItem:
         case GameEvents::ReachItemLevel:
-            PointAt(NodeOf(task.FindItem()));
-            break;
+            return {.place = NodeOf(GoalItem(task)), .pointed = true};
+        case GameEvents::UpgradeCountRoomItem:
+            return {.place = NodeOf(CheapestUpgrade()), .pointed = true};
         case GameEvents::UpgradeRoom:
+            // A room goes up only once its items are raised: first to the cheapest of them.
+            if (RoomItemView* item = RaiseFirst(task)) {
+                return {.place = NodeOf(item), .pointed = true};
+            }
+            return {.place = _points->GetFocusPoint(task.GetRoomId()), .pointed = true};
         case GameEvents::BuyRoom:
-            PointAt(_points->GetFocusPoint(task.GetRoomId()));
-            break;
+            return {.place = _points->GetFocusPoint(task.GetRoomId()), .pointed = true};
         case GameEvents::BuyGravePlaces:
-            PointAt(NodeOf(_rooms->GetLockedRoomItem(RoomType::Cemetery)));
-            break;
+            return {.place = NodeOf(_rooms->GetLockedRoomItem(RoomType::Cemetery)), .pointed = true};
         case GameEvents::BuryCorpses:
         case GameEvents::ReachBuriedCorpses:
-            LookAt(firstPlot);
-            break;
+            return {.place = firstPlot};
         case GameEvents::BuyMortician:
         case GameEvents::TrainMortician:
         case GameEvents::BuyGardener:
         case GameEvents::TrainGardener:
-            PointAt(firstPlot);
-            break;
-        case GameEvents::GotTokens:
-            Say("GET_TOKENS");
-            if (position == TaskSystem::GetTokensTaskId) {
-                ShowTokensSource();
-            }
-            break;
+            return {.place = firstPlot, .pointed = true};
+        case GameEvents::GotTokens: {
+            TaskGoal goal = position == TaskSystem::GetTokensTaskId ? TokensSource() : TaskGoal{};
+            goal.word = "GET_TOKENS";
+            return goal;
+        }
         default:
-            break;
+            return {};
     }
 }
 
-void TaskHints::ShowTokensSource() {
-    if (_rooms->IsBoughtRoom(RoomType::Cremation)) {
-        PointAt(GamePlayElement::CorpseOrdersButton);
-    } else {
-        PointAt(NodeOf(_rooms->GetRoom(RoomType::Cremation)));
+RoomItemView* TaskHints::CheapestUpgrade(const RoomView* only) const {
+    RoomItemView* cheapest = nullptr;
+    for (const Handle<RoomItemView>& handle : _rooms->GetRoomItems()) {
+        RoomItemView* item = handle.Get();
+        const RoomView* room = item != nullptr ? item->Room() : nullptr;
+        if (only != nullptr && room != only) {
+            continue;
+        }
+        // The cemetery's are bought in its own window, and hard-currency items are no task's first choice.
+        if (room == nullptr || room->Level() <= 0 || item->RoomType() == RoomType::Cemetery ||
+            item->Config().BoughtForHard || item->IsCapLevel() || !item->IsEnoughLevel() ||
+            !item->GetNode().IsActive()) {
+            continue;
+        }
+        if (cheapest == nullptr || item->Price() < cheapest->Price()) {
+            cheapest = item;
+        }
     }
+    return cheapest;
+}
+
+RoomItemView* TaskHints::RaiseFirst(const GameTask& task) const {
+    const RoomView* room = _rooms->GetRoom(task.GetRoomId());
+    if (room == nullptr || room->Level() <= 0 || room->CanUpgrade() || room->IsUpgrading() ||
+        room->Level() >= RoomConfig::MaxLevel) {
+        return nullptr;
+    }
+    return CheapestUpgrade(room);
+}
+
+RoomItemView* TaskHints::GoalItem(const GameTask& task) const {
+    switch (task.Type()) {
+        case GameEvents::UpgradeCountRoomItem:
+            return CheapestUpgrade();
+        case GameEvents::UpgradeRoom:
+            return RaiseFirst(task);
+        default:
+            return task.FindItem();
+    }
+}
+
+TaskGoal TaskHints::TokensSource() const {
+    if (_rooms->IsBoughtRoom(RoomType::Cremation)) {
+        return {.element = GamePlayElement::CorpseOrdersButton};
+    }
+    return {.place = NodeOf(_rooms->GetRoom(RoomType::Cremation)), .pointed = true};
 }
 
 void TaskHints::PresentRoom(RoomType roomType) {

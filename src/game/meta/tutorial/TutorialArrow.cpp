@@ -57,6 +57,13 @@ void TutorialArrow::Show(Vec3 worldPosition) {
     pointer.SetPosition(worldPosition + _worldScapeOffset);
 }
 
+std::optional<Vec3> TutorialArrow::PointedPlace() const {
+    if (!_pointer || _pointer->Parent() != &_sceneData->WorldSpaceCanvas()) {
+        return std::nullopt;
+    }
+    return _pointer->Position() - _worldScapeOffset;
+}
+
 void TutorialArrow::ShowCenterOfScreen() {
     Show(GetRectTransform());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
 #include "game/ui/framework/BaseUIView.h"
@@ -33,6 +35,8 @@ public:
 
     /// The picture as it is shown, a child of what it points at; null while hidden.
     Node* Pointer() const { return _pointer; }
+    /// The place in the level that the arrow's tip touches, while it points at one.
+    std::optional<Vec3> PointedPlace() const;
 
 private:
     Node& PutUnder(Node& parent);

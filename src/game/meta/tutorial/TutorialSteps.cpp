@@ -216,7 +216,19 @@ void TutorialSystem::SetTutorialAction(const TutorialConfig& row) {
     }
     const StepArgs args{ParseInt(row.StepActionParam1).value_or(0), ParseInt(row.StepActionParam2).value_or(0),
                         ParseFloat(row.StepActionParam1).value_or(0), row.StepActionParam1, row.TutorialType};
-    _steps.push_back((this->*maker->second)(args));
+    Step step = (this->*maker->second)(args);
+    // A step that waits for the world to do something may say what to watch: a text token in the second parameter,
+    // which no such step reads as a number.
+    if (!row.StepActionParam2.empty() && !ParseInt(row.StepActionParam2)) {
+        step = [this, inner = std::move(step), caption = row.StepActionParam2, type = row.TutorialType] {
+            const TutorialAwait awaited = inner();
+            if (awaited.Condition == TutorialNextStepCondition::Action) {
+                ShowCaption(caption, type);
+            }
+            return awaited;
+        };
+    }
+    _steps.push_back(std::move(step));
     _stepIds.push_back(row.StepId);
 }
 } // namespace qa

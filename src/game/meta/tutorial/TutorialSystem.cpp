@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/object/Log.h"
 #include "engine/scene/FrameClock.h"
@@ -14,6 +15,7 @@
 #include "game/data/CollectionExtensions.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialWindow.h"
 #include "game/progression/collections/CollectionFactory.h"
@@ -284,6 +286,9 @@ void TutorialSystem::StartStep(int index) {
     }
     const int run = _runs;
     _currentStepIndex = index;
+    if (std::exchange(_captionShown, false)) {
+        Tips().Close();
+    }
     // What the step before waited for is over: a tip's tap no longer lets this step's grants be saved.
     _awaited = {TutorialNextStepCondition::None};
     TutorialAwait awaited = _steps[static_cast<std::size_t>(index)]();
@@ -420,6 +425,11 @@ void TutorialSystem::FinishTutorial() {
     } else {
         InvokeSystem::StartInvoke({this, &TutorialSystem::TryStartNextTutorial}, NextTutorialDelay);
     }
+}
+
+void TutorialSystem::ShowCaption(std::string_view token, TutorialType type) {
+    Tips().OpenCaption(PrettyPrint::ToLocalized(token), type);
+    _captionShown = true;
 }
 
 void TutorialSystem::LoadFromData(std::span<const int> queue, TutorialResumeData resume) {

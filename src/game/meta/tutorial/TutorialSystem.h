@@ -121,6 +121,8 @@ public:
     Event<int> OnFinish;
 
 private:
+    /// Shows what the step waits for in the tip window, which then asks for no tap and goes when the step ends.
+    void ShowCaption(std::string_view token, TutorialType type);
     void OnLevelStarted();
     bool IsCanStartSettings(int tutorialId) const;
     void StartTutorialSteps(int tutorialId, int stepId);
@@ -174,6 +176,8 @@ private:
     TutorialResumeData _resume;
     /// Counts the starts and ends of tutorials, so that a step that ended its own tutorial is seen to have done so.
     int _runs = 0;
+    /// The tip window shows a step's caption, not a tip.
+    bool _captionShown = false;
     bool _subscribed = false;
 };
 

@@ -31,6 +31,7 @@ void TutorialWindow::Describe(Fields& fields) {
     fields.Required("tipText", _tipText);
     fields.Required("color", _color);
     fields.Required("button", _button);
+    fields("hint", _hint);
     fields("avatar", _avatars);
 }
 
@@ -40,11 +41,28 @@ void TutorialWindow::Init() {
 }
 
 void TutorialWindow::Open(std::string_view text, TutorialType tutorialType) {
+    ShowsTapRequest(true);
     ShowTips(text);
     for (const TutorialAvatar& avatar : _avatars) {
         avatar.Picture->SetActive(avatar.Type == tutorialType);
     }
     GetNode().SetActive(true);
+}
+
+void TutorialWindow::OpenCaption(std::string_view text, TutorialType tutorialType) {
+    Open(text, tutorialType);
+    ShowsTapRequest(false);
+}
+
+bool TutorialWindow::AsksForTap() const {
+    return _button->GetNode().IsActiveSelf();
+}
+
+void TutorialWindow::ShowsTapRequest(bool shown) {
+    _button->GetNode().SetActive(shown);
+    if (_hint) {
+        _hint->SetActive(shown);
+    }
 }
 
 void TutorialWindow::Close() {

@@ -33,6 +33,10 @@ public:
     void Init() override;
     using BaseWindow::Open;
     void Open(std::string_view text, TutorialType tutorialType);
+    /// Says what to watch while the tutorial waits for the world: no tap moves it on and the level is not dimmed.
+    void OpenCaption(std::string_view text, TutorialType tutorialType);
+    /// A tip that waits for a tap, not a caption.
+    bool AsksForTap() const;
     void Close() override;
 
     /// What stands between "%1" and "%2" takes the accent colour.
@@ -44,11 +48,15 @@ public:
 
 private:
     void PlayTipAnim();
+    /// The dimmed area that takes the tap, and the line that asks for it.
+    void ShowsTapRequest(bool shown);
 
     Inject<FrameClock> _clock;
     Link<Text> _tipText;
     std::string _color; ///< Hexadecimal digits.
     Link<BaseButton> _button;
+    /// The line that asks for a tap.
+    Link<Node> _hint;
     std::vector<TutorialAvatar> _avatars;
     Tween _textTween;
     std::int64_t _tipChangingFrame = -1;

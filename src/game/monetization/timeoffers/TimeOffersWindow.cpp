@@ -4,13 +4,16 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/flags/GameFlags.h"
 #include "game/data/Prefabs.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/PackRewardItem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/monetization/timeoffers/TimeOffersPanels.h"
+#include "game/save/GameRecords.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 
 namespace qa {
@@ -143,12 +146,21 @@ void TimeOffersWindow::Open(const Arguments& arguments) {
     _currentEntity = entity;
     Repaint();
     if (_currentView) {
+        // The first show pops up by itself, over whatever the player was doing: the arrow shows the way back.
+        const bool popsUp = entity->Data != nullptr && entity->Data->IsFirstShow;
         BaseWindow::Open(arguments);
         _factory->OnEntityShown(*entity);
+        if (popsUp && !Flags->Has(GameFlag::TutorialRunning)) {
+            Resolve<TutorialArrow>().Show(_currentView->CloseButton().GetRectTransform());
+        }
     }
 }
 
 void TimeOffersWindow::Close() {
+    if (TutorialArrow& arrow = Resolve<TutorialArrow>();
+        arrow.Pointer() != nullptr && arrow.Pointer()->IsWithin(GetNode())) {
+        arrow.Hide();
+    }
     _currentEntity = nullptr;
     BaseWindow::Close();
 }

@@ -1,7 +1,5 @@
 #include "game/ui/rooms/CemeteryWindow.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "engine/object/Numbers.h"
@@ -15,6 +13,7 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/rooms/CemeteryStaffView.h"
 #include "game/ui/rooms/CemeteryWindowItem.h"
 #include "game/world/rooms/RoomItemView.h"
@@ -92,8 +91,33 @@ void CemeteryWindow::UpdateLocalization() {
     }
 }
 
-BaseButton* CemeteryWindow::GetTutorialButton(int /*index*/) {
-    return _itemsButton;
+BaseButton* CemeteryWindow::GetTutorialButton(int index) {
+    switch (index) {
+        case PlotForSale:
+            return PlotForSaleButton();
+        case WorkersPage:
+            return ShowsPlots() ? _workersButton.Get() : nullptr;
+        case PlotsPageForSeat: {
+            const RoomItemView* plot = _rooms->GetLockedRoomItem(RoomType::Cemetery);
+            const bool bringsSeat = plot != nullptr && plot->BuildingTimer() == nullptr && plot->Config().Seats > 0;
+            return !_morticians->HasFreeSeat() && bringsSeat && !ShowsPlots() ? _itemsButton.Get() : nullptr;
+        }
+        default:
+            return _itemsButton.Get();
+    }
+}
+
+BaseButton* CemeteryWindow::PlotForSaleButton() const {
+    const RoomItemView* plot = _rooms->GetLockedRoomItem(RoomType::Cemetery);
+    if (plot == nullptr || plot->BuildingTimer() != nullptr || !ShowsPlots()) {
+        return nullptr;
+    }
+    for (CemeteryWindowItem* row : _cemeteryWindowItems) {
+        if (row->Item() == plot) {
+            return &row->BuyButton();
+        }
+    }
+    return nullptr;
 }
 
 BaseButton& CemeteryWindow::MorticianHireButton() const {
@@ -118,6 +142,8 @@ BaseButton* CemeteryWindow::ButtonFor(GameEvents task) const {
             return &_gardeners->HireButton();
         case GameEvents::TrainGardener:
             return &_gardeners->TrainButton();
+        case GameEvents::BuyGravePlaces:
+            return PlotForSaleButton();
         default:
             return nullptr;
     }

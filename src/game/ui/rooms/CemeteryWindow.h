@@ -27,7 +27,19 @@ public:
     void Open(const Arguments& arguments) override;
     void Close() override;
     void UpdateLocalization() override;
-    /// The button of the plots page.
+    /// What a tutorial may point at, by the index of its step; from 1 up the tutorial takes the hire button.
+    enum TutorialButton {
+        /// The buy button of the plot for sale, while the plots page shows it.
+        PlotForSale = -1,
+        /// The button of the plots page.
+        PlotsPage = 0,
+        /// The button of the workers page, while the plots page is shown.
+        WorkersPage = -2,
+        /// The button of the plots page, while the grave diggers have no free seat and a plot that brings one is for
+        /// sale: the way to a second grave digger.
+        PlotsPageForSeat = -3,
+    };
+    /// Null when that button has nothing to do now; an index that is not a `TutorialButton` is the plots page.
     BaseButton* GetTutorialButton(int index) override;
 
     BaseButton& MorticianHireButton() const;
@@ -43,6 +55,8 @@ private:
     Event<>& SoftChanged() const;
     /// Null for a task that no staff button serves.
     BaseButton* ButtonFor(GameEvents task) const;
+    /// The buy button of the first plot that is not bought; null while it is being built or another page is shown.
+    BaseButton* PlotForSaleButton() const;
 
     void RedrawButtons();
     void UpdateCharacterPrices();

@@ -11,6 +11,9 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/GameResources.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/meta/tasks/GameTask.h"
+#include "game/meta/tasks/TaskSystem.h"
+#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
@@ -58,6 +61,24 @@ void NewBuildingWindow::Open(const Arguments& arguments) {
     _descriptionText->SetText(PrettyPrint::ToLocalized(ToUpper(name) + "_DESC"));
     _image->SetSprite(_resources->GetRoomImagesSprite(name));
     BaseWindow::Open(arguments);
+    // The task that led here goes on to the purchase.
+    TaskSystem& tasks = Resolve<TaskSystem>();
+    const GameTask* task = tasks.FollowingTask();
+    _led = task != nullptr && task->GetRoomId() == _room->Type();
+    tasks.ClearFollowingTask();
+    PointOnWhenLed();
+}
+
+void NewBuildingWindow::PointOnWhenLed() {
+    if (!_led || !IsOpened() || IsClosing()) {
+        return;
+    }
+    TutorialArrow& arrow = Resolve<TutorialArrow>();
+    if (_button->GetNode().IsActive()) {
+        arrow.Show(_button->GetRectTransform());
+    } else if (CloseButton() != nullptr && _buildingProgress && _buildingProgress->IsActive()) {
+        arrow.Show(CloseButton()->GetRectTransform());
+    }
 }
 
 void NewBuildingWindow::Close() {
@@ -79,6 +100,7 @@ void NewBuildingWindow::Clear() {
     StopWatchingTimer();
     _room = nullptr;
     _buildingProgress = nullptr;
+    _led = false;
 }
 
 void NewBuildingWindow::StopWatchingTimer() {
@@ -185,10 +207,13 @@ void NewBuildingWindow::BuyForSoft() {
         _game->SpendCurrency(GameParamType::Soft, price, SpendCurrencyPlace::BuyRoomWindow, SpendCurrencyItem::Room);
         PlaySound(GameSoundType::Purchase);
     } else {
+        const Node* pointer = Resolve<TutorialArrow>().Pointer();
+        _led = _led || (pointer != nullptr && pointer->IsWithin(_button->GetNode()));
         if (_room->StartUpgrade()) {
             PlaySound(GameSoundType::Purchase);
         }
         RedrawRoomInfo();
+        PointOnWhenLed();
     }
 }
 
@@ -218,6 +243,7 @@ void NewBuildingWindow::OnUpdateTimer() {
 void NewBuildingWindow::OnCompleteTimer() {
     if (Flags->Has(GameFlag::TutorialFinished)) {
         RedrawRoomInfo();
+        PointOnWhenLed();
     } else {
         // During the tutorial the room applies its level by itself.
         Close();

@@ -48,6 +48,9 @@ private:
     void OnAdCompleted(bool success);
     void OnUpdateTimer();
     void OnCompleteTimer();
+    /// For a player whom a task led here: the arrow on the button while it has something to do, else, while the room
+    /// is being built, on the close button, as the building goes on without the window.
+    void PointOnWhenLed();
 
     Inject<AdSystem> _ads;
     Inject<GameParamFactory> _params;
@@ -67,6 +70,8 @@ private:
     /// Null while it is closed.
     Handle<RoomView> _room;
     Handle<GameProgress> _buildingProgress;
+    /// A task led the player here, or the arrow did.
+    bool _led = false;
 };
 
 } // namespace qa

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/core/values/GameParamFactory.h"
@@ -115,10 +116,14 @@ void RoomInfoWindow::SelectTab(WindowTabView& tab) {
     if (!IsShowingRoom() || _items.empty()) {
         return;
     }
+    const Node* pointer = _arrow->Pointer();
+    _ledToRoomUpgrade = pointer != nullptr && pointer->IsWithin(_upgradeTab->GetNode()) &&
+                        !Resolve<GameFlags>().Has(GameFlag::TutorialRunning);
     _arrow->Hide();
     BaseWindow::SelectTab(tab);
     if (&tab == _upgradeTab) {
         RedrawUpgradeTab();
+        PointOnInUpgradeTab();
     } else {
         RedrawItemsTab();
     }

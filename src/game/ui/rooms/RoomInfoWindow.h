@@ -89,6 +89,10 @@ private:
     void ScrollTo(const RoomInfoItem& row);
     void RedrawItemsTab();
     void PointAtGoal(const GameTask& task);
+    /// See `_ledToRoomUpgrade`.
+    void PointOnInUpgradeTab();
+    /// After an upgrade that the arrow led to, the arrow stays on the button while the task wants more of that item.
+    void PointOnToGoal(const RoomItemView& upgraded);
     void SetCurrentItem(RoomInfoItem& row);
     RoomItemView* SelectedItem() const;
     void RedrawRows();
@@ -178,6 +182,9 @@ private:
     Handle<RoomItemView> _item;
     Handle<CardUI> _card;
     bool _isNeedMoveCameraBack = true;
+    /// The arrow led the player to the upgrade page: it goes on to the room's button, or while the room is being built
+    /// to the close button, as the building goes on without the window.
+    bool _ledToRoomUpgrade = false;
     std::vector<Handle<RoomInfoItem>> _items;
     Handle<RoomInfoItem> _currentItem;
     /// What the selected item's next level adds, as texts.

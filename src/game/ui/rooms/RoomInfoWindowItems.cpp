@@ -7,11 +7,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/SceneData.h"
+#include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/GameResources.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/Buttons.h"
@@ -91,6 +93,7 @@ void RoomInfoWindow::Clear() {
         item->ShowsItem(false);
     }
     _currentItem = nullptr;
+    _ledToRoomUpgrade = false;
     for (RoomInfoItem* row : _items) {
         _uiFactory->RemoveItem(*row);
     }
@@ -126,8 +129,11 @@ void RoomInfoWindow::RedrawItemsTab() {
     RedrawCharInfo();
 
     const GameTask* task = _tasks->FollowingTask();
-    const bool isFollowed = task != nullptr && task->GetRoomId() == _room->Type();
-    RoomInfoItem* wanted = isFollowed && task->IsRoomItemTask() ? GetButton(task->GetItemId()) : nullptr;
+    // A task for any upgrade leads to an item of its own choosing.
+    const RoomItemView* goal = task != nullptr ? Resolve<TaskHints>().GoalItem(*task) : nullptr;
+    const bool isFollowed =
+        task != nullptr && (task->GetRoomId() == _room->Type() || (goal != nullptr && goal->Room() == _room));
+    RoomInfoItem* wanted = isFollowed && goal != nullptr ? GetButton(goal->Id()) : nullptr;
     if (!isFollowed && _item) {
         wanted = GetButton(_item->Id());
     }
@@ -140,8 +146,37 @@ void RoomInfoWindow::RedrawItemsTab() {
     _tasks->ClearFollowingTask();
 }
 
+void RoomInfoWindow::PointOnToGoal(const RoomItemView& upgraded) {
+    const GameTask* task = _tasks->GetCurrentTask();
+    const TaskHints& hints = Resolve<TaskHints>();
+    // What the upgrade set off may point anew, a tutorial say; and the player may have moved on.
+    const bool concerns =
+        task != nullptr && (task->Type() == GameEvents::UpgradeCountRoomItem || hints.GoalItem(*task) == &upgraded ||
+                            (task->Type() == GameEvents::UpgradeRoom && task->GetRoomId() == _room->Type()));
+    if (!concerns || _arrow->Pointer() != nullptr || Resolve<GameFlags>().Has(GameFlag::TutorialRunning) ||
+        SelectedItem() != &upgraded || !IsOpened() || IsClosing()) {
+        return;
+    }
+    if (!task->IsCompleted() && !task->IsFinished()) {
+        // A task asks for a level one upgrade at a time, and the next may be another item of the room.
+        if (const RoomItemView* next = hints.GoalItem(*task);
+            next != nullptr && next != &upgraded && next->Room() == _room) {
+            if (RoomInfoItem* row = GetButton(next->Id())) {
+                SetCurrentItem(*row);
+                FocusOnItem(*row);
+            }
+        }
+        PointAtGoal(*task);
+    } else if (CloseButton() != nullptr) {
+        // Done here: the reward waits on the task button, under this window.
+        _arrow->Show(CloseButton()->GetRectTransform());
+    }
+}
+
 void RoomInfoWindow::PointAtGoal(const GameTask& task) {
-    if (task.IsRoomItemTask()) {
+    // A room task whose room is not ready leads to one of its items.
+    if (task.IsRoomItemTask() || task.Type() == GameEvents::UpgradeCountRoomItem ||
+        (task.IsRoomTask() && Resolve<TaskHints>().GoalItem(task) != nullptr)) {
         _arrow->Show(_upgradeButton->GetRectTransform());
     } else if (task.IsRoomTask()) {
         _arrow->Show(_upgradeTab->GetRectTransform());

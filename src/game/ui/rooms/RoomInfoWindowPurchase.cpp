@@ -116,10 +116,15 @@ void RoomInfoWindow::OnPressedUpgrade() {
     } else if (!item->CanBuy()) {
         PromptForSoft();
     } else {
+        const Node* pointer = _arrow->Pointer();
+        const bool wasLed = pointer != nullptr && pointer->IsWithin(_upgradeButton->GetNode());
         // First, as what the purchase sets off may point anew: a tutorial it starts, say.
         _arrow->Hide();
         item->Upgrade(false, false, 1);
         BuyItemReaction();
+        if (wasLed) {
+            PointOnToGoal(*item);
+        }
     }
 }
 

@@ -114,6 +114,7 @@ void RoomInfoWindow::RedrawOnComplete() {
     // During the tutorial the room has applied its new level by now.
     RedrawRoomInfo();
     RedrawUpgradeTab();
+    PointOnInUpgradeTab();
 }
 
 void RoomInfoWindow::OnPressedUpgradeRoom() {
@@ -131,10 +132,25 @@ void RoomInfoWindow::OnPressedUpgradeRoom() {
         Close();
         FocusOnRoom(Vec3(0), Ease::InOutSine);
     } else {
+        const Node* pointer = _arrow->Pointer();
+        _ledToRoomUpgrade =
+            _ledToRoomUpgrade || (pointer != nullptr && pointer->IsWithin(_roomUpgradeButton->GetNode()));
         if (_room->StartUpgrade()) {
             PlaySound(GameSoundType::Purchase);
         }
         RedrawUpgradeTab();
+        PointOnInUpgradeTab();
+    }
+}
+
+void RoomInfoWindow::PointOnInUpgradeTab() {
+    if (!_ledToRoomUpgrade || !IsOpened() || IsClosing() || SelectedTab() != WindowTabType::RoomUpgrade) {
+        return;
+    }
+    if (_roomUpgradeButton->GetNode().IsActive() && _roomUpgradeButton->Interactable()) {
+        _arrow->Show(_roomUpgradeButton->GetRectTransform());
+    } else if (_progressReduceButton->GetNode().IsActive() && CloseButton() != nullptr) {
+        _arrow->Show(CloseButton()->GetRectTransform());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
+#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -93,6 +94,23 @@ TEST_F(DailyRewardsTest, OneGiftADayPaidAsLabelledAndAfterTheFourteenthComesTheF
     EXPECT_EQ(Value(DailyRewardCurrentDay), 1);
     EXPECT_FALSE(Window().Items().front()->GetNode().Find("Mask")->IsActiveSelf()) << "day 1 is today's";
     EXPECT_TRUE(Window().Items().back()->GetNode().Find("Mask")->IsActiveSelf());
+}
+
+TEST_F(DailyRewardsTest, TheArrowShowsTheDaysGiftUnlessItPointsElsewhereAndGoesWithIt) {
+    const auto& arrow = Resolve<TutorialArrow>();
+    NextDay(2);
+    ASSERT_TRUE(Window().IsOpened());
+    ASSERT_NE(arrow.Pointer(), nullptr);
+    EXPECT_TRUE(arrow.Pointer()->IsWithin(Window().GetTutorialButton(0)->GetNode()));
+    Receive();
+    EXPECT_EQ(arrow.Pointer(), nullptr);
+
+    Begin();
+    auto& again = Resolve<TutorialArrow>();
+    again.ShowCenterOfScreen();
+    const Node* elsewhere = again.Pointer();
+    NextDay(3);
+    EXPECT_EQ(again.Pointer(), elsewhere);
 }
 
 } // namespace

@@ -2,14 +2,18 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/data/GameResources.h"
 #include "game/meta/tasks/TaskCompletedUI.h"
+#include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/meta/tasks/TasksTest.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/save/SaveSystem.h"
+#include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/RoomInfoWindow.h"
+#include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomView.h"
 #include "playtest/OnScreen.h"
 
@@ -142,6 +146,52 @@ TEST_F(TaskSystemTest, FollowingPointsAtTheItemForTenSeconds) {
     EXPECT_LT(glm::distance(*PixelOf(Table().GetNode()), Vec2(DefaultSize) / 2.0F), 5);
     Play(1.1);
     EXPECT_EQ(arrow.Pointer(), nullptr);
+}
+
+TEST_F(TaskSystemTest, AFollowedItemTaskKeepsTheArrowOnTheUpgradeUntilTheLevelAskedThenOnTheClose) {
+    BeginWith({Row(ReachItemLevel, Embalming, 1, 3)});
+    Param(GameParamType::Soft).SetValue(100000);
+    const auto& arrow = Resolve<TutorialArrow>();
+    Tap("TaskButton");
+    Play(1.1);
+    const Vec2 table = *PixelOf(Table().GetNode());
+    RunScript(fmt::format("tap {} {}\nwait 1", table.x, table.y));
+    const auto& window = *Resolve<WindowsSystem>().GetWindow<RoomInfoWindow>();
+    ASSERT_TRUE(window.IsOpened());
+    const Node& upgrade = window.UpgradeButton().GetNode();
+    for (int level = Table().Level(); level < 3; ++level) {
+        ASSERT_NE(arrow.Pointer(), nullptr) << "at level " << level;
+        EXPECT_TRUE(arrow.Pointer()->IsWithin(upgrade)) << "at level " << level;
+        window.UpgradeButton().SimulateClick();
+        Play(0.5);
+    }
+    EXPECT_EQ(Table().Level(), 3);
+    EXPECT_TRUE(Current().IsCompleted());
+    ASSERT_NE(arrow.Pointer(), nullptr);
+    EXPECT_TRUE(arrow.Pointer()->IsWithin(window.CloseButton()->GetNode()));
+}
+
+TEST_F(TaskSystemTest, ARoomWhoseItemsAreNotRaisedLeadsToTheCheapestOfThemAndOnlyThenToItself) {
+    BeginWith({Row(UpgradeRoom, Embalming, 0, 0), Row(UpgradeCountRoomItem, 0, 0, 10)});
+    const auto& hints = Resolve<TaskHints>();
+    RoomView& room = *Table().Room();
+    ASSERT_FALSE(room.CanUpgrade());
+    const RoomItemView* first = hints.GoalItem(Current());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Room(), &room);
+    for (RoomItemView* item : Resolve<RoomsFactory>().GetRoomItems(RoomType::Embalming)) {
+        if (item != first && item->IsEnoughLevel() && !item->Config().BoughtForHard && !item->IsCapLevel()) {
+            EXPECT_LE(first->Price(), item->Price()) << item->Config().Name;
+        }
+    }
+    for (RoomItemView* item : Resolve<RoomsFactory>().GetRoomItems(RoomType::Embalming)) {
+        while (!item->IsCapLevel() && item->IsEnoughLevel()) {
+            item->Upgrade(true, false, 1);
+        }
+    }
+    ASSERT_TRUE(room.CanUpgrade());
+    EXPECT_EQ(hints.GoalItem(Current()), nullptr);
+    EXPECT_EQ(hints.GoalOf(Current(), 1).place, Resolve<MapPointsFactory>().GetFocusPoint(RoomType::Embalming));
 }
 
 TEST_F(TaskSystemTest, WhileTheFreeBoxWaitsTheBoxHintPointsAtTheCrematorium) {

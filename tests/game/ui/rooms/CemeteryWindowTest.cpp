@@ -109,6 +109,31 @@ TEST_F(CemeteryWindowTest, CarriesOnTheHintOfAFollowedTask) {
     EXPECT_EQ(Resolve<TutorialArrow>().Pointer()->Parent(), &Window().Gardeners().HireButton().GetNode());
 }
 
+TEST_F(CemeteryWindowTest, WithoutASeatTheWayToAnotherGraveDiggerGoesThroughThePlotThatBringsOne) {
+    Begin();
+    Open();
+    CemeteryWindow& window = Window();
+    while (window.Morticians().HasFreeSeat()) {
+        window.Morticians().HireButton().SimulateClick();
+    }
+    EXPECT_EQ(window.GetTutorialButton(CemeteryWindow::PlotForSale), nullptr) << "the plots are not shown";
+    EXPECT_EQ(window.GetTutorialButton(CemeteryWindow::WorkersPage), nullptr) << "the workers are shown";
+    BaseButton* plots = window.GetTutorialButton(CemeteryWindow::PlotsPageForSeat);
+    ASSERT_EQ(plots, &window.ItemsButton());
+
+    plots->SimulateClick();
+    BaseButton* buy = window.GetTutorialButton(CemeteryWindow::PlotForSale);
+    ASSERT_NE(buy, nullptr);
+    buy->SimulateClick();
+    EXPECT_EQ(window.GetTutorialButton(CemeteryWindow::PlotForSale), nullptr) << "it is being built";
+    Play(10);
+    EXPECT_TRUE(window.Morticians().HasFreeSeat());
+    ASSERT_EQ(window.GetTutorialButton(CemeteryWindow::WorkersPage), &window.WorkersButton());
+    window.WorkersButton().SimulateClick();
+    EXPECT_EQ(window.GetTutorialButton(CemeteryWindow::PlotsPageForSeat), nullptr) << "a seat is free";
+    EXPECT_TRUE(window.Morticians().HireButton().Interactable());
+}
+
 TEST_F(CemeteryWindowTest, HidesTheRowsOfPlotsThatALocationLacks) {
     Begin();
     Open({&LastPlot()});
