@@ -15,6 +15,8 @@
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/VisitorPoints.h"
+#include "game/world/rooms/RoomView.h"
+#include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 namespace {
@@ -112,12 +114,15 @@ Bounds Shown(const Node& node, const Node& frame) {
 struct Intrusion {
     float depth = 0;
     std::string who;
+    /// How often it was looked at standing still.
+    int looks = 0;
 
     void Look(const CarView& car) {
         const Bounds body = Shown(car.Body(), car.GetNode());
         if (car.IsMoving() || !car.GetNode().IsActive() || body.IsEmpty()) {
             return;
         }
+        ++looks;
         for (const CharacterView* character : Resolve<Scene>().Root().FindAllInChildren<CharacterView>()) {
             // What the walker pushes or carries may reach into an open tailgate; the walker may not.
             const Node* figure = character->GetNode().Find("Figure/Body");
@@ -136,18 +141,61 @@ struct Intrusion {
     }
 };
 
-TEST_F(VehiclesTest, TheGarageStaffStandBesideTheParkedHearseNeverInIt) {
-    Intrusion intrusion;
-    intrusion.Look(Hearse());
-    const int before = _delivered;
-    Die("Incident1");
-    PlayUntil([&] {
-        intrusion.Look(Hearse());
-        return _delivered > before;
-    });
-    Play(5);
-    intrusion.Look(Hearse());
-    EXPECT_LE(intrusion.depth, 0) << intrusion.who << " stands " << intrusion.depth << " deep in the hearse";
+// Every vehicle that stops where people walk, from the moment it stands still until it sets out again, with its body
+// still gliding back to the middle of its bay where it does.
+TEST_F(VehiclesTest, NobodyStandsInAVehicleThatStopsWherePeopleWalk) {
+    struct Stop {
+        std::string_view name;
+        std::function<void()> start;
+        std::function<std::vector<CarView*>()> cars;
+        double seconds;
+    };
+    const auto bays = [] {
+        return At("FuneralVisitorParking").FindAllInChildren<VisitorParkingPointView>(Inactive::Include);
+    };
+    const std::vector<Stop> stops{
+        {"the hearse in its garage", [&] { Die("Incident1"); }, [&] { return std::vector{&Hearse()}; }, 50},
+        {"the visitors' cars in their bays",
+         [&] {
+             // Their passengers walk to the farewell hall and back.
+             Resolve<RoomsFactory>().GetRoom(RoomType::Farewell)->Upgrade();
+             At("FuneralVisitorParking/Built").SetActive(true);
+             for (VisitorParkingPointView* bay : bays()) {
+                 bay->CallVisitorsEvent();
+             }
+         },
+         [&] {
+             std::vector<CarView*> cars;
+             for (const VisitorParkingPointView* bay : bays()) {
+                 cars.push_back(bay->GetNode().FindInChildren<CarView>(Inactive::Include));
+             }
+             return cars;
+         },
+         90},
+        {"the bus at its stop", [&] { _flags->Set(GameFlag::VisitorBusOpened); },
+         [&] { return std::vector{_vehicles->GetCar<VisitorBusBehaviour>()}; }, 90},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        stop.start();
+        const std::vector<CarView*> cars = stop.cars();
+        std::vector<Intrusion> intrusions(cars.size());
+        double seconds = 0;
+        PlayUntil(
+            [&] {
+                for (std::size_t i = 0; i < cars.size(); ++i) {
+                    intrusions[i].Look(*cars[i]);
+                }
+                seconds += 1.0 / 60;
+                return seconds > stop.seconds;
+            },
+            stop.seconds + 1);
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            EXPECT_GT(intrusions[i].looks, 0) << cars[i]->GetNode().Path() << " never stopped";
+            EXPECT_LE(intrusions[i].depth, 0)
+                << intrusions[i].who << " stands " << intrusions[i].depth << " deep in " << cars[i]->GetNode().Path();
+        }
+    }
 }
 
 TEST_F(VehiclesTest, TheDriverWaitsForAFreeGurney) {
