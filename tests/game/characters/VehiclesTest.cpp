@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
@@ -105,6 +106,10 @@ Bounds Shown(const Node& node, const Node& frame) {
     const Mat4 toFrame = glm::inverse(frame.WorldMatrix());
     Bounds bounds;
     for (const MeshRenderer* mesh : node.FindAllInChildren<MeshRenderer>()) {
+        // A body being loaded or carried is neither the vehicle nor the walker.
+        if (mesh->GetNode().FindInParents<CorpseView>() != nullptr) {
+            continue;
+        }
         bounds.Include(mesh->GetMesh().GetBounds().Transformed(toFrame * mesh->GetNode().WorldMatrix()));
     }
     return bounds;
@@ -149,12 +154,13 @@ TEST_F(VehiclesTest, NobodyStandsInAVehicleThatStopsWherePeopleWalk) {
         std::function<void()> start;
         std::function<std::vector<CarView*>()> cars;
         double seconds;
+        /// How many of them come to a stop in that time.
+        std::size_t stopping;
     };
     const auto bays = [] {
         return At("FuneralVisitorParking").FindAllInChildren<VisitorParkingPointView>(Inactive::Include);
     };
     const std::vector<Stop> stops{
-        {"the hearse in its garage", [&] { Die("Incident1"); }, [&] { return std::vector{&Hearse()}; }, 50},
         {"the visitors' cars in their bays",
          [&] {
              // Their passengers walk to the farewell hall and back.
@@ -171,30 +177,61 @@ TEST_F(VehiclesTest, NobodyStandsInAVehicleThatStopsWherePeopleWalk) {
              }
              return cars;
          },
-         90},
+         90, 4},
+        {"the hearse at every place in town, its garage, and the catafalques",
+         [&] {
+             for (MapEventPointView* point : _events->CorpsePoints()) {
+                 if (dynamic_cast<CorpsePointView*>(point) != nullptr) {
+                     Die(point->GetNode().Name());
+                 } else {
+                     // A bought place brings its collection's catafalque too.
+                     point->Buy();
+                 }
+             }
+         },
+         [&] {
+             auto cars = Resolve<Scene>().Root().FindAllInChildren<CarView>();
+             std::erase_if(cars, [&](const CarView* car) {
+                 return dynamic_cast<BackgroundCarBehaviour*>(car->CurrentBehaviour()) != nullptr ||
+                        car == _vehicles->GetCar<VisitorBusBehaviour>();
+             });
+             return cars;
+         },
+         300, 6},
         {"the bus at its stop", [&] { _flags->Set(GameFlag::VisitorBusOpened); },
-         [&] { return std::vector{_vehicles->GetCar<VisitorBusBehaviour>()}; }, 90},
+         [&] { return std::vector{_vehicles->GetCar<VisitorBusBehaviour>()}; }, 90, 1},
+    };
+    // The embalmers take every body from the garage at once, so that the hearse never waits for a free gurney.
+    const auto emptyTheGarage = [this] {
+        for (PointView* place :
+             Resolve<MapPointsFactory>().GetAllPoints(MapPoints::Type::CorpsePlace, RoomType::Garage, false)) {
+            place->SetAvailable(true);
+        }
+        while (_corpses->GetCorpseFromDelivered() != nullptr) {
+        }
     };
     for (const Stop& stop : stops) {
         SCOPED_TRACE(stop.name);
         stop.start();
-        const std::vector<CarView*> cars = stop.cars();
-        std::vector<Intrusion> intrusions(cars.size());
+        std::map<const CarView*, Intrusion> intrusions;
         double seconds = 0;
         PlayUntil(
             [&] {
-                for (std::size_t i = 0; i < cars.size(); ++i) {
-                    intrusions[i].Look(*cars[i]);
+                for (const CarView* car : stop.cars()) {
+                    intrusions[car].Look(*car);
                 }
+                emptyTheGarage();
                 seconds += 1.0 / 60;
                 return seconds > stop.seconds;
             },
             stop.seconds + 1);
-        for (std::size_t i = 0; i < cars.size(); ++i) {
-            EXPECT_GT(intrusions[i].looks, 0) << cars[i]->GetNode().Path() << " never stopped";
-            EXPECT_LE(intrusions[i].depth, 0)
-                << intrusions[i].who << " stands " << intrusions[i].depth << " deep in " << cars[i]->GetNode().Path();
+        std::size_t stopped = 0;
+        for (const auto& [car, intrusion] : intrusions) {
+            stopped += intrusion.looks > 0;
+            EXPECT_LE(intrusion.depth, 0)
+                << intrusion.who << " stands " << intrusion.depth << " deep in " << car->GetNode().Path();
         }
+        EXPECT_EQ(stopped, stop.stopping);
     }
 }
 
