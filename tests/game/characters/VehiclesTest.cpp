@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +16,8 @@
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/VisitorPoints.h"
+#include "game/world/rooms/RoomView.h"
+#include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 namespace {
@@ -103,6 +106,10 @@ Bounds Shown(const Node& node, const Node& frame) {
     const Mat4 toFrame = glm::inverse(frame.WorldMatrix());
     Bounds bounds;
     for (const MeshRenderer* mesh : node.FindAllInChildren<MeshRenderer>()) {
+        // A body being loaded or carried is neither the vehicle nor the walker.
+        if (mesh->GetNode().FindInParents<CorpseView>() != nullptr) {
+            continue;
+        }
         bounds.Include(mesh->GetMesh().GetBounds().Transformed(toFrame * mesh->GetNode().WorldMatrix()));
     }
     return bounds;
@@ -112,12 +119,15 @@ Bounds Shown(const Node& node, const Node& frame) {
 struct Intrusion {
     float depth = 0;
     std::string who;
+    /// How often it was looked at standing still.
+    int looks = 0;
 
     void Look(const CarView& car) {
         const Bounds body = Shown(car.Body(), car.GetNode());
         if (car.IsMoving() || !car.GetNode().IsActive() || body.IsEmpty()) {
             return;
         }
+        ++looks;
         for (const CharacterView* character : Resolve<Scene>().Root().FindAllInChildren<CharacterView>()) {
             // What the walker pushes or carries may reach into an open tailgate; the walker may not.
             const Node* figure = character->GetNode().Find("Figure/Body");
@@ -136,18 +146,93 @@ struct Intrusion {
     }
 };
 
-TEST_F(VehiclesTest, TheGarageStaffStandBesideTheParkedHearseNeverInIt) {
-    Intrusion intrusion;
-    intrusion.Look(Hearse());
-    const int before = _delivered;
-    Die("Incident1");
-    PlayUntil([&] {
-        intrusion.Look(Hearse());
-        return _delivered > before;
-    });
-    Play(5);
-    intrusion.Look(Hearse());
-    EXPECT_LE(intrusion.depth, 0) << intrusion.who << " stands " << intrusion.depth << " deep in the hearse";
+// Every vehicle that stops where people walk, from the moment it stands still until it sets out again, with its body
+// still gliding back to the middle of its bay where it does.
+TEST_F(VehiclesTest, NobodyStandsInAVehicleThatStopsWherePeopleWalk) {
+    struct Stop {
+        std::string_view name;
+        std::function<void()> start;
+        std::function<std::vector<CarView*>()> cars;
+        double seconds;
+        /// How many of them come to a stop in that time.
+        std::size_t stopping;
+    };
+    const auto bays = [] {
+        return At("FuneralVisitorParking").FindAllInChildren<VisitorParkingPointView>(Inactive::Include);
+    };
+    const std::vector<Stop> stops{
+        {"the visitors' cars in their bays",
+         [&] {
+             // Their passengers walk to the farewell hall and back.
+             Resolve<RoomsFactory>().GetRoom(RoomType::Farewell)->Upgrade();
+             At("FuneralVisitorParking/Built").SetActive(true);
+             for (VisitorParkingPointView* bay : bays()) {
+                 bay->CallVisitorsEvent();
+             }
+         },
+         [&] {
+             std::vector<CarView*> cars;
+             for (const VisitorParkingPointView* bay : bays()) {
+                 cars.push_back(bay->GetNode().FindInChildren<CarView>(Inactive::Include));
+             }
+             return cars;
+         },
+         90, 4},
+        {"the hearse at every place in town, its garage, and the catafalques",
+         [&] {
+             for (MapEventPointView* point : _events->CorpsePoints()) {
+                 if (dynamic_cast<CorpsePointView*>(point) != nullptr) {
+                     Die(point->GetNode().Name());
+                 } else {
+                     // A bought place brings its collection's catafalque too.
+                     point->Buy();
+                 }
+             }
+         },
+         [&] {
+             auto cars = Resolve<Scene>().Root().FindAllInChildren<CarView>();
+             std::erase_if(cars, [&](const CarView* car) {
+                 return dynamic_cast<BackgroundCarBehaviour*>(car->CurrentBehaviour()) != nullptr ||
+                        car == _vehicles->GetCar<VisitorBusBehaviour>();
+             });
+             return cars;
+         },
+         300, 6},
+        {"the bus at its stop", [&] { _flags->Set(GameFlag::VisitorBusOpened); },
+         [&] { return std::vector{_vehicles->GetCar<VisitorBusBehaviour>()}; }, 90, 1},
+    };
+    // The embalmers take every body from the garage at once, so that the hearse never waits for a free gurney.
+    const auto emptyTheGarage = [this] {
+        for (PointView* place :
+             Resolve<MapPointsFactory>().GetAllPoints(MapPoints::Type::CorpsePlace, RoomType::Garage, false)) {
+            place->SetAvailable(true);
+        }
+        while (_corpses->GetCorpseFromDelivered() != nullptr) {
+        }
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        stop.start();
+        std::map<const CarView*, Intrusion> intrusions;
+        double seconds = 0;
+        PlayUntil(
+            [&] {
+                for (const CarView* car : stop.cars()) {
+                    intrusions[car].Look(*car);
+                }
+                emptyTheGarage();
+                seconds += 1.0 / 60;
+                return seconds > stop.seconds;
+            },
+            stop.seconds + 1);
+        std::size_t stopped = 0;
+        for (const auto& [car, intrusion] : intrusions) {
+            stopped += intrusion.looks > 0;
+            EXPECT_LE(intrusion.depth, 0)
+                << intrusion.who << " stands " << intrusion.depth << " deep in " << car->GetNode().Path();
+        }
+        EXPECT_EQ(stopped, stop.stopping);
+    }
 }
 
 TEST_F(VehiclesTest, TheDriverWaitsForAFreeGurney) {

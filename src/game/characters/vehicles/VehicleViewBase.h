@@ -55,6 +55,8 @@ public:
     /// These shift the body into the right-hand lane, and back onto the path; at once for a speed of 0.
     virtual void MoveToRoadLine(float speed);
     virtual void MoveToCenter(float speed);
+    /// Its body is still gliding into the lane or back onto the path.
+    bool IsShiftingLane() const { return _laneShift.IsRunning(); }
     Node& Body() const;
 
     CarState State = CarState::Wait;

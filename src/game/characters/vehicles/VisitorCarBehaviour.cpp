@@ -33,6 +33,10 @@ void VisitorCarBehaviour::Init() {
     }
 }
 
+void VisitorCarBehaviour::Tick(float /*deltaTime*/) {
+    LetPassengersOut();
+}
+
 void VisitorCarBehaviour::OnVisitorsCalled() {
     if (_state != State::Wait) {
         return;
@@ -70,8 +74,18 @@ void VisitorCarBehaviour::OnEnterParking() {
 void VisitorCarBehaviour::OnArrivedToParking() {
     Car->StopEngine();
     Car->ResetPosition();
-    _parkingPointView->CarArrivedEvent();
+    _passengersInside = true;
+    LetPassengersOut();
     InvokeSystem::StartInvoke({this, &VisitorCarBehaviour::AnnounceArrival}, AnnouncementDelay);
+}
+
+void VisitorCarBehaviour::LetPassengersOut() {
+    // The body may still be gliding back from the lane to the middle of the bay, over where a passenger gets out.
+    if (!_passengersInside || Car->IsShiftingLane()) {
+        return;
+    }
+    _passengersInside = false;
+    _parkingPointView->CarArrivedEvent();
 }
 
 void VisitorCarBehaviour::AnnounceArrival() {

@@ -16,6 +16,7 @@ public:
     explicit VisitorCarBehaviour(int id);
 
     void Init() override;
+    void Tick(float deltaTime) override;
 
 private:
     enum class State { Wait, OnParking };
@@ -24,6 +25,7 @@ private:
     void Spawn();
     void OnEnterParking();
     void OnArrivedToParking();
+    void LetPassengersOut();
     void AnnounceArrival();
     void MoveToExit();
     void Hide();
@@ -35,6 +37,8 @@ private:
     State _state = State::Wait;
     Handle<VisitorParkingPointView> _parkingPointView;
     float _spawnOffset;
+    /// It has parked, and its passengers wait for its body to come to rest before they open their doors.
+    bool _passengersInside = false;
 };
 
 } // namespace qa
