@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+#include <span>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -79,29 +82,41 @@ class LongPlayTest : public GameTest {};
 
 TEST_F(LongPlayTest, AnHourOfPlayLosesNoCorpseStrandsNobodyAndPilesNothingUp) {
     Start();
-    std::istringstream printed(RunScript("autoplay 3600\nwait 300\nstats\nwait 1800\nstats"));
+    // Three looks at the start of half an hour in which nobody plays and three at its end.
+    std::istringstream printed(
+        RunScript("autoplay 3600\nwait 300\nstats\nwait 100\nstats\nwait 100\nstats\n"
+                  "wait 1600\nstats\nwait 100\nstats\nwait 100\nstats"));
     std::vector<nlohmann::json> stats;
     for (std::string line; std::getline(printed, line);) {
         if (line.starts_with(R"({"step_us")")) {
             stats.push_back(nlohmann::json::parse(line));
         }
     }
-    ASSERT_EQ(stats.size(), 2U);
-    const nlohmann::json& early = stats[0];
-    const nlohmann::json& late = stats[1];
-    EXPECT_GT(late.at("buried"), early.at("buried").get<int>() + 10) << "burials go on while nobody plays";
-    EXPECT_GT(late.at("served"), 0) << "an order room is built within the hour";
+    ASSERT_EQ(stats.size(), 6U);
+    const std::span<const nlohmann::json> early(stats.begin(), 3);
+    const std::span<const nlohmann::json> late(stats.begin() + 3, 3);
+    EXPECT_GT(late.back().at("buried"), early.front().at("buried").get<int>() + 10)
+        << "burials go on while nobody plays";
+    EXPECT_GT(late.back().at("served"), 0) << "an order room is built within the hour";
     for (const nlohmann::json& line : stats) {
         EXPECT_EQ(line.at("lost"), 0);
         EXPECT_EQ(line.at("delivered"),
                   line.at("buried").get<int>() + line.at("served").get<int>() + line.at("in_home").get<int>());
         EXPECT_EQ(line.at("stuck"), 0);
     }
-    // Half an hour in which nothing is built adds nothing that stays.
-    EXPECT_LE(late.at("nodes"), early.at("nodes").get<int>() * 101 / 100);
-    EXPECT_LE(late.at("handlers"), early.at("handlers").get<int>() * 105 / 100);
-    EXPECT_LE(late.at("timers"), early.at("timers").get<int>() + 10);
-    EXPECT_LE(late.at("delayed_calls"), early.at("delayed_calls").get<int>() + 10);
+    // Half an hour in which nothing is built adds nothing that stays. What comes and goes (a card that pops in, a
+    // call that waits for it) is not counted: what stays raises the least of the counts.
+    const auto least = [](std::span<const nlohmann::json> lines, const char* name) {
+        std::int64_t value = lines.front().at(name).get<std::int64_t>();
+        for (const nlohmann::json& line : lines) {
+            value = std::min(value, line.at(name).get<std::int64_t>());
+        }
+        return value;
+    };
+    EXPECT_LE(least(late, "nodes"), least(early, "nodes") * 101 / 100);
+    EXPECT_LE(least(late, "handlers"), least(early, "handlers") * 105 / 100);
+    EXPECT_LE(least(late, "timers"), least(early, "timers") + 10);
+    EXPECT_LE(least(late, "delayed_calls"), least(early, "delayed_calls") + 10);
 }
 
 } // namespace

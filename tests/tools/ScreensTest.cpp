@@ -85,24 +85,7 @@ struct Known {
 };
 
 const std::vector<Known>& KnownFlaws() {
-    static const std::vector<Known> known = {
-        {std::regex(R"(^main: .*Main/Window/.* is [0-9.]+ px high)"),
-         "the HUD's side and bottom labels are being laid out anew together with the HUD"},
-        {std::regex(R"(^main: .*Panel/Currencies/.* is [0-9.]+ px high)"), "the money pill's income, with the HUD"},
-        {std::regex(R"(^main: .*Windows/TaskHud/.* is [0-9.]+ px high)"), "the task button's progress, with the HUD"},
-        {std::regex(R"(^WheelOfFortuneWindow: .*Wheel/Items/Sector/Prize/Value .* px high)"),
-         "the wheel's prize labels are being made upright and larger"},
-        {std::regex(R"(^StoreWindow: .*Store/Window/Content/.* px high)"),
-         "the store's cards and tabs are being reworked"},
-        {std::regex(R"(^StarterPackWindow: .*Rewards/R[0-9]+/Value .* px high)"),
-         "the starter pack shows its rewards with the store's reward tile, reworked with the store's cards"},
-        {std::regex(R"(^CardsWindow: .*/Face/Name/Label .* px high)"),
-         "a manager's name longer than a dozen letters shrinks to fit a card four to a row"},
-        {std::regex(R"(^RoomInfoWindow.*: .*Header/RoomLevel/Caption .* px high)"),
-         "the level badge's caption shares its disc with the number, and comes to 9 px on the smallest screen"},
-        {std::regex(R"(^RoomInfoWindow.*: .*Totals/[A-Za-z]+/Caption .* overlaps .*/FloatingText/)"),
-         "a reward floater rises over the totals; the floaters are being moved clear of the labels"},
-    };
+    static const std::vector<Known> known = {};
     return known;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/SceneData.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
@@ -20,6 +21,8 @@
 #include "game/ui/rooms/RoomInfoItem.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/world/WorldTest.h"
+#include "platform/DateTime.h"
+#include "support/GameTest.h"
 
 namespace qa {
 namespace {
@@ -321,6 +324,25 @@ TEST_F(RoomWindowsTest, SkippedTimeCostsWholeMinutesButNeverNothing) {
     for (const auto& [seconds, price] : {std::pair(-5.0F, 1), {0, 1}, {59, 1}, {60, 1}, {119, 1}, {120, 2}}) {
         EXPECT_EQ(Resolve<HardSystem>().GetPriceForTime(seconds), price) << seconds;
     }
+}
+
+// The event's town pays in its own cash, and the room window's income says so, as the counters do.
+class TownRoomWindowTest : public GameTest {};
+
+TEST_F(TownRoomWindowTest, TheIncomeShowsTheTownsCash) {
+    DateTime now;
+    ParseText("2026-12-29 12:00:00", now); // a day on which the town is open
+    GetClock().Set(now);
+    Start();
+    RunScript(
+        "wait 5\nclose\ntap EventButton/Event/Button\nwait-for Event/Relocate 3\nwait 1\ntap Event/Relocate\n"
+        "wait 15\nexpect location == 100\nclose\nopen RoomInfoWindow\nwait 1");
+    const Node* icon = Resolve<SceneData>().UI().Find("Room/Window/Content/Totals/Income/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Get<Image>()->GetSprite().Name(), "Soft_Event_100");
+    const Node* counter = Resolve<SceneData>().UI().Find("Currencies/Riches/Soft/Icon");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->Get<Image>()->GetSprite().Name(), "Soft_Event_100");
 }
 
 } // namespace
