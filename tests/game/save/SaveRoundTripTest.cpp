@@ -87,6 +87,7 @@ class SaveRoundTripTest : public GameTest {};
 TEST_F(SaveRoundTripTest, AGameSavedAtAnyMomentComesBackWhole) {
     Set("SkipTutorial", "false");
     Start();
+    int compared = 0;
     for (int moment = 0; moment < 6; ++moment) {
         SCOPED_TRACE(moment);
         RunScript("autoplay 240");
@@ -96,6 +97,7 @@ TEST_F(SaveRoundTripTest, AGameSavedAtAnyMomentComesBackWhole) {
             Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent) {
             continue;
         }
+        ++compared;
         Resolve<SaveSystem>().SaveAll();
         const auto before = SavedState(GetFiles());
         KillAndRestart();
@@ -113,6 +115,7 @@ TEST_F(SaveRoundTripTest, AGameSavedAtAnyMomentComesBackWhole) {
         }
         EXPECT_THAT(found, IsEmpty());
     }
+    EXPECT_GE(compared, 3) << "moments left out leave too little compared";
 }
 
 } // namespace

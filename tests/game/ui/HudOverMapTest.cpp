@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -135,32 +138,60 @@ TEST_F(HudOverMapTest, WorldSignsStayTheirSizeAndOutOfTheHud) {
         }
     }
     const Rect screen{{0, 0}, {1240, CanvasHeight}};
-    int onScreen = 0;
-    for (const Node* sign : signs) {
-        if (!sign->IsActive()) {
-            continue;
-        }
-        // As close as the camera comes, where a sign is drawn the largest.
-        auto& camera = Resolve<GameCamera>();
-        camera.SetMinScale();
-        camera.Focus(sign->Position(), 0.5F, Ease::InOutSine, false, false);
-        RunScript("wait 1");
+    std::set<const Node*> measured;
+    int views = 0;
+    // Every sign that the view shows, where the screen shows it.
+    const auto measure = [&](const std::string& view) {
         Resolve<Scene>().PrepareToDraw();
-        const std::vector<Rect> drawn = DrawnRects(*sign, Camera::Main());
-        if (drawn.empty()) {
-            continue;
+        ++views;
+        for (const Node* sign : signs) {
+            if (!sign->IsActive()) {
+                continue;
+            }
+            const std::vector<Rect> drawn = DrawnRects(*sign, Camera::Main());
+            if (drawn.empty()) {
+                continue;
+            }
+            const Rect rect = Bounds(drawn);
+            if (rect.Size().y <= 0 || !Overlap(rect, screen)) {
+                continue;
+            }
+            measured.insert(sign);
+            EXPECT_LE(rect.Size().y * PixelsPerUnit, 40) << sign->Path() << " in " << view;
+            for (const Rect& element : hud) {
+                EXPECT_FALSE(Overlap(rect, element)) << sign->Path() << " reaches the HUD in " << view;
+            }
         }
-        const Rect rect = Bounds(drawn);
-        if (rect.Size().y <= 0 || !Overlap(rect, screen)) {
-            continue;
-        }
-        ++onScreen;
-        EXPECT_LE(rect.Size().y * PixelsPerUnit, 40) << sign->Path();
-        for (const Rect& element : hud) {
-            EXPECT_FALSE(Overlap(rect, element)) << sign->Path() << " reaches the HUD";
+    };
+    // The view that the hour of play left, as the player finds it.
+    measure("the view after an hour");
+    // As close as the camera comes, where a sign is drawn the largest: on each sign in turn, and over a grid of the
+    // ground they stand on, which brings signs to the edges and corners of the screen, under the HUD.
+    auto& camera = Resolve<GameCamera>();
+    camera.SetMinScale();
+    std::vector<Vec3> focuses;
+    Vec3 low(1e9F);
+    Vec3 high(-1e9F);
+    for (const Node* sign : signs) {
+        focuses.push_back(sign->Position());
+        low = glm::min(low, sign->Position());
+        high = glm::max(high, sign->Position());
+    }
+    constexpr int Grid = 5;
+    for (int i = 0; i < Grid; ++i) {
+        for (int j = 0; j < Grid; ++j) {
+            const Vec3 share(static_cast<float>(i) / (Grid - 1), 0, static_cast<float>(j) / (Grid - 1));
+            focuses.push_back(glm::mix(low, high, share));
         }
     }
-    RecordProperty("signs_measured", std::to_string(onScreen) + " of " + std::to_string(signs.size()));
+    for (const Vec3 focus : focuses) {
+        camera.Focus(focus, 0.5F, Ease::InOutSine, false, false);
+        RunScript("wait 1");
+        measure(fmt::format("a close view on ({:.1f}, {:.1f})", focus.x, focus.z));
+    }
+    const int onScreen = static_cast<int>(measured.size());
+    RecordProperty("signs_measured", std::to_string(onScreen) + " of " + std::to_string(signs.size()) + " in " +
+                                         std::to_string(views) + " views");
     EXPECT_GT(onScreen, 0) << "some sign is in view";
 }
 
