@@ -110,9 +110,16 @@ protected:
                 RunScript("wait 5\nautoplay 3600\nexpect location == 1");
                 break;
             case Moment::EventTown:
-                RunScript(
-                    "wait 5\nclose\ntap EventButton/Event/Button\nwait-for Event/Relocate 3\nwait 1\n"
-                    "tap Event/Relocate\nwait 15\nexpect location == 100\nautoplay 600\nexpect location == 100");
+                // A second visit, so that the town has its own file and a time away there is welcomed back.
+                for (int visit = 0; visit < 2; ++visit) {
+                    RunScript(
+                        "wait 5\nclose\ntap EventButton/Event/Button\nwait-for Event/Relocate 3\nwait 1\n"
+                        "tap Event/Relocate\nwait 15\nexpect location == 100");
+                    if (visit == 0) {
+                        RunScript("close\ntap EventHome\nwait 15\nexpect location == 1");
+                    }
+                }
+                RunScript("autoplay 600\nexpect location == 100");
                 break;
         }
         RunScript("close\nwait 1");
@@ -127,6 +134,9 @@ TEST_P(ScreensTest, EveryWindowOpensAndShowsNoUnknownFault) {
     const Sheet sheet = TakeSheet(*this, nullptr);
     EXPECT_THAT(sheet.unopened, ::testing::IsEmpty());
     EXPECT_GE(sheet.pictures.size(), 40U);
+    if (std::get<1>(GetParam()) != Moment::NewGame) {
+        EXPECT_THAT(sheet.pictures, ::testing::Contains("ReturnToGameWindow")) << "the welcome back, in its currency";
+    }
     for (const auto& [picture, list] : sheet.flaws) {
         for (const std::string& flaw : list) {
             flaws.push_back(picture + ": " + flaw);
