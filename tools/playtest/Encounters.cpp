@@ -1,12 +1,11 @@
 #include "playtest/Encounters.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/object/Strings.h"
 #include "engine/scene/FrameClock.h"
@@ -21,11 +20,11 @@
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/monetization/timeoffers/TimeOffersWindow.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
-#include "game/save/SaveSystem.h"
 #include "playtest/SimulatedApp.h"
 
 namespace qa {
@@ -177,8 +176,7 @@ void Encounters::LookAtRooms() {
     if (here.Id > _lastMain && _lastMain != 0) {
         Leave(_lastMain);
         _arrivals.push_back({fmt::format("Main {}", here.Id),
-                             static_cast<double>(_steps) / FrameClock::StepsPerSecond / 60,
-                             _stays[_lastMain].task});
+                             static_cast<double>(_steps) / FrameClock::StepsPerSecond / 60, _stays[_lastMain].task});
     }
     _lastMain = std::max(_lastMain, here.Id);
     if (here.Id != _lastMain) {

@@ -222,10 +222,10 @@ void ScriptRunner::RunSessions(const Words& words) {
 }
 
 void ScriptRunner::PrintMet(const Words& /*words*/) {
-    _lastReport = nlohmann::ordered_json{{"met", _met.ToJson()},
-                                         {"left_behind", _met.LeftBehind()},
-                                         {"arrivals", _met.Arrivals()}}
-                      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    _lastReport =
+        nlohmann::ordered_json{
+            {"met", _met.ToJson()}, {"left_behind", _met.LeftBehind()}, {"arrivals", _met.Arrivals()}}
+            .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     *_output << _lastReport << std::endl;
 }
 
