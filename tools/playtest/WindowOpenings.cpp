@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/object/Strings.h"
 #include "engine/scene/Node.h"
@@ -67,9 +70,11 @@ Opening With(Arguments arguments) {
     };
 }
 
-/// How to show the windows that need more than an opening without arguments, by class name.
-const std::map<std::string, Opening, std::less<>>& Openings() {
-    static const std::map<std::string, Opening, std::less<>> openings = {
+using OpeningList = std::vector<std::pair<std::string_view, Opening>>;
+
+/// Windows that wait for the world: a shortage, an absence, an offer.
+OpeningList WorldOpenings() {
+    return {
         {"AdPlacementWindow", With({AdPlacement::FastCash})},
         {"NotEnoughImprovementWindows",
          [](SimulatedApp&, BaseWindow& window) {
@@ -119,6 +124,12 @@ const std::map<std::string, Opening, std::less<>>& Openings() {
              }
              return false;
          }},
+    };
+}
+
+/// Windows that show a record of the game: a card, a box, a collection, a building.
+OpeningList RecordOpenings() {
+    return {
         {"BuyImprovementWindow",
          [](SimulatedApp&, BaseWindow& window) {
              Through(window, {Resolve<ImprovementsSystem>().Items().back()});
@@ -193,6 +204,19 @@ const std::map<std::string, Opening, std::less<>>& Openings() {
              return true;
          }},
     };
+}
+
+/// How to show the windows that need more than an opening without arguments, by class name.
+const std::map<std::string, Opening, std::less<>>& Openings() {
+    static const std::map<std::string, Opening, std::less<>> openings = [] {
+        std::map<std::string, Opening, std::less<>> all;
+        for (const OpeningList& part : {WorldOpenings(), RecordOpenings()}) {
+            for (const auto& [name, opening] : part) {
+                all.emplace(name, opening);
+            }
+        }
+        return all;
+    }();
     return openings;
 }
 

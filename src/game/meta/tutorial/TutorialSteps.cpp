@@ -221,7 +221,7 @@ void TutorialSystem::SetTutorialAction(const TutorialConfig& row) {
     // which no such step reads as a number.
     if (!row.StepActionParam2.empty() && !ParseInt(row.StepActionParam2)) {
         step = [this, inner = std::move(step), caption = row.StepActionParam2, type = row.TutorialType] {
-            const TutorialAwait awaited = inner();
+            TutorialAwait awaited = inner();
             if (awaited.Condition == TutorialNextStepCondition::Action) {
                 ShowCaption(caption, type);
             }
