@@ -1,8 +1,10 @@
 #include "playtest/Layout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
-#include <regex>
+#include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -54,10 +56,24 @@ bool IsAllowedOver(const Node& node, const Node& root) {
 
 /// A word with an underscore, a token whose text reads otherwise, or a slot or a tag left as it was typed. A label
 /// that is localized as it loads is only checked for leftovers: its text may well read like some other token.
+bool HasLeftover(std::string_view plain) {
+    const auto capital = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i + 1 < plain.size(); ++i) {
+        const std::string_view rest = plain.substr(i);
+        if ((i > 0 && plain[i] == '_' && capital(plain[i - 1]) && capital(plain[i + 1])) ||
+            (plain[i] == '%' && digit(plain[i + 1])) ||
+            (rest.size() >= 3 && plain[i] == '{' && digit(plain[i + 1]) && plain[i + 2] == '}') ||
+            rest.starts_with("<sprite") || rest.starts_with("<color") || rest.starts_with("</color")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsRaw(const Text& text) {
-    static const std::regex leftover(R"([A-Z0-9]_[A-Z0-9]|\{\d\}|%\d|<(sprite|color|/color))");
     const std::string plain = text.PlainText();
-    if (std::regex_search(plain, leftover)) {
+    if (HasLeftover(plain)) {
         return true;
     }
     const Localization& texts = Resolve<Localization>();
