@@ -99,7 +99,7 @@ void GatherTasks(std::map<std::string, double>& here) {
     const auto& tasks = Resolve<TaskSystem>();
     done = tasks.LastTaskId();
     for (const auto& task : tasks.Tasks()) {
-        add(task->ID(), task->CurrentCount(), false);
+        add(task->ID(), task->CurrentCount(), task->IsFinished());
     }
 }
 
@@ -362,7 +362,8 @@ void Ledger::CompareHoldings(const std::map<std::string, double>& before, const 
     const bool moreDone = count(after, "tasks done") > count(before, "tasks done");
     for (const auto& [name, was] : before) {
         const auto found = after.find(name);
-        if (found == after.end() && moreDone && name.starts_with("task ")) {
+        // A task finished and claimed gives way to the next, which may be the same last task of the chain again.
+        if ((found == after.end() || was == Holdings::FinishedTask) && moreDone && name.starts_with("task ")) {
             continue;
         }
         const double is = found != after.end() ? found->second : 0;
