@@ -9,6 +9,7 @@
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/location/EventLocationSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
@@ -285,7 +286,7 @@ void EventLocationTaskSystem::RunTaskAction(TaskAction action) {
             _flags->Set(GameFlag::IsInterstitialActive);
             break;
         case TaskAction::StartTutorialSkill:
-            _tutorial->StartTutorial(SkillTutorialId, 1, false);
+            _tutorial->StartTutorial(TutorialIds::Skill, 1, false);
             break;
         default:
             break;

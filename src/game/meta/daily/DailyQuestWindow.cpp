@@ -19,6 +19,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/CollectionExtensions.h"
+#include "game/data/ContentIds.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
@@ -53,8 +54,6 @@ constexpr float SoftWithoutIncome = 100;
 constexpr float FocusSeconds = 1;
 constexpr float ProgressTextSize = 1.3F;
 constexpr std::string_view Mark = "<sprite name=Mark>";
-/// The offer whose numbers roll the box.
-constexpr int BoxOfferId = 1;
 constexpr int ShownTimeUnits = 3;
 
 GameParam& Value(GameParamType type) {
@@ -469,9 +468,9 @@ void DailyQuestWindow::OnPressedGet() {
     if (received.Value() >= 1 || PointsShare() < 1) {
         return;
     }
-    const OfferConfig* offer = FindBy(Balance().Offers, &OfferConfig::Id, BoxOfferId);
+    const OfferConfig* offer = FindBy(Balance().Offers, &OfferConfig::Id, OfferIds::DailyQuestsBox);
     if (offer == nullptr) {
-        Log::Warning("The daily box has no offer {} to roll it", BoxOfferId);
+        Log::Warning("The daily box has no offer {} to roll it", OfferIds::DailyQuestsBox);
         return;
     }
     // The mark and every card of the box reach the files together.
