@@ -1,6 +1,7 @@
 #include "check-content/IdChecks.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -39,6 +40,26 @@ void CheckHintedTasks(const BalanceConfig& balance, Mistakes& mistakes) {
     }
 }
 
+/// In every location that has the room.
+void CheckItems(const BalanceConfig& balance, Mistakes& mistakes) {
+    struct Known {
+        RoomType Room;
+        int Id;
+    };
+    constexpr std::array Items{
+        Known{RoomType::Cemetery, CemeteryItems::Diggers}, Known{RoomType::Cemetery, CemeteryItems::Gardeners},
+        Known{RoomType::Cemetery, CemeteryItems::FirstGravePlot}, Known{RoomType::Garage, GarageItems::Car},
+        Known{RoomType::FuneralVisitorParking, ParkingItems::Bay}};
+    for (const RoomConfig& room : balance.Rooms) {
+        for (const Known& item : Items) {
+            if (item.Room == room.RoomType && balance.FindItem(item.Room, item.Id, room.Region) == nullptr) {
+                mistakes.Add(room.Source, fmt::format("{} needs its item {}, which the game knows by that ItemId",
+                                                      EnumName(item.Room), item.Id));
+            }
+        }
+    }
+}
+
 void CheckIdleCondition(const BalanceConfig& balance, Mistakes& mistakes) {
     const auto row = std::ranges::find(balance.TutorialConditions, TutorialIds::Idle, &TaskConfig::ID);
     if (row == balance.TutorialConditions.end() || row->Class != TaskClass::TutorialLaunch) {
@@ -54,6 +75,7 @@ void CheckContentIds(Mistakes& mistakes) {
     const BalanceConfig& balance = Resolve<GameBalanceConfigs>().DefaultBalance();
     CheckOffers(balance, mistakes);
     CheckHintedTasks(balance, mistakes);
+    CheckItems(balance, mistakes);
     CheckIdleCondition(balance, mistakes);
 }
 

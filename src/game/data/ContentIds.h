@@ -95,9 +95,6 @@ inline constexpr int CardUpgrade = 116;
 /// few seconds.
 inline constexpr int Skill = 1002;
 
-/// Ids below it are the main tutorials: they go first, and the next starts at once.
-inline constexpr int MainEnd = 100;
-
 /// Each needs its steps in Tutorial.csv.
 inline constexpr std::array Started{First,     Burial,      Finish,    Cards, Gardener, Cremation,
                                     Cryogenic, CardUpgrade, FirstHard, Idle,  Skill};
@@ -140,6 +137,27 @@ inline constexpr std::array HintedTasks{Hinted{OpenBox, GameEvents::BoxOpened},
                                         Hinted{UpgradeCard, GameEvents::UpgradeCard}};
 
 } // namespace TaskIds
+
+/// Items.csv, by `ItemId` within the cemetery.
+namespace CemeteryItems {
+
+/// The training of the grave diggers and of the gardeners: they stand for the cemetery's staff in tasks, in the
+/// statistics and in the hints of the event town, and a location reached later starts with a digger.
+inline constexpr int Diggers = 1;
+inline constexpr int Gardeners = 2;
+/// The first grave plot: this and every later item of the cemetery is a plot, numbered from here.
+inline constexpr int FirstGravePlot = 3;
+
+} // namespace CemeteryItems
+
+/// Items.csv, by `ItemId` within the garage and within the visitors' parking: the places whose cars the tutorial
+/// follows.
+namespace GarageItems {
+inline constexpr int Car = 1;
+} // namespace GarageItems
+namespace ParkingItems {
+inline constexpr int Bay = 1;
+} // namespace ParkingItems
 
 /// Boosts.csv, by `Id`.
 namespace BoostIds {

@@ -29,7 +29,6 @@ namespace {
 
 constexpr float FocusSeconds = 1;
 constexpr float ArrowSeconds = 10;
-constexpr int FocusItemId = 3;
 
 } // namespace
 
@@ -239,7 +238,7 @@ void EventLocationTaskSystem::CheckIfComplete(GameTask& task) {
         case GameEvents::TrainMortician:
         case GameEvents::TrainGardener: {
             const int id =
-                task.Type() == GameEvents::TrainMortician ? GameTask::MorticiansItemId : GameTask::GardenersItemId;
+                task.Type() == GameEvents::TrainMortician ? CemeteryItems::Diggers : CemeteryItems::Gardeners;
             const RoomItemView* staff = _rooms->GetRoomItem(RoomType::Cemetery, id);
             if (staff == nullptr) {
                 break;
@@ -320,13 +319,13 @@ void EventLocationTaskSystem::FollowTask(GameTask& task) {
             show(nodeOf(_rooms->GetLockedRoomItem(RoomType::Cemetery)), true);
             break;
         case GameEvents::BuryCorpses:
-            show(nodeOf(_rooms->GetRoomItem(RoomType::Cemetery, FocusItemId)), false);
+            show(nodeOf(_rooms->GetRoomItem(RoomType::Cemetery, CemeteryItems::FirstGravePlot)), false);
             break;
         case GameEvents::BuyMortician:
         case GameEvents::TrainMortician:
         case GameEvents::BuyGardener:
         case GameEvents::TrainGardener:
-            show(nodeOf(_rooms->GetRoomItem(RoomType::Cemetery, FocusItemId)), true);
+            show(nodeOf(_rooms->GetRoomItem(RoomType::Cemetery, CemeteryItems::FirstGravePlot)), true);
             break;
         default:
             break;

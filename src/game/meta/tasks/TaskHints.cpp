@@ -58,7 +58,7 @@ void TaskHints::Show(const GameTask& task, int position) {
 }
 
 TaskGoal TaskHints::GoalOf(const GameTask& task, int position) const {
-    const Node* firstPlot = NodeOf(_rooms->GetRoomItem(RoomType::Cemetery, RoomItemView::FirstGravePlotId));
+    const Node* firstPlot = NodeOf(_rooms->GetRoomItem(RoomType::Cemetery, CemeteryItems::FirstGravePlot));
     switch (task.Type()) {
         case GameEvents::UpgradeCard:
             return {.element = position == TaskIds::UpgradeCard ? GamePlayElement::CardsButton : GamePlayElement::None,

@@ -95,7 +95,7 @@ void GravePointView::SetCorpse(SharedCorpse corpse) {
     ShowVisitorPoints(true);
     _points->GraveChangedEvent();
     if (Item() != nullptr && _points->GetGravePlaceInItem(Item()->Id()) == nullptr) {
-        const int plotNumber = Item()->Id() - RoomItemView::FirstGravePlotId + 1;
+        const int plotNumber = Item()->Id() - CemeteryItems::FirstGravePlot + 1;
         _eventProvider->TriggerEvent(AppEventType::Analytics, GameEvents::CemeteryFull, {plotNumber});
     }
 }
