@@ -166,7 +166,9 @@ private:
             Require(FindBy(_balance.Cards, &CardConfig::Id, reward.Id) != nullptr, where,
                     fmt::format("there is no card {}", reward.Id));
         } else if (reward.Type == GameParamType::Box) {
-            Require(OfferIds::IsBox(reward.Id), where, "a box is written Box-1-tier, with a tier from 1 to 3");
+            Require(OfferIds::IsBox(reward.Id), where,
+                    fmt::format("a box is written Box-1-tier, with a tier from {} to {}", OfferIds::FreeBox,
+                                OfferIds::LastBox));
         }
     }
 

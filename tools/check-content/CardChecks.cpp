@@ -82,7 +82,8 @@ void CheckCards(Mistakes& mistakes) {
     CheckCardsLocation(balance, mistakes);
     for (const OfferConfig& offer : balance.Offers) {
         if ((offer.Type == "Box" || offer.Type == "Case") && !OfferIds::IsBox(offer.Id)) {
-            mistakes.Add(offer.Source, "the Id of a box is its tier, from 1 to 3");
+            mistakes.Add(offer.Source, fmt::format("the Id of a box is its tier, from {} to {}", OfferIds::FreeBox,
+                                                   OfferIds::LastBox));
         }
     }
     const auto prize = std::ranges::find(balance.Offers, balance.BoostRewardId, &OfferConfig::Id);

@@ -139,7 +139,9 @@ void CheckStore(Mistakes& mistakes) {
     const auto cards = store.GetNode().FindAllInChildren<BaseOffer>(Inactive::Include);
     // The first card is the one ticked while the store is shut: the free offers' countdowns.
     if (cards.empty() || !OfferIds::IsFree(cards.front()->Id())) {
-        mistakes.Add(store.Source(), "the store's first card is a free offer, 1 or 7, which keeps its countdown going");
+        mistakes.Add(store.Source(),
+                     fmt::format("the store's first card is a free offer, {} or {}, which keeps its countdown going",
+                                 OfferIds::FreeBox, OfferIds::FreeHard));
     }
     std::set<int> ids;
     for (const BaseOffer* card : cards) {
