@@ -35,9 +35,9 @@ std::map<std::string, nlohmann::json> SavedState(FolderFiles& files) {
 /// Where two saves of the same moment differ. The seconds that a launch takes may run a timer on a little and bring in
 /// some cash, the welcome offer that greets each launch is noted as shown, a launch takes the new mark off the items
 /// that are already at work, and it lets a running time offer be shown again at once, or for the first time when it
-/// had not been seen.
+/// had not been seen. Strictly, only the timers may run on, and every other number must stay as it was.
 void Differences(const nlohmann::json& before, const nlohmann::json& after, const std::string& path,
-                 std::vector<std::string>& found) {
+                 std::vector<std::string>& found, bool strict = false) {
     constexpr double LaunchSeconds = 5;
     constexpr double LaunchIncome = 0.02;
     if (path.ends_with("_analyticEvents") && after.is_array() && before.size() <= after.size() &&
@@ -57,27 +57,28 @@ void Differences(const nlohmann::json& before, const nlohmann::json& after, cons
     if (path.ends_with("IsFirstShow") && before == true && after == false) {
         return;
     }
-    if (before.type() != after.type() && !(before.is_number() && after.is_number())) {
-        found.push_back(fmt::format("{}: {} became {}", path, before.dump(), after.dump()));
-    } else if (before.is_object()) {
+    if (before.is_object() && after.is_object()) {
         for (const auto& [key, value] : before.items()) {
             if (!after.contains(key)) {
                 found.push_back(fmt::format("{}.{} is gone", path, key));
             } else if (key != "TimeStr" && key != "_playtime" && key != "_alltime") {
-                Differences(value, after.at(key), path + "." + key, found);
+                Differences(value, after.at(key), fmt::format("{}.{}", path, key), found, strict);
             }
         }
-    } else if (before.is_array()) {
+    } else if (before.is_array() && after.is_array()) {
         if (before.size() != after.size()) {
             found.push_back(fmt::format("{}: {} became {}", path, before.dump(), after.dump()));
             return;
         }
         for (std::size_t i = 0; i < before.size(); ++i) {
-            Differences(before[i], after[i], fmt::format("{}[{}]", path, i), found);
+            Differences(before[i], after[i], fmt::format("{}[{}]", path, i), found, strict);
         }
-    } else if (before.is_number()) {
+    } else if (before.is_number() && after.is_number()) {
         const double was = before.get<double>();
-        if (std::abs(after.get<double>() - was) > std::max(LaunchSeconds, std::abs(was) * 1e-3)) {
+        const bool timer = path.ends_with(".Current") || path.ends_with(".LeftDuration") || path.ends_with(".Time") ||
+                           path.ends_with(".BuildingTimerValue");
+        const double allowed = !strict ? std::max(LaunchSeconds, std::abs(was) * 1e-3) : timer ? LaunchSeconds : 0;
+        if (std::abs(after.get<double>() - was) > allowed) {
             found.push_back(fmt::format("{}: {} became {}", path, before.dump(), after.dump()));
         }
     } else if (before != after) {
@@ -102,7 +103,7 @@ void KeyOrder(const nlohmann::ordered_json& before, const nlohmann::ordered_json
             return;
         }
         for (const auto& [key, value] : before.items()) {
-            KeyOrder(value, after.at(key), path + "." + key, found);
+            KeyOrder(value, after.at(key), fmt::format("{}.{}", path, key), found);
         }
     } else if (before.is_array() && after.is_array() && before.size() == after.size()) {
         for (std::size_t i = 0; i < before.size(); ++i) {
@@ -155,7 +156,7 @@ TEST_F(SaveRoundTripTest, SavesOfAnEarlierBuildComeBackKeyForKey) {
             const auto after = nlohmann::ordered_json::parse(GetFiles().Read(name).text);
             KeyOrder(record, after, name, found);
             if (moment != "town" || name.ends_with("_lte_100") || name.ends_with("_longtimeevent")) {
-                Differences(nlohmann::json(record), nlohmann::json(after), name, found);
+                Differences(nlohmann::json(record), nlohmann::json(after), name, found, true);
             }
         }
         EXPECT_THAT(found, IsEmpty());
