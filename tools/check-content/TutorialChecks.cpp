@@ -79,7 +79,8 @@ void CheckParameters(const TutorialConfig& row, const BalanceConfig& balance, in
             break;
         case FocusOnItem: {
             const int value = Whole(row.StepActionParam1, "the item");
-            Require(balance.FindItem(static_cast<RoomType>(value / 1000), value % 1000, row.Region) != nullptr,
+            Require(balance.FindItem(static_cast<RoomType>(value / RoomItemConfig::IdsPerRoom),
+                                     value % RoomItemConfig::IdsPerRoom, row.Region) != nullptr,
                     "the room × 1000 + item names no item");
             break;
         }
