@@ -39,17 +39,17 @@ bool PriceOrAd::Pay(const GemPrice& price, const Delegate<>& bought, const Deleg
 }
 
 void PriceOrAd::Watch(AdPlacement placement, SpendCurrencyPlace place, const Delegate<>& earned,
-                      const Delegate<bool>& ended) const {
-    const Object* owner = earned ? earned.Owner() : ended.Owner();
+                      const Delegate<bool>& completed) const {
+    const Object* owner = earned ? earned.Owner() : completed.Owner();
     if (owner == nullptr) {
         _ads->ShowReward(placement, place);
         return;
     }
-    _ads->ShowReward(placement, place, {owner, [earned, ended](bool success) {
+    _ads->ShowReward(placement, place, {owner, [earned, completed](bool success) {
                                             if (success) {
                                                 earned();
                                             }
-                                            ended(success);
+                                            completed(success);
                                         }});
 }
 

@@ -6,7 +6,6 @@
 
 namespace qa {
 
-class AdSystem;
 class AdWatchButton;
 class BaseButton;
 class Boost;
@@ -14,7 +13,6 @@ class BoostSystem;
 class CollectionFactory;
 class CollectionItem;
 class GameFlags;
-class HardSystem;
 class Image;
 class Text;
 
@@ -40,11 +38,9 @@ private:
     void RunBoost();
     void OnInfoButtonPressed();
 
-    Inject<AdSystem> _ads;
     Inject<BoostSystem> _boosts;
     Inject<CollectionFactory> _collection;
     Inject<GameFlags> _flags;
-    Inject<HardSystem> _hard;
 
     Link<Node> _content;
     Link<Text> _labelText;

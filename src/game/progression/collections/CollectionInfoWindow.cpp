@@ -10,13 +10,9 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/GameResources.h"
-#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/HardSystem.h"
-#include "game/monetization/ads/AdSystem.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/collections/ExtraBoostButtons.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 
 namespace qa {
@@ -143,12 +139,8 @@ void CollectionInfoWindow::RedrawExtraBonus() {
 }
 
 void CollectionInfoWindow::OnHardButtonPressed() {
-    const float price = Resolve<GameBalanceConfigs>().DefaultBalance().CollectionBoostPrice;
-    if (_extraBoost != nullptr && !_cantActiveBoost->IsActiveSelf() && _hard->IsEnough(price)) {
-        // The gems are kept in another file than the boost, and neither goes without the other.
-        const SaveBatch batch(Resolve<SaveSystem>());
-        _hard->SpendHard(price, SpendCurrencyPlace::CollectionWindow, SpendCurrencyItem::Collection);
-        RunBoost();
+    if (_extraBoost != nullptr && !_cantActiveBoost->IsActiveSelf()) {
+        ExtraBoostButtons::BuyForGems({this, &CollectionInfoWindow::RunBoost});
     }
 }
 
@@ -156,8 +148,7 @@ void CollectionInfoWindow::OnAdButtonPressed() {
     if (_extraBoost == nullptr || _cantActiveBoost->IsActiveSelf()) {
         return;
     }
-    _ads->ShowReward(AdPlacement::CollectionExtraBoost, SpendCurrencyPlace::CollectionWindow,
-                     {this, &CollectionInfoWindow::OnAdCompleted});
+    ExtraBoostButtons::WatchAd(SpendCurrencyPlace::CollectionWindow, {this, &CollectionInfoWindow::OnAdCompleted});
 }
 
 void CollectionInfoWindow::OnAdCompleted(bool success) {

@@ -6,13 +6,11 @@
 
 namespace qa {
 
-class AdSystem;
 class AdWatchButton;
 class Boost;
 class BoostSystem;
 class CollectionFactory;
 class CollectionItem;
-class HardSystem;
 class Image;
 class Text;
 
@@ -37,10 +35,8 @@ private:
     void OnAdCompleted(bool success);
     void RunBoost();
 
-    Inject<AdSystem> _ads;
     Inject<BoostSystem> _boosts;
     Inject<CollectionFactory> _collection;
-    Inject<HardSystem> _hard;
 
     Link<Text> _qualityText;
     Link<Text> _nameText;
