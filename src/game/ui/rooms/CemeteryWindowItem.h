@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/object/Inject.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/BaseUIView.h"
 #include "game/ui/rooms/TimerSpeedUp.h"
 
 namespace qa {
 
-class AdSystem;
 class GameFlags;
 class GameProgress;
 class GameSystem;
@@ -43,7 +43,7 @@ private:
     void OnPressedAdButton();
     void OnAdCompleted(bool success);
 
-    Inject<AdSystem> _ads;
+    PriceOrAd _offer;
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
     Inject<HardSystem> _hard;

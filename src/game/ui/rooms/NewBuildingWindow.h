@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/core/values/GameParamType.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 #include "game/ui/rooms/TimerSpeedUp.h"
 
@@ -52,7 +53,7 @@ private:
     /// is being built, on the close button, as the building goes on without the window.
     void PointOnWhenLed();
 
-    Inject<AdSystem> _ads;
+    PriceOrAd _offer;
     Inject<GameParamFactory> _params;
     Inject<GameResources> _resources;
     Inject<GameSystem> _game;

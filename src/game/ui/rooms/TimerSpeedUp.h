@@ -3,6 +3,7 @@
 #include "engine/object/Inject.h"
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/monetization/ads/AdPlacement.h"
+#include "game/monetization/ads/PriceOrAd.h"
 
 namespace qa {
 
@@ -22,13 +23,15 @@ public:
 
     /// Completes the timer and charges for it. False when the player has too little hard currency.
     bool FinishForHard(GameProgress& timer, SpendCurrencyPlace place, SpendCurrencyItem item) const;
-    void ReduceForAd(GameProgress& timer) const;
+    /// What the ad earns. With `mayBeFree` a player without ads has had the timer's one free speed-up with it.
+    void ReduceForAd(GameProgress& timer, bool mayBeFree = false) const;
 
 private:
     Inject<AdSystem> _ads;
     Inject<GameBalanceConfigs> _balance;
     Inject<GameFlags> _flags;
     Inject<HardSystem> _hard;
+    PriceOrAd _offer;
 };
 
 } // namespace qa
