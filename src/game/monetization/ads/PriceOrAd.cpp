@@ -14,7 +14,8 @@ bool PriceOrAd::IsAffordable(float gems) const {
     return _hard->IsEnough(gems);
 }
 
-bool PriceOrAd::Pay(const GemPrice& price, const Delegate<>& bought, const Delegate<>& shortage) const {
+bool PriceOrAd::Pay(const GemPrice& price, const Delegate<>& bought, const Delegate<>& shortage,
+                    const Delegate<>& paid) const {
     if (!IsAffordable(price.Amount)) {
         shortage();
         return false;
@@ -35,6 +36,7 @@ bool PriceOrAd::Pay(const GemPrice& price, const Delegate<>& bought, const Deleg
     if (!price.ChargedFirst) {
         charge();
     }
+    paid();
     return true;
 }
 

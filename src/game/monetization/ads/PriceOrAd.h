@@ -37,9 +37,10 @@ class PriceOrAd {
 public:
     bool IsAffordable(float gems) const;
 
-    /// With enough gems does `bought` and charges `price`, kept in one save, and returns true. Otherwise charges
-    /// nothing, calls `shortage` and returns false.
-    bool Pay(const GemPrice& price, const Delegate<>& bought, const Delegate<>& shortage = {}) const;
+    /// With enough gems does `bought`, charges `price` and then does `paid` (a sound, a close), all kept in one save,
+    /// and returns true. Otherwise charges nothing, calls `shortage` and returns false.
+    bool Pay(const GemPrice& price, const Delegate<>& bought, const Delegate<>& shortage = {},
+             const Delegate<>& paid = {}) const;
 
     /// Asks for a rewarded ad of `placement`; `place` is where a ticket counts as spent. `earned` runs once when the
     /// reward is earned, never when the ad fails or is closed early; then `completed` hears how it went, once. Neither
