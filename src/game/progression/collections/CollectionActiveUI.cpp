@@ -98,33 +98,22 @@ void CollectionActiveUI::RedrawButtons() {
     }
 }
 
-void CollectionActiveUI::OnHardButtonPressed() {
-    if (_currentItem != nullptr) {
-        ExtraBoostButtons::BuyForGems({this, &CollectionActiveUI::RunBoost});
-    }
-}
-
-void CollectionActiveUI::OnAdButtonPressed() {
-    ExtraBoostButtons::WatchAd(SpendCurrencyPlace::CollectionWindowItem, {this, &CollectionActiveUI::OnAdCompleted});
-}
-
-void CollectionActiveUI::OnAdCompleted(bool success) {
-    if (success) {
-        RunBoost();
-    }
-}
-
-void CollectionActiveUI::RunBoost() {
-    if (_currentItem != nullptr) {
-        _boosts->RunIdBoost(_currentItem->Config().ExtraBoostId);
-    }
-    Redraw();
-}
-
 void CollectionActiveUI::OnInfoButtonPressed() {
     if (_currentItem != nullptr) {
         Resolve<WindowsSystem>().OpenWindow<CollectionInfoWindow>({_currentItem.Get()});
     }
+}
+
+bool CollectionActiveUI::MayRent(bool byAd) const {
+    return byAd || _currentItem != nullptr;
+}
+
+void CollectionActiveUI::OnRented() {
+    Redraw();
+}
+
+std::optional<int> CollectionActiveUI::RentedBoost() const {
+    return _currentItem != nullptr ? std::optional(_currentItem->Config().ExtraBoostId) : std::nullopt;
 }
 
 } // namespace qa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Inject.h"
+#include "game/progression/collections/ExtraBoostRent.h"
 #include "game/progression/collections/QualityColors.h"
 #include "game/ui/framework/BaseUIView.h"
 
@@ -17,12 +18,19 @@ class Image;
 class Text;
 
 /// The panel of the collections window that shows the rented boost that runs, and renews it near its end.
-class CollectionActiveUI final : public BaseUIView {
+class CollectionActiveUI final : public BaseUIView, public ExtraBoostRent {
 public:
+    CollectionActiveUI() : ExtraBoostRent(SpendCurrencyPlace::CollectionWindowItem) {}
+
     void Describe(Fields& fields) override;
 
     void Init();
     void Open();
+
+protected:
+    std::optional<int> RentedBoost() const override;
+    bool MayRent(bool byAd) const override;
+    void OnRented() override;
 
 private:
     void SetInfo(CollectionItem* item, Boost* boost);
@@ -32,10 +40,6 @@ private:
     void RedrawProgress();
     void RedrawButtons();
 
-    void OnAdButtonPressed();
-    void OnAdCompleted(bool success);
-    void OnHardButtonPressed();
-    void RunBoost();
     void OnInfoButtonPressed();
 
     Inject<BoostSystem> _boosts;

@@ -115,6 +115,10 @@ void CollectionInfoWindow::Redraw() {
     RedrawExtraBonus();
 }
 
+std::optional<int> CollectionInfoWindow::RentedBoost() const {
+    return _extraBoost != nullptr ? std::optional(_extraBoost->Config().Id) : std::nullopt;
+}
+
 void CollectionInfoWindow::RedrawExtraBonus() {
     if (_item == nullptr) {
         return;
@@ -138,29 +142,11 @@ void CollectionInfoWindow::RedrawExtraBonus() {
     ExtraBoostButtons::Draw(*_adButton, *_hardButton, renewing ? "RENEW_BOOST" : "X2_VALUE", showAdIcon, !blocked);
 }
 
-void CollectionInfoWindow::OnHardButtonPressed() {
-    if (_extraBoost != nullptr && !_cantActiveBoost->IsActiveSelf()) {
-        ExtraBoostButtons::BuyForGems({this, &CollectionInfoWindow::RunBoost});
-    }
+bool CollectionInfoWindow::MayRent(bool /*byAd*/) const {
+    return _extraBoost != nullptr && !_cantActiveBoost->IsActiveSelf();
 }
 
-void CollectionInfoWindow::OnAdButtonPressed() {
-    if (_extraBoost == nullptr || _cantActiveBoost->IsActiveSelf()) {
-        return;
-    }
-    ExtraBoostButtons::WatchAd(SpendCurrencyPlace::CollectionWindow, {this, &CollectionInfoWindow::OnAdCompleted});
-}
-
-void CollectionInfoWindow::OnAdCompleted(bool success) {
-    if (success) {
-        RunBoost();
-    }
-}
-
-void CollectionInfoWindow::RunBoost() {
-    if (_extraBoost != nullptr) {
-        _boosts->RunIdBoost(_extraBoost->Config().Id);
-    }
+void CollectionInfoWindow::OnRented() {
     Close();
 }
 

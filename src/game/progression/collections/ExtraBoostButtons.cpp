@@ -9,7 +9,6 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
-#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 
 namespace qa::ExtraBoostButtons {
@@ -43,17 +42,6 @@ void Draw(AdWatchButton& ad, BaseButton& hard, std::string_view token, bool show
     hard.SetInteractable(allowed && Resolve<HardSystem>().IsEnough(price));
     ad.ShowAdOffer(Resolve<AdSystem>().GetTickets(), label, AdPlacement::CollectionExtraBoost, showAdIcon);
     ad.SetInteractable(allowed);
-}
-
-void BuyForGems(const Delegate<>& run) {
-    const float price = Resolve<GameBalanceConfigs>().DefaultBalance().CollectionBoostPrice;
-    const GemPrice gems{price, SpendCurrencyPlace::CollectionWindow, SpendCurrencyItem::Collection,
-                        GemCharge::SpendHard, true};
-    PriceOrAd().Pay(gems, run);
-}
-
-void WatchAd(SpendCurrencyPlace place, const Delegate<bool>& completed) {
-    PriceOrAd().Watch(AdPlacement::CollectionExtraBoost, place, {}, completed);
 }
 
 } // namespace qa::ExtraBoostButtons

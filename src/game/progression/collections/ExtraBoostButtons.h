@@ -3,9 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/Delegate.h"
-#include "game/core/state/CurrencyPlaces.h"
-
 namespace qa {
 
 class AdWatchButton;
@@ -25,11 +22,6 @@ std::string Figure(const Boost& boost);
 float TimeShown(const Boost& boost);
 /// Labels both with the token, prices the hard one and lets it be pressed when the gems are there.
 void Draw(AdWatchButton& ad, BaseButton& hard, std::string_view token, bool showAdIcon, bool allowed);
-
-/// The hard button: with enough gems charges the boost's price and then does `run`, in one save.
-void BuyForGems(const Delegate<>& run);
-/// The ad button: asks for the boost's ad, counting a ticket at `place`; `completed` hears how it went.
-void WatchAd(SpendCurrencyPlace place, const Delegate<bool>& completed);
 
 } // namespace ExtraBoostButtons
 

@@ -127,14 +127,12 @@ void CemeteryWindowItem::OnPressedButton() {
 }
 
 void CemeteryWindowItem::OnPressedAdButton() {
-    _offer.Watch(AdPlacement::CemeteryWindow, SpendCurrencyPlace::CemeteryWindow, {},
-                 {this, &CemeteryWindowItem::OnAdCompleted});
+    _speedUp.WatchAd(AdPlacement::CemeteryWindow, SpendCurrencyPlace::CemeteryWindow,
+                     {this, &CemeteryWindowItem::OnAdCompleted});
 }
 
 void CemeteryWindowItem::OnAdCompleted(bool success) {
-    GameProgress* timer = RunningTimer();
-    if (success && timer != nullptr) {
-        _speedUp.ReduceForAd(*timer, true);
+    if (_speedUp.ReduceForAd(success, RunningTimer(), true)) {
         Redraw();
     }
 }

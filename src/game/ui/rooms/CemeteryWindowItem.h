@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/object/Inject.h"
-#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/BaseUIView.h"
 #include "game/ui/rooms/TimerSpeedUp.h"
 
@@ -43,7 +42,6 @@ private:
     void OnPressedAdButton();
     void OnAdCompleted(bool success);
 
-    PriceOrAd _offer;
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
     Inject<HardSystem> _hard;

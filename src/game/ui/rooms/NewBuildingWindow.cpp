@@ -222,13 +222,12 @@ void NewBuildingWindow::ApplyLevel() {
 }
 
 void NewBuildingWindow::OnPressedAdButton() {
-    _offer.Watch(AdPlacement::BuyNewRoomWindow, SpendCurrencyPlace::BuyRoomWindow, {},
-                 {this, &NewBuildingWindow::OnAdCompleted});
+    _speedUp.WatchAd(AdPlacement::BuyNewRoomWindow, SpendCurrencyPlace::BuyRoomWindow,
+                     {this, &NewBuildingWindow::OnAdCompleted});
 }
 
 void NewBuildingWindow::OnAdCompleted(bool success) {
-    if (success && _buildingProgress) {
-        _speedUp.ReduceForAd(*_buildingProgress);
+    if (_speedUp.ReduceForAd(success, _buildingProgress.Get())) {
         RedrawRoomInfo();
     }
 }

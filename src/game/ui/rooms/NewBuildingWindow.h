@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "game/core/values/GameParamType.h"
-#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 #include "game/ui/rooms/TimerSpeedUp.h"
 
@@ -53,7 +52,6 @@ private:
     /// is being built, on the close button, as the building goes on without the window.
     void PointOnWhenLed();
 
-    PriceOrAd _offer;
     Inject<GameParamFactory> _params;
     Inject<GameResources> _resources;
     Inject<GameSystem> _game;

@@ -153,17 +153,15 @@ void RoomInfoWindow::PointOnInUpgradeTab() {
     }
 }
 
-void RoomInfoWindow::OnPressedAdWatchButton() {
-    _offer.Watch(AdPlacement::RoomInfo, SpendCurrencyPlace::ReduceProgressRoomInfo, {},
-                 {this, &RoomInfoWindow::OnAdCompleted});
-}
-
 void RoomInfoWindow::OnAdCompleted(bool success) {
-    GameProgress* timer = _room ? _room->BuildingTimer() : nullptr;
-    if (success && timer != nullptr) {
-        _speedUp.ReduceForAd(*timer, true);
+    if (_speedUp.ReduceForAd(success, _room ? _room->BuildingTimer() : nullptr, true)) {
         RedrawUpgradeTab();
     }
+}
+
+void RoomInfoWindow::OnPressedAdWatchButton() {
+    _speedUp.WatchAd(AdPlacement::RoomInfo, SpendCurrencyPlace::ReduceProgressRoomInfo,
+                     {this, &RoomInfoWindow::OnAdCompleted});
 }
 
 } // namespace qa

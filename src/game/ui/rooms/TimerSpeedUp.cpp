@@ -31,14 +31,22 @@ bool TimerSpeedUp::FinishForHard(GameProgress& timer, SpendCurrencyPlace place, 
     return true;
 }
 
-void TimerSpeedUp::ReduceForAd(GameProgress& timer, bool mayBeFree) const {
+void TimerSpeedUp::WatchAd(AdPlacement placement, SpendCurrencyPlace place, const Delegate<bool>& completed) const {
+    _offer.Watch(placement, place, {}, completed);
+}
+
+bool TimerSpeedUp::ReduceForAd(bool earned, GameProgress* timer, bool mayBeFree) const {
+    if (!earned || timer == nullptr) {
+        return false;
+    }
     if (mayBeFree && _flags->Has(GameFlag::AllAdsRemoved)) {
-        timer.ShowAdsWithNoAds = true;
+        timer->ShowAdsWithNoAds = true;
     }
     // The building may have been finished while the ad ran.
-    if (timer.IsActive()) {
-        timer.Change(_balance->DefaultBalance().ReduceImprovementTime);
+    if (timer->IsActive()) {
+        timer->Change(_balance->DefaultBalance().ReduceImprovementTime);
     }
+    return true;
 }
 
 } // namespace qa

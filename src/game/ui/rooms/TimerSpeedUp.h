@@ -23,8 +23,11 @@ public:
 
     /// Completes the timer and charges for it. False when the player has too little hard currency.
     bool FinishForHard(GameProgress& timer, SpendCurrencyPlace place, SpendCurrencyItem item) const;
-    /// What the ad earns. With `mayBeFree` a player without ads has had the timer's one free speed-up with it.
-    void ReduceForAd(GameProgress& timer, bool mayBeFree = false) const;
+    /// Asks for the ad that shortens a timer; `completed` hears how it went.
+    void WatchAd(AdPlacement placement, SpendCurrencyPlace place, const Delegate<bool>& completed) const;
+    /// What an earned ad does to the timer, if there is one; true when it did. With `mayBeFree` a player without ads
+    /// has had the timer's one free speed-up with it.
+    bool ReduceForAd(bool earned, GameProgress* timer, bool mayBeFree = false) const;
 
 private:
     Inject<AdSystem> _ads;
