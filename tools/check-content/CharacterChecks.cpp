@@ -7,7 +7,6 @@
 #include "check-content/Mistakes.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/data/Prefabs.h"
 #include "game/world/LevelView.h"
@@ -15,6 +14,7 @@
 #include "game/world/points/PointView.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 
