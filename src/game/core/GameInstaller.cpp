@@ -8,6 +8,7 @@
 #include "engine/object/Strings.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Templates.h"
+#include "game/GameHud.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/core/SceneData.h"
@@ -59,6 +60,7 @@
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/hud/HudRegistry.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
@@ -91,6 +93,7 @@ void BindSystems(Container& services) {
     services.Bind<InAppSystem>();
     services.Bind<SharedButtonState>();
     services.Bind<WindowsSystem>();
+    services.Bind<HudRegistry>();
     services.Bind<InputSystem>();
     services.Bind<TutorialSystem>();
     services.Bind<TaskSystem>();
@@ -239,6 +242,7 @@ void GameInstaller::InstallBindings(Container& services) {
     BindSystems(services);
     BindFactories(services);
     BindLoadingSteps(services);
+    RegisterGameHud(Resolve<HudRegistry>());
     // Built first, so that whoever else hears that loading is over finds the game playing.
     Resolve<GameSystem>();
     Resolve<PushNotificationSystem>();

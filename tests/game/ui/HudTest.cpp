@@ -1,3 +1,4 @@
+#include "engine/object/Strings.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -48,6 +49,43 @@ TEST_F(HudTest, CountersFollowTheirValues) {
     for (const auto& [busy, shown] : {std::pair(1.0F, "2/3"), {5.0F, "0/3"}, {-1.0F, "3/3"}}) {
         Param(GameParamType::Workers).SetValue(busy);
         EXPECT_EQ(TextOf("Workers/Plate/Value"), shown);
+    }
+}
+
+TEST_F(HudTest, EachButtonOpensTheWindowOfItsKind) {
+    Begin();
+    for (const GameFlag flag : {GameFlag::CharactersOpened, GameFlag::LocationsOpened, GameFlag::DailyQuestOpened,
+                                GameFlag::ResearchesOpened}) {
+        _flags->Set(flag);
+    }
+    _windows->CloseAllWindows();
+    Play(0.5);
+    const std::pair<const char*, const char*> cases[] = {
+        {"SettingsButton", "GameSettingsWindow"},
+        {"StatisticButton", "StatisticWindow"},
+        {"LocationsButton", "LocationsWindow"},
+        {"CollectionsButton", "CollectionsWindow"},
+        {"QuestsSlot/DailyQuests", "DailyQuestWindow"},
+        {"GrowthFundButton", "GrowthFundWindow"},
+        {"RemoveAdsMainWindowButton", "StoreWindow"},
+        {"StoreButton", "StoreWindow"},
+        {"CardsButton", "CardsWindow"},
+        {"ImprovementButton", "ImprovementsWindow"},
+        {"MapButtons", "MapsWindow"},
+        {"VideoBoostButton", "VideoBoostWindow"},
+    };
+    for (const auto& [button, window] : cases) {
+        SCOPED_TRACE(button);
+        const Node* node = Resolve<SceneData>().UI().Find(button);
+        MainWindowButton* pressed = node != nullptr ? node->Get<MainWindowButton>() : nullptr;
+        ASSERT_NE(pressed, nullptr);
+        pressed->OnPressedButton();
+        Play(0.6);
+        const BaseWindow* opened = _windows->CurrentWindow();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(TypeName(typeid(*opened)), window);
+        _windows->CloseAllWindows();
+        Play(0.6);
     }
 }
 
