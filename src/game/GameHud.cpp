@@ -101,6 +101,7 @@ void RegisterOpeners(HudRegistry& hud) {
     hud.RegisterOpener(GamePlayElement::StarterPackMainWindowButton, Opens<StoreWindow>({StoreGroupId::Starters}));
     hud.RegisterOpener(GamePlayElement::RemoveAdsMainWindowButton, Opens<StoreWindow>({StoreGroupId::PrivilegesGroup}));
     hud.RegisterOpener(GamePlayElement::StoreButton, OpenStore);
+    hud.RegisterStore([](StoreGroupId focus) { Resolve<WindowsSystem>().OpenWindow<StoreWindow>({focus}); });
 }
 
 /// The free offers of the store: the free hard currency, and the free boxes once the cards are open.

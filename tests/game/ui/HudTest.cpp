@@ -87,6 +87,11 @@ TEST_F(HudTest, EachButtonOpensTheWindowOfItsKind) {
         _windows->CloseAllWindows();
         Play(0.6);
     }
+    // So does the plus beside the hard currency.
+    Tap("Riches/Hard/Plus");
+    Play(0.6);
+    ASSERT_NE(_windows->CurrentWindow(), nullptr);
+    EXPECT_EQ(TypeName(typeid(*_windows->CurrentWindow())), "StoreWindow");
 }
 
 TEST_F(HudTest, ALockedButtonIsGreyedAndSaysSo) {

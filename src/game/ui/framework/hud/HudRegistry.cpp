@@ -18,6 +18,13 @@ void HudRegistry::RegisterCounter(BadgeNotificationType type, Counter count) {
     }
 }
 
+void HudRegistry::RegisterStore(StoreOpener open) {
+    if (_store) {
+        throw std::logic_error("The HUD has a store already");
+    }
+    _store = std::move(open);
+}
+
 bool HudRegistry::Open(GamePlayElement kind) const {
     const auto found = _openers.find(kind);
     return found == _openers.end() || found->second();
@@ -26,6 +33,12 @@ bool HudRegistry::Open(GamePlayElement kind) const {
 int HudRegistry::Count(BadgeNotificationType type) const {
     const auto found = _counters.find(type);
     return found != _counters.end() ? found->second() : 0;
+}
+
+void HudRegistry::OpenStore(StoreGroupId focus) const {
+    if (_store) {
+        _store(focus);
+    }
 }
 
 } // namespace qa
