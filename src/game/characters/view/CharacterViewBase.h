@@ -8,8 +8,8 @@
 #include "game/characters/behaviours/BehaviourStack.h"
 #include "game/characters/view/CharacterConfig.h"
 #include "game/characters/view/CharacterSkins.h"
+#include "game/core/BaseView.h"
 #include "game/ui/framework/feedback/UIFactory.h"
-#include "game/world/BaseView.h"
 
 namespace qa {
 

@@ -6,7 +6,7 @@
 #include "engine/object/Event.h"
 #include "game/characters/CharacterType.h"
 #include "game/characters/behaviours/EntityBehaviourBase.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 #include "game/world/points/MapPoints.h"
 #include "game/world/rooms/RoomType.h"
 
