@@ -14,12 +14,12 @@
 #include "game/meta/tasks/GameTask.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/rooms/RoomTexts.h"
-#include "game/ui/rooms/Shortages.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 

@@ -9,6 +9,7 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/buttons/Buttons.h"
@@ -17,7 +18,6 @@
 #include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/ui/rooms/RoomTexts.h"
 #include "game/ui/rooms/RoomUpgradeBlind.h"
-#include "game/ui/rooms/Shortages.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 
