@@ -1,4 +1,4 @@
-#include "game/world/construction/BuildingObjectView.h"
+#include "game/characters/construction/BuildingObjectView.h"
 
 #include "engine/content/ContentError.h"
 #include "engine/navigation/NavMeshSurface.h"
