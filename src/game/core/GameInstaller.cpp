@@ -8,7 +8,7 @@
 #include "engine/object/Strings.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Templates.h"
-#include "game/GameHud.h"
+#include "game/GameWindows.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/core/SceneData.h"
@@ -64,6 +64,7 @@
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
+#include "game/world/camera/LevelWindows.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomsFactory.h"
@@ -95,6 +96,7 @@ void BindSystems(Container& services) {
     services.Bind<WindowsSystem>();
     services.Bind<HudRegistry>();
     services.Bind<InputSystem>();
+    services.Bind<LevelWindows>();
     services.Bind<TutorialSystem>();
     services.Bind<TaskSystem>();
     services.Bind<TaskHints>();
@@ -242,7 +244,7 @@ void GameInstaller::InstallBindings(Container& services) {
     BindSystems(services);
     BindFactories(services);
     BindLoadingSteps(services);
-    RegisterGameHud(Resolve<HudRegistry>());
+    RegisterGameWindows(Resolve<HudRegistry>(), Resolve<LevelWindows>());
     // Built first, so that whoever else hears that loading is over finds the game playing.
     Resolve<GameSystem>();
     Resolve<PushNotificationSystem>();

@@ -1,4 +1,4 @@
-#include "game/GameHud.h"
+#include "game/GameWindows.h"
 
 #include <algorithm>
 
@@ -23,6 +23,7 @@
 #include "game/monetization/store/StoreWindow.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CardsWindow.h"
+#include "game/progression/collections/CollectionInfoWindow.h"
 #include "game/progression/collections/CollectionsWindow.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
@@ -33,9 +34,13 @@
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/HudRegistry.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/CemeteryWindow.h"
 #include "game/ui/rooms/CorpseOrdersWindow.h"
+#include "game/ui/rooms/NewBuildingWindow.h"
+#include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/ui/rooms/StatisticWindow.h"
 #include "game/ui/system/GameSettingsWindow.h"
+#include "game/world/camera/LevelWindows.h"
 
 namespace qa {
 
@@ -145,11 +150,30 @@ void RegisterCounters(HudRegistry& hud) {
     hud.RegisterCounter(BadgeNotificationType::Store, After(GameFlag::TutorialFinished, CountFreeOffers));
 }
 
+template <class Window>
+LevelWindows::Opener Shows() {
+    return [](const Arguments& arguments) { Resolve<WindowsSystem>().OpenWindow<Window>(arguments); };
+}
+
+void RegisterLevelWindows(LevelWindows& level) {
+    level.Register(LevelWindow::Cemetery, Shows<CemeteryWindow>());
+    level.Register(LevelWindow::Plot, Shows<CemeteryWindow>());
+    level.Register(LevelWindow::Statistic, Shows<StatisticWindow>());
+    level.Register(LevelWindow::NewBuilding, Shows<NewBuildingWindow>());
+    level.Register(LevelWindow::CorpseOrders, Shows<CorpseOrdersWindow>());
+    level.Register(LevelWindow::Improvements, Shows<ImprovementsWindow>());
+    level.Register(LevelWindow::RoomInfo, Shows<RoomInfoWindow>());
+    level.Register(LevelWindow::CollectionInfo, Shows<CollectionInfoWindow>());
+    level.Register(LevelWindow::Collections, Shows<CollectionsWindow>());
+    level.Register(LevelWindow::WheelOfFortune, Shows<WheelOfFortuneWindow>());
+}
+
 } // namespace
 
-void RegisterGameHud(HudRegistry& hud) {
+void RegisterGameWindows(HudRegistry& hud, LevelWindows& level) {
     RegisterOpeners(hud);
     RegisterCounters(hud);
+    RegisterLevelWindows(level);
 }
 
 } // namespace qa
