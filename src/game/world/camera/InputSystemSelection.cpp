@@ -1,7 +1,6 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/input/Input.h"
-#include "game/characters/view/CharacterView.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/data/GameSoundType.h"
 #include "game/events/clickables/ClickableTrashView.h"
@@ -17,6 +16,7 @@
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/views/SelectionCollider.h"
+#include "game/world/views/Touchable.h"
 
 namespace qa {
 
@@ -83,7 +83,7 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
         case SelectionColliderType::Item:
             return TouchItem(ViewOf<RoomItemView>(collider));
         case SelectionColliderType::Character:
-            return ViewOf<CharacterView>(collider).Touch();
+            return ViewOf<Touchable>(collider).Touch();
         case SelectionColliderType::ClickableEvent:
             if (dynamic_cast<ClickableTrashView*>(collider.View()) != nullptr) {
                 _sounds->SoundEvent(GameSoundType::RewardReceive);
