@@ -36,6 +36,8 @@ public:
     virtual void SetAvailable(bool available);
     /// What a worker who arrives here is to do; null for nothing.
     virtual SharedBehaviour GetPointLogic();
+    /// Its work is done and waits to be taken away; only the slot of an order ever is.
+    virtual bool IsFull() const { return false; }
 
     /// Also raised by a point that has new work to offer.
     Event<> OnAvailable;
