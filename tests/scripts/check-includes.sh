@@ -10,9 +10,8 @@ status=0
 
 fresh() {
     rm -rf "$work/tree"
-    mkdir -p "$work/tree/scripts"
+    mkdir -p "$work/tree"
     cp -r "$source/src" "$source/tools" "$source/tests" "$work/tree"
-    [[ -f $source/scripts/check-includes.known ]] && cp "$source/scripts/check-includes.known" "$work/tree/scripts"
     cd "$work/tree" || exit 1
 }
 
@@ -51,13 +50,13 @@ echo '#include "game/core/SceneData.h"' >src/game/weather/Rain.h
 expect 1 'src/game/weather has no place in the order' "a folder outside the order"
 
 fresh
-if [[ -s scripts/check-includes.known ]] && entry=$(grep -v '^#' scripts/check-includes.known | head -1) && [[ -n $entry ]]; then
+if [[ -s src/game/backwards-includes.txt ]] && entry=$(grep -v '^#' src/game/backwards-includes.txt | head -n 1) && [[ -n $entry ]]; then
     file=${entry%% *} included=${entry#* }
     grep -vF "#include \"$included\"" "$file" >"$work/cut" && cp "$work/cut" "$file"
     expect 1 "\"$entry\" is no longer a backwards include" "a known include that was cut"
-    before=$(wc -l <scripts/check-includes.known)
+    before=$(wc -l <src/game/backwards-includes.txt)
     expect 0 "deleted from" "pruning the list" --prune
-    after=$(wc -l <scripts/check-includes.known)
+    after=$(wc -l <src/game/backwards-includes.txt)
     ((after == before - 1)) || { echo "pruning left $after of $before lines"; status=1; }
     expect 0 '' "the tree after pruning"
 fi
