@@ -7,14 +7,14 @@
 #include "check-content/Mistakes.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
+#include "game/characters/construction/BuildingObjectView.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/data/Prefabs.h"
 #include "game/world/LevelView.h"
-#include "game/world/construction/BuildingObjectView.h"
 #include "game/world/points/PointView.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

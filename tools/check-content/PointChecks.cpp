@@ -9,18 +9,18 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
-#include "game/characters/CharacterItemView.h"
+#include "game/characters/points/FarewellPoints.h"
+#include "game/characters/points/OrderPoints.h"
+#include "game/characters/points/VisitorPoints.h"
+#include "game/characters/points/WorkPoints.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/world/LevelView.h"
 #include "game/world/corpses/CorpseStorageView.h"
 #include "game/world/points/CollectionGraveView.h"
 #include "game/world/points/DonationPointView.h"
-#include "game/world/points/FarewellPoints.h"
-#include "game/world/points/OrderPoints.h"
-#include "game/world/points/VisitorPoints.h"
-#include "game/world/points/WorkPoints.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

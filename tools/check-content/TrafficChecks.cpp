@@ -7,12 +7,12 @@
 #include "check-content/Mistakes.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
+#include "game/characters/points/VisitorPoints.h"
+#include "game/characters/points/WorkPoints.h"
 #include "game/characters/vehicles/CarView.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/map/CorpsePointView.h"
 #include "game/world/LevelView.h"
-#include "game/world/points/VisitorPoints.h"
-#include "game/world/points/WorkPoints.h"
 #include "game/world/rooms/RoomItemView.h"
 
 namespace qa {

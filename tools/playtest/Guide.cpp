@@ -11,7 +11,7 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Screen.h"
-#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "playtest/NextStep.h"
 #include "playtest/OnScreen.h"
 #include "playtest/SimulatedApp.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
+#include "game/characters/construction/BuildingObjectView.h"
 #include "game/characters/staff/CallCenterLogic.h"
 #include "game/characters/staff/CardCharacterBehaviour.h"
 #include "game/characters/staff/ResearcherBehaviour.h"
@@ -17,7 +18,6 @@
 #include "game/data/balance/ProgressionRows.h"
 #include "game/save/LevelRecords.h"
 #include "game/world/LevelView.h"
-#include "game/world/construction/BuildingObjectView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"

@@ -8,6 +8,7 @@
 #include "engine/object/Strings.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Templates.h"
+#include "game/GameWindows.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/core/SceneData.h"
@@ -38,7 +39,6 @@
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
@@ -58,10 +58,13 @@
 #include "game/services/privacy/PrivacyPolicyComponent.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/hud/HudRegistry.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
+#include "game/world/camera/LevelWindows.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomsFactory.h"
@@ -91,7 +94,9 @@ void BindSystems(Container& services) {
     services.Bind<InAppSystem>();
     services.Bind<SharedButtonState>();
     services.Bind<WindowsSystem>();
+    services.Bind<HudRegistry>();
     services.Bind<InputSystem>();
+    services.Bind<LevelWindows>();
     services.Bind<TutorialSystem>();
     services.Bind<TaskSystem>();
     services.Bind<TaskHints>();
@@ -239,6 +244,7 @@ void GameInstaller::InstallBindings(Container& services) {
     BindSystems(services);
     BindFactories(services);
     BindLoadingSteps(services);
+    RegisterGameWindows(Resolve<HudRegistry>(), Resolve<LevelWindows>());
     // Built first, so that whoever else hears that loading is over finds the game playing.
     Resolve<GameSystem>();
     Resolve<PushNotificationSystem>();

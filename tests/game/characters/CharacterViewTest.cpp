@@ -1,8 +1,8 @@
 #include "engine/navigation/NavMeshAgent.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/StaffYardTest.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/ui/framework/feedback/Bubble.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 namespace {

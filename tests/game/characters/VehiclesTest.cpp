@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/characters/CharactersFactory.h"
+#include "game/characters/points/VisitorPoints.h"
 #include "game/characters/vehicles/BackgroundBehaviours.h"
 #include "game/characters/vehicles/DoorView.h"
 #include "game/characters/vehicles/HorseView.h"
@@ -15,7 +16,6 @@
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/MapPointsFactory.h"
-#include "game/world/points/VisitorPoints.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 

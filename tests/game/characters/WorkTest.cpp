@@ -1,5 +1,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/characters/FuneralHomeTest.h"
+#include "game/characters/points/FarewellPoints.h"
+#include "game/characters/points/OrderPoints.h"
 #include "game/characters/porters/CorpsePorterTransport.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/work/CorpseOrderVisitorBehaviour.h"
@@ -9,8 +11,6 @@
 #include "game/ui/framework/feedback/TextFxView.h"
 #include "game/world/corpses/CorpseOrder.h"
 #include "game/world/corpses/CorpseView.h"
-#include "game/world/points/FarewellPoints.h"
-#include "game/world/points/OrderPoints.h"
 
 namespace qa {
 

@@ -2,9 +2,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/timers/InvokeSystem.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialWindow.h"
 #include "game/ui/WindowsTest.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 
 namespace qa {
 namespace {

@@ -3,9 +3,9 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/monetization/shortages/NotEnoughCurrencyWindows.h"
 #include "game/monetization/shortages/NotEnoughJobWindows.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/rooms/Shortages.h"
 #include "game/world/WorldTest.h"
 
 namespace qa {

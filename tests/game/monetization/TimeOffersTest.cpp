@@ -5,12 +5,12 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/monetization/timeoffers/TimeOffersPanels.h"
 #include "game/monetization/timeoffers/TimeOffersWindow.h"
 #include "game/save/GameRecords.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {

@@ -1,3 +1,4 @@
+#include "engine/object/Strings.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -7,9 +8,9 @@
 #include "game/core/SceneData.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/TimelineSystem.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/ui/framework/badges/BadgeNotification.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/HudFold.h"
 #include "game/ui/framework/hud/MainWindowButton.h"
@@ -49,6 +50,48 @@ TEST_F(HudTest, CountersFollowTheirValues) {
         Param(GameParamType::Workers).SetValue(busy);
         EXPECT_EQ(TextOf("Workers/Plate/Value"), shown);
     }
+}
+
+TEST_F(HudTest, EachButtonOpensTheWindowOfItsKind) {
+    Begin();
+    for (const GameFlag flag : {GameFlag::CharactersOpened, GameFlag::LocationsOpened, GameFlag::DailyQuestOpened,
+                                GameFlag::ResearchesOpened}) {
+        _flags->Set(flag);
+    }
+    _windows->CloseAllWindows();
+    Play(0.5);
+    const std::pair<const char*, const char*> cases[] = {
+        {"SettingsButton", "GameSettingsWindow"},
+        {"StatisticButton", "StatisticWindow"},
+        {"LocationsButton", "LocationsWindow"},
+        {"CollectionsButton", "CollectionsWindow"},
+        {"QuestsSlot/DailyQuests", "DailyQuestWindow"},
+        {"GrowthFundButton", "GrowthFundWindow"},
+        {"RemoveAdsMainWindowButton", "StoreWindow"},
+        {"StoreButton", "StoreWindow"},
+        {"CardsButton", "CardsWindow"},
+        {"ImprovementButton", "ImprovementsWindow"},
+        {"MapButtons", "MapsWindow"},
+        {"VideoBoostButton", "VideoBoostWindow"},
+    };
+    for (const auto& [button, window] : cases) {
+        SCOPED_TRACE(button);
+        const Node* node = Resolve<SceneData>().UI().Find(button);
+        MainWindowButton* pressed = node != nullptr ? node->Get<MainWindowButton>() : nullptr;
+        ASSERT_NE(pressed, nullptr);
+        pressed->OnPressedButton();
+        Play(0.6);
+        const BaseWindow* opened = _windows->CurrentWindow();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(TypeName(typeid(*opened)), window);
+        _windows->CloseAllWindows();
+        Play(0.6);
+    }
+    // So does the plus beside the hard currency.
+    Tap("Riches/Hard/Plus");
+    Play(0.6);
+    ASSERT_NE(_windows->CurrentWindow(), nullptr);
+    EXPECT_EQ(TypeName(typeid(*_windows->CurrentWindow())), "StoreWindow");
 }
 
 TEST_F(HudTest, ALockedButtonIsGreyedAndSaysSo) {

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/input/Input.h"
+#include "game/characters/CharactersFactory.h"
+#include "game/characters/view/CharacterView.h"
 #include "game/data/GameSoundType.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/GameSettingsWindow.h"
@@ -89,6 +91,18 @@ TEST_F(CameraAndInputTest, NothingReachesTheWorldUnderAWindow) {
     Pinch(0.5F);
     EXPECT_EQ(Where(), Vec3(0));
     EXPECT_EQ(Size(), 5);
+}
+
+TEST_F(CameraAndInputTest, ATapOnACharacterReachesItsListeners) {
+    CharacterView& worker = Resolve<CharactersFactory>().SpawnDefaultCharacter(RoomType::Hall, CharacterType::Default);
+    worker.Block(); // stays where it is put
+    worker.GetNode().SetPosition(Lawn);
+    Step();
+    int touches = 0;
+    worker.OnTouched += {&_owner, [&touches] { ++touches; }};
+    Tap(PixelOf(Lawn + Vec3(0, 0.25F, 0)));
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(_tapSounds, 0);
 }
 
 TEST_F(CameraAndInputTest, OnlyATapOnTheAllowedViewLiftsTheRestriction) {

@@ -7,6 +7,7 @@
 #include "engine/ui/input/Input.h"
 #include "engine/ui/text/Text.h"
 #include "game/characters/CharactersFactory.h"
+#include "game/characters/points/VisitorPoints.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/levels/LevelSystem.h"
@@ -15,7 +16,6 @@
 #include "game/world/LevelView.h"
 #include "game/world/camera/InputSystem.h"
 #include "game/world/points/DonationPointView.h"
-#include "game/world/points/VisitorPoints.h"
 
 namespace qa {
 namespace {

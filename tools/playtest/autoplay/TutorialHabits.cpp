@@ -1,13 +1,13 @@
 #include <array>
 
 #include "engine/scene/Node.h"
+#include "game/core/BaseView.h"
 #include "game/core/flags/GameFlags.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/tutorial/TutorialWindow.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
-#include "game/world/BaseView.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/world/camera/InputSystem.h"
 #include "playtest/autoplay/Habits.h"
 #include "playtest/autoplay/Player.h"

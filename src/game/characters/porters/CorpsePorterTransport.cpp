@@ -5,6 +5,7 @@
 #include "engine/animation/NodeTweens.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Node.h"
+#include "game/characters/points/FarewellPoints.h"
 #include "game/characters/porters/CorpsePorterBehaviour.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/events/AppEventProvider.h"
@@ -12,7 +13,6 @@
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/corpses/CorpseStorageView.h"
 #include "game/world/corpses/CorpseView.h"
-#include "game/world/points/FarewellPoints.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
 

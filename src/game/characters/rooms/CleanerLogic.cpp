@@ -2,7 +2,6 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/behaviours/Loitering.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/timers/GameProgressFactory.h"
@@ -10,6 +9,7 @@
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/RoomPointView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

@@ -2,13 +2,13 @@
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/behaviours/Loitering.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/Random.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/PointView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

@@ -1,11 +1,11 @@
 #include "game/characters/staff/CallCenterLogic.h"
 
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/PointView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/object/Event.h"
 #include "engine/object/Math.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 
 namespace qa {
 

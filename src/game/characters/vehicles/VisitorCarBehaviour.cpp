@@ -1,13 +1,13 @@
 #include "game/characters/vehicles/VisitorCarBehaviour.h"
 
 #include "engine/scene/Node.h"
+#include "game/characters/points/VisitorPoints.h"
 #include "game/characters/vehicles/CarView.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/points/MapPointsFactory.h"
-#include "game/world/points/VisitorPoints.h"
 
 namespace qa {
 

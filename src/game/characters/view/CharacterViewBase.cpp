@@ -6,10 +6,10 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/PointView.h"
+#include "game/world/views/CharacterItemView.h"
 #include "game/world/views/SelectionCollider.h"
 #include "game/world/views/VisualView.h"
 

@@ -8,8 +8,9 @@
 #include "game/characters/behaviours/BehaviourStack.h"
 #include "game/characters/view/CharacterConfig.h"
 #include "game/characters/view/CharacterSkins.h"
+#include "game/core/BaseView.h"
 #include "game/ui/framework/feedback/UIFactory.h"
-#include "game/world/BaseView.h"
+#include "game/world/views/Touchable.h"
 
 namespace qa {
 
@@ -26,7 +27,7 @@ enum class WalkPriority { Stroll, Errand, Work };
 
 /// A person in the level: a figure that walks, carries things and shows its mood. What it does is up to the behaviour
 /// on top of its stack. Walking, emotions, items and looks each have a source file of their own.
-class CharacterViewBase : public BaseView {
+class CharacterViewBase : public BaseView, public Touchable {
 public:
     using EmotionType = UIFactory::EmotionType;
 
@@ -55,8 +56,7 @@ public:
     void Block() { _blocked = true; }
     void UnBlock() { _blocked = false; }
     bool Blocked() const { return _blocked; }
-    /// The player has tapped it. False when nobody cares.
-    bool Touch();
+    bool Touch() override;
 
     // Walking.
 

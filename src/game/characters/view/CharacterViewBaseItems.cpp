@@ -6,11 +6,11 @@
 #include "engine/animation/Tweens.h"
 #include "engine/object/Log.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/view/CharacterViewBase.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/world/LevelView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

@@ -1,11 +1,11 @@
 #include "game/characters/visitors/MournerBehaviour.h"
 
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/data/Prefabs.h"
 #include "game/world/effects/WorldEffects.h"
 #include "game/world/points/MapPointsFactory.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

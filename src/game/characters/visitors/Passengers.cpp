@@ -1,6 +1,7 @@
 #include "game/characters/visitors/Passengers.h"
 
 #include "engine/scene/Node.h"
+#include "game/characters/points/VisitorPoints.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
@@ -8,7 +9,6 @@
 #include "game/data/Random.h"
 #include "game/world/points/DonationPointView.h"
 #include "game/world/points/MapPointsFactory.h"
-#include "game/world/points/VisitorPoints.h"
 #include "game/world/rooms/RoomItemView.h"
 
 namespace qa {

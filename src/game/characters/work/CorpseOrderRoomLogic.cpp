@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/characters/behaviours/Loitering.h"
+#include "game/characters/points/OrderPoints.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/ContentIds.h"
@@ -12,7 +13,6 @@
 #include "game/world/corpses/CorpseStorageView.h"
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/MapPointsFactory.h"
-#include "game/world/points/OrderPoints.h"
 #include "game/world/rooms/RoomItemView.h"
 
 namespace qa {

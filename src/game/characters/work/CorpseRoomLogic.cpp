@@ -1,12 +1,12 @@
 #include "game/characters/work/CorpseRoomLogic.h"
 
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/corpses/CorpseStorageView.h"
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/MapPointsFactory.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

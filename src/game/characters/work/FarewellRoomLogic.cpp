@@ -2,12 +2,12 @@
 
 #include "engine/object/Log.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
+#include "game/characters/points/FarewellPoints.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/corpses/CorpseView.h"
-#include "game/world/points/FarewellPoints.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

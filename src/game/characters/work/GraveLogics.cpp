@@ -4,7 +4,6 @@
 
 #include "engine/object/Numbers.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/behaviours/Loitering.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/events/AppEventProvider.h"
@@ -13,6 +12,7 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

@@ -2,7 +2,6 @@
 
 #include "engine/animation/NodeTweens.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/levels/LevelSystem.h"
@@ -18,6 +17,7 @@
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/GravePointView.h"
 #include "game/world/points/MapPointsFactory.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

@@ -10,8 +10,8 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/events/location/EventSkillItem.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/hud/CurrencyItemView.h"
 
 namespace qa {

@@ -12,9 +12,9 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 
 namespace qa {

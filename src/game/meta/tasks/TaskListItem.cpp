@@ -8,8 +8,8 @@
 #include "game/meta/tasks/GameTask.h"
 #include "game/meta/tasks/ITaskSystem.h"
 #include "game/meta/tasks/TaskReward.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 
 namespace qa {
 

@@ -7,7 +7,7 @@
 #include "game/meta/tasks/GameTask.h"
 #include "game/meta/tasks/ITaskSystem.h"
 #include "game/meta/tasks/TaskListItem.h"
-#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 
 namespace qa {
 

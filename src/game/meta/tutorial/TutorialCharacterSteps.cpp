@@ -1,5 +1,6 @@
 // The steps that follow the events of the map, the visitors and the characters.
 #include "game/characters/CharactersFactory.h"
+#include "game/characters/points/OrderPoints.h"
 #include "game/characters/vehicles/CarView.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/vehicles/VisitorBusBehaviour.h"
@@ -18,7 +19,6 @@
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
 #include "game/world/points/MapPointsFactory.h"
-#include "game/world/points/OrderPoints.h"
 
 namespace qa {
 

@@ -1,11 +1,11 @@
 // The steps that lead through the windows of the rooms: a room's own, the cemetery's, a new building's and the
 // orders'.
 #include "engine/ui/RectTransform.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialStepHelpers.h"
 #include "game/progression/cards/CardInfoWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/CemeteryWindow.h"
 #include "game/ui/rooms/CorpseOrdersWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 
 namespace qa {
 

@@ -5,10 +5,10 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/store/StoreGroupId.h"
+#include "game/data/types/StoreGroupId.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/rooms/Shortages.h"
 
 namespace qa {
 

@@ -16,6 +16,7 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/monetization/store/BaseOffer.h"
 #include "game/progression/improvements/BuyImprovementWindow.h"
 #include "game/progression/improvements/ImprovementItem.h"
@@ -23,7 +24,6 @@
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/rooms/Shortages.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 

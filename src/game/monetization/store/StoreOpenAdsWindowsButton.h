@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Inject.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 
 namespace qa {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/animation/Tween.h"
-#include "game/monetization/store/StoreGroupId.h"
+#include "game/data/types/StoreGroupId.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/object/Inject.h"
-#include "game/monetization/store/StoreGroupId.h"
+#include "game/data/types/StoreGroupId.h"
 #include "game/ui/framework/BaseUIView.h"
 
 namespace qa {

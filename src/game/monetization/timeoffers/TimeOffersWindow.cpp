@@ -8,13 +8,13 @@
 #include "game/data/Prefabs.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/PackRewardItem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/monetization/timeoffers/TimeOffersPanels.h"
 #include "game/save/GameRecords.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 
 namespace qa {
 

@@ -9,13 +9,13 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/progression/cards/CardInfoWindow.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
-#include "game/ui/rooms/Shortages.h"
 
 namespace qa {
 

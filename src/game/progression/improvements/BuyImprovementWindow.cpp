@@ -14,12 +14,12 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/progression/improvements/ImprovementItem.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/rooms/Shortages.h"
 
 namespace qa {
 

@@ -17,12 +17,12 @@
 #include "game/events/map/MapEventPointView.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/collections/CollectionUI.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
-#include "game/ui/rooms/Shortages.h"
 
 namespace qa {
 

@@ -8,11 +8,12 @@
 #include "game/core/timers/GameProgress.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
+#include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/rooms/RoomTexts.h"
-#include "game/ui/rooms/Shortages.h"
 #include "game/world/rooms/RoomItemView.h"
 
 namespace qa {

@@ -10,12 +10,13 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/shortages/Shortages.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/ui/rooms/CorpseOrderItem.h"
-#include "game/ui/rooms/Shortages.h"
 #include "game/world/corpses/CorpseFactory.h"
 
 namespace qa {

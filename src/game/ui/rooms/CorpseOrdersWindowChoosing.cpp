@@ -6,10 +6,10 @@
 #include "game/data/ContentIds.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/rooms/CorpseOrdersWindow.h"
 #include "game/world/corpses/CorpseFactory.h"
 

@@ -7,9 +7,9 @@
 #include "game/core/flags/GameFlags.h"
 #include "game/data/GameResources.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/world/rooms/RoomItemView.h"
 
 namespace qa {

@@ -2,11 +2,11 @@
 
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/input/Input.h"
+#include "game/core/BaseView.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/TipsWindow.h"
-#include "game/world/BaseView.h"
 #include "game/world/camera/GameCamera.h"
 
 namespace qa {

@@ -16,6 +16,7 @@ class CollectionGraveView;
 class FrameClock;
 class GameCamera;
 class Input;
+class LevelWindows;
 class RoomItemView;
 class RoomView;
 class SelectionCollider;
@@ -91,6 +92,7 @@ private:
     Inject<FrameClock> _clock;
     Inject<GameCamera> _camera;
     Inject<Input> _fingers;
+    Inject<LevelWindows> _levelWindows;
     Inject<Physics> _physics;
     Inject<SoundEvents> _sounds;
     Inject<TutorialArrow> _tutorialArrow;

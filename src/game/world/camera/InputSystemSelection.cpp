@@ -1,30 +1,22 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/input/Input.h"
-#include "game/characters/view/CharacterView.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/data/GameSoundType.h"
 #include "game/events/clickables/ClickableTrashView.h"
-#include "game/meta/tutorial/TutorialArrow.h"
-#include "game/meta/wheel/WheelOfFortuneWindow.h"
-#include "game/progression/collections/CollectionInfoWindow.h"
 #include "game/progression/collections/CollectionItem.h"
-#include "game/progression/collections/CollectionsWindow.h"
-#include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/rooms/CemeteryWindow.h"
-#include "game/ui/rooms/CorpseOrdersWindow.h"
-#include "game/ui/rooms/NewBuildingWindow.h"
-#include "game/ui/rooms/RoomInfoWindow.h"
-#include "game/ui/rooms/StatisticWindow.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
+#include "game/world/camera/LevelWindows.h"
 #include "game/world/points/ClickableEventView.h"
 #include "game/world/points/CollectionGraveView.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/views/SelectionCollider.h"
+#include "game/world/views/Touchable.h"
 
 namespace qa {
 
@@ -91,7 +83,7 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
         case SelectionColliderType::Item:
             return TouchItem(ViewOf<RoomItemView>(collider));
         case SelectionColliderType::Character:
-            return ViewOf<CharacterView>(collider).Touch();
+            return ViewOf<Touchable>(collider).Touch();
         case SelectionColliderType::ClickableEvent:
             if (dynamic_cast<ClickableTrashView*>(collider.View()) != nullptr) {
                 _sounds->SoundEvent(GameSoundType::RewardReceive);
@@ -101,7 +93,7 @@ bool InputSystem::OnViewTouched(const SelectionCollider& collider) {
         case SelectionColliderType::CollectionItem:
             return TouchCollectionGrave(ViewOf<CollectionGraveView>(collider));
         case SelectionColliderType::WheelOfFortune:
-            _windows->OpenWindow<WheelOfFortuneWindow>();
+            _levelWindows->Open(LevelWindow::WheelOfFortune);
             _allowedToTouch = nullptr;
             return true;
         default:
@@ -124,11 +116,11 @@ bool InputSystem::OnViewHold(const SelectionCollider& collider) {
 // A monument tells of its item or, while it stands empty, of all of them.
 bool InputSystem::TouchCollectionGrave(const CollectionGraveView& grave) {
     if (CollectionItem* item = grave.GetCollectionItem()) {
-        _windows->OpenWindow<CollectionInfoWindow>({item});
+        _levelWindows->Open(LevelWindow::CollectionInfo, {item});
         return true;
     }
     if (Resolve<GameFlags>().Has(GameFlag::LocationsOpened)) {
-        _windows->OpenWindow<CollectionsWindow>();
+        _levelWindows->Open(LevelWindow::Collections);
         return true;
     }
     return false;
@@ -141,17 +133,17 @@ void InputSystem::OpenRoom(RoomView& room) {
         return;
     }
     if (type == RoomType::Cemetery) {
-        _windows->OpenWindow<CemeteryWindow>();
+        _levelWindows->Open(LevelWindow::Cemetery);
     } else if (type == RoomType::Director) {
-        _windows->OpenWindow<StatisticWindow>();
+        _levelWindows->Open(LevelWindow::Statistic);
     } else if (!isAlwaysOpen && room.Level() == 0) {
-        _windows->OpenWindow<NewBuildingWindow>({&room});
+        _levelWindows->Open(LevelWindow::NewBuilding, {&room});
     } else if (type == RoomType::Cremation || type == RoomType::Cryogenic) {
-        _windows->OpenWindow<CorpseOrdersWindow>();
+        _levelWindows->Open(LevelWindow::CorpseOrders);
     } else if (type == RoomType::Research) {
-        _windows->OpenWindow<ImprovementsWindow>();
+        _levelWindows->Open(LevelWindow::Improvements);
     } else if (type != RoomType::Cleaner) {
-        _windows->OpenWindow<RoomInfoWindow>({&room});
+        _levelWindows->Open(LevelWindow::RoomInfo, {&room});
     }
 }
 
@@ -177,7 +169,7 @@ bool InputSystem::OpenItem(RoomItemView& item) {
     if (item.Room()->Level() == 0) {
         return false;
     }
-    _windows->OpenWindow<RoomInfoWindow>({item.Room(), &item});
+    _levelWindows->Open(LevelWindow::RoomInfo, {item.Room(), &item});
     _allowedToTouch = nullptr;
     return true;
 }
@@ -186,7 +178,7 @@ bool InputSystem::OpenPlot(RoomItemView& plot) {
     if (plot.IsBought()) {
         return false;
     }
-    _windows->OpenWindow<CemeteryWindow>({&plot});
+    _levelWindows->Open(LevelWindow::Plot, {&plot});
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/characters/CharacterItemView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

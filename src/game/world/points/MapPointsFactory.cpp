@@ -8,7 +8,6 @@
 #include "game/core/loading/LoadingSteps.h"
 #include "game/data/Random.h"
 #include "game/world/LevelView.h"
-#include "game/world/points/OrderPoints.h"
 #include "game/world/rooms/RoomView.h"
 
 namespace qa {
@@ -212,7 +211,7 @@ void MapPointsFactory::ReportQueue(RoomType room) const {
 PointView* MapPointsFactory::GetOrderCorpsePlace(EntityBehaviourBase& character, RoomType roomType) {
     const std::vector<PointView*> slots = GetAllPoints(Type::RoomCycle, roomType, false);
     for (PointView* point : slots) {
-        if (const auto* slot = dynamic_cast<CorpseOfferCyclePointView*>(point); slot != nullptr && slot->IsFull()) {
+        if (point->IsFull()) {
             return point;
         }
     }

@@ -6,7 +6,7 @@
 #include "engine/object/Event.h"
 #include "game/characters/CharacterType.h"
 #include "game/characters/behaviours/EntityBehaviourBase.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 #include "game/world/points/MapPoints.h"
 #include "game/world/rooms/RoomType.h"
 
@@ -36,6 +36,8 @@ public:
     virtual void SetAvailable(bool available);
     /// What a worker who arrives here is to do; null for nothing.
     virtual SharedBehaviour GetPointLogic();
+    /// Its work is done and waits to be taken away; only the slot of an order ever is.
+    virtual bool IsFull() const { return false; }
 
     /// Also raised by a point that has new work to offer.
     Event<> OnAvailable;

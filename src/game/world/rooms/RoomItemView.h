@@ -5,12 +5,12 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
+#include "game/core/BaseView.h"
 #include "game/core/flags/GameFlag.h"
 #include "game/core/values/GameParamType.h"
 #include "game/core/values/Owners.h"
 #include "game/data/ContentIds.h"
 #include "game/data/balance/RoomRows.h"
-#include "game/world/BaseView.h"
 
 namespace qa {
 

@@ -4,8 +4,8 @@
 
 #include "engine/object/Handle.h"
 #include "engine/render/Material.h"
+#include "game/core/BaseView.h"
 #include "game/core/values/GameParamType.h"
-#include "game/world/BaseView.h"
 
 namespace qa {
 

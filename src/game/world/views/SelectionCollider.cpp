@@ -4,7 +4,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 #include "game/world/camera/InputSystem.h"
 
 namespace qa {

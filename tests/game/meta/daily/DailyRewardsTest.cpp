@@ -3,8 +3,8 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {

@@ -5,20 +5,14 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "game/characters/CharactersFactory.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/events/map/LevelEventsFactory.h"
-#include "game/meta/tasks/TaskSystem.h"
-#include "game/monetization/offers/OffersFactory.h"
-#include "game/monetization/store/StoreOffer.h"
-#include "game/progression/cards/CardsFactory.h"
-#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/SaveSystem.h"
+#include "game/ui/framework/hud/HudRegistry.h"
 #include "game/ui/framework/hud/OrderCounts.h"
 
 namespace qa {
@@ -82,40 +76,14 @@ int BadgeNotification::Count() const {
     switch (_type) {
         case BadgeNotificationType::VideoBoost:
             return CountIdleVideoBoosts();
-        case BadgeNotificationType::AngryCharacters:
-            return static_cast<int>(Resolve<CharactersFactory>().GetAngryCharactersInSight().size());
         case BadgeNotificationType::CorpseOrders:
             return OrderCounts::Current().New;
-        case BadgeNotificationType::Cards:
-            return _flags->Has(GameFlag::CharactersOpened) ? Resolve<CardsFactory>().CanUpgradeCards() : 0;
-        case BadgeNotificationType::Improvements:
-            return _flags->Has(GameFlag::ResearchesOpened) ? Resolve<ImprovementsSystem>().CountAvailable() : 0;
         case BadgeNotificationType::Maps:
             return _flags->Has(GameFlag::UIOpened) ? CountUnvisitedMaps() : 0;
-        case BadgeNotificationType::CorpsePoint:
-            return _flags->Has(GameFlag::LocationsOpened) ? Resolve<LevelEventsFactory>().GetAvailablePoints() : 0;
-        case BadgeNotificationType::Task:
-            return static_cast<int>(std::ranges::count_if(_tasks->Tasks(), &GameTask::IsCompleted));
-        case BadgeNotificationType::DailyQuests:
-            return _flags->Has(GameFlag::DailyQuestOpened)
-                       ? static_cast<int>(std::ranges::count_if(_tasks->DailyQuests(), &GameTask::IsCompleted))
-                       : 0;
-        case BadgeNotificationType::Store:
-            return _flags->Has(GameFlag::TutorialFinished) ? CountFreeOffers() : 0;
         default:
-            return 0;
+            // What a feature's badge counts is the feature's to say.
+            return _hud->Count(_type);
     }
-}
-
-int BadgeNotification::CountFreeOffers() const {
-    const OffersFactory& offers = Resolve<OffersFactory>();
-    int count = 0;
-    for (int id = OfferIds::FreeBox; id <= OfferIds::FreeHard; ++id) {
-        const bool shown = id == OfferIds::FreeHard || (OfferIds::IsBox(id) && _flags->Has(GameFlag::CharactersOpened));
-        const StoreOffer* offer = shown ? offers.GetOfferById(id) : nullptr;
-        count += offer != nullptr && offer->IsAvailable() ? 1 : 0;
-    }
-    return count;
 }
 
 int BadgeNotification::CountIdleVideoBoosts() const {

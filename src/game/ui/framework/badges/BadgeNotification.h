@@ -12,9 +12,9 @@ class BoostSystem;
 class GameBalanceConfigs;
 class GameFlags;
 class GameParamFactory;
+class HudRegistry;
 class Image;
 class SaveSystem;
-class TaskSystem;
 class Text;
 struct OrderCounts;
 
@@ -40,7 +40,6 @@ public:
 
 private:
     int Count() const;
-    int CountFreeOffers() const;
     int CountIdleVideoBoosts() const;
     int CountUnvisitedMaps() const;
     void SetOrderMarks(bool complete, bool active);
@@ -49,8 +48,8 @@ private:
     Inject<GameBalanceConfigs> _balance;
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
+    Inject<HudRegistry> _hud;
     Inject<SaveSystem> _save;
-    Inject<TaskSystem> _tasks;
 
     BadgeNotificationType _type = BadgeNotificationType::None;
     Link<Image> _complete;

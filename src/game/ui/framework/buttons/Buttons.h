@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/monetization/store/StoreGroupId.h"
+#include "game/data/types/StoreGroupId.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 
 // The small variations of a button.

@@ -5,7 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/object/Inject.h"
 #include "engine/ui/graphics/Sprite.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 
 namespace qa {
 

@@ -3,7 +3,7 @@
 #include "engine/animation/NodeTweens.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 
 namespace qa {
 

@@ -5,7 +5,7 @@
 #include "engine/object/Math.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "game/characters/CharacterType.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 #include "game/world/rooms/RoomType.h"
 
 namespace qa {

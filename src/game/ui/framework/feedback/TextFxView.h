@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 
 namespace qa {
 

@@ -9,10 +9,9 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/store/StoreWindow.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/feedback/UIFactory.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/framework/hud/HudRegistry.h"
 
 namespace qa {
 
@@ -51,7 +50,7 @@ void CurrencyItemView::Repaint() {
 }
 
 void CurrencyItemView::OpenStore() {
-    Resolve<WindowsSystem>().OpenWindow<StoreWindow>({_currencyButton->StoreFocusItem()});
+    Resolve<HudRegistry>().OpenStore(_currencyButton->StoreFocusItem());
 }
 
 void CurrencyItemMaxParamView::Describe(Fields& fields) {

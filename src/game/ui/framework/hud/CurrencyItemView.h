@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Inject.h"
+#include "game/core/BaseView.h"
 #include "game/core/values/GameParamType.h"
-#include "game/world/BaseView.h"
 
 namespace qa {
 

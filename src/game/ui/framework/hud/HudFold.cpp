@@ -6,9 +6,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/text/Text.h"
-#include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/badges/BadgeNotification.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/hud/MainWindowButton.h"
 
 namespace qa {

@@ -1,10 +1,10 @@
 #include "game/ui/framework/hud/MainWindow.h"
 
 #include "engine/scene/Fields.h"
+#include "game/core/BaseView.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/ui/framework/hud/GamePlayElement.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/world/BaseView.h"
 
 namespace qa {
 

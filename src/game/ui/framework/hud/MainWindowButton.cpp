@@ -7,34 +7,11 @@
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
-#include "game/core/timers/InvokeSystem.h"
-#include "game/core/values/GameParamFactory.h"
-#include "game/data/ContentIds.h"
-#include "game/data/text/PrettyPrint.h"
-#include "game/events/location/EventSkillWindow.h"
-#include "game/meta/daily/DailyQuestWindow.h"
-#include "game/meta/daily/DailyRewardsWindow.h"
-#include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/tutorial/TutorialArrow.h"
-#include "game/meta/wheel/WheelOfFortuneWindow.h"
-#include "game/monetization/adwindows/VideoBoostWindow.h"
-#include "game/monetization/growthfund/GrowthFundWindow.h"
-#include "game/monetization/piggybank/PiggyBankWindow.h"
-#include "game/monetization/store/StoreOffer.h"
-#include "game/monetization/store/StoreWindow.h"
-#include "game/progression/cards/CardsWindow.h"
-#include "game/progression/collections/CollectionsWindow.h"
-#include "game/progression/improvements/ImprovementsWindow.h"
-#include "game/progression/maps/LocationsWindow.h"
-#include "game/progression/maps/MapsWindow.h"
 #include "game/save/SaveSystem.h"
-#include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/hud/HudRegistry.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/rooms/CorpseOrdersWindow.h"
-#include "game/ui/rooms/StatisticWindow.h"
-#include "game/ui/system/GameSettingsWindow.h"
 #include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
@@ -106,89 +83,7 @@ bool MainWindowButton::IsUnlocked() const {
 }
 
 bool MainWindowButton::OpenOwnWindow() {
-    switch (Type()) {
-        case GamePlayElement::SettingsButton:
-            Windows->OpenWindow<GameSettingsWindow>();
-            return true;
-        case GamePlayElement::StatisticButton:
-            Windows->OpenWindow<StatisticWindow>();
-            return true;
-        case GamePlayElement::CorpseOrdersButton:
-            if (auto* window = Windows->OpenWindow<CorpseOrdersWindow>()) {
-                window->HintAtTokensClient();
-            }
-            return true;
-        case GamePlayElement::ImprovementButton:
-            Windows->OpenWindow<ImprovementsWindow>();
-            return true;
-        case GamePlayElement::LocationsButton:
-            Windows->OpenWindow<LocationsWindow>();
-            return true;
-        case GamePlayElement::MapButtons:
-            Windows->OpenWindow<MapsWindow>();
-            return true;
-        case GamePlayElement::CollectionsButton:
-            Windows->OpenWindow<CollectionsWindow>();
-            return true;
-        case GamePlayElement::CardsButton:
-            Windows->OpenWindow<CardsWindow>();
-            return true;
-        case GamePlayElement::VideoBoostButton:
-            Windows->OpenWindow<VideoBoostWindow>();
-            return true;
-        case GamePlayElement::PiggyBankButton:
-            Windows->OpenWindow<PiggyBankWindow>();
-            return true;
-        case GamePlayElement::GrowthFundButton:
-            Windows->OpenWindow<GrowthFundWindow>();
-            return true;
-        case GamePlayElement::SkillButton:
-            Windows->OpenWindow<EventSkillWindow>({StoreGroupId::Starters});
-            return true;
-        case GamePlayElement::DailyQuests:
-            Windows->OpenWindow<DailyQuestWindow>();
-            return true;
-        case GamePlayElement::DailyRewardsButton:
-            return OpenDailyRewards();
-        case GamePlayElement::WheelOfFortuneButton:
-            Windows->OpenWindow<WheelOfFortuneWindow>();
-            return true;
-        case GamePlayElement::StarterPackMainWindowButton:
-            Windows->OpenWindow<StoreWindow>({StoreGroupId::Starters});
-            return true;
-        case GamePlayElement::RemoveAdsMainWindowButton:
-            Windows->OpenWindow<StoreWindow>({StoreGroupId::PrivilegesGroup});
-            return true;
-        case GamePlayElement::StoreButton:
-            OpenStore();
-            return true;
-        default:
-            return true;
-    }
-}
-
-bool MainWindowButton::OpenDailyRewards() {
-    if (Windows->OpenWindow<DailyRewardsWindow>() == nullptr) {
-        const bool taken =
-            Resolve<GameParamFactory>().GetParamValue<GameSystem>(GameParamType::DailyRewardReceived) >= 1;
-        _uiFactory->SpawnMessage(PrettyPrint::ToLocalized(taken ? "DAILY_REWARD_TAKEN" : "DAILY_REWARD_LATER"));
-    }
-    return true;
-}
-
-void MainWindowButton::OpenStore() {
-    StoreWindow* store = Windows->OpenWindow<StoreWindow>();
-    if (store == nullptr || Resolve<TaskSystem>().LastTaskId() != TaskIds::OpenBox) {
-        return;
-    }
-    // The task to open a box leads to the free one.
-    store->Repaint();
-    InvokeSystem::NextFrame({store, [store] {
-                                 store->FocusOnElement(StoreGroupId::BoxGroup);
-                                 if (StoreOffer* box = store->GetFirstBoxOffer()) {
-                                     Resolve<TutorialArrow>().Show(box->GetAdWatchButton().GetRectTransform());
-                                 }
-                             }});
+    return _hud->Open(Type());
 }
 
 void MainWindowButton::SetActive(bool value) {

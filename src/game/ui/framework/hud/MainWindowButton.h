@@ -7,6 +7,7 @@
 namespace qa {
 
 class GameFlags;
+class HudRegistry;
 class RoomsFactory;
 class TimelineSystem;
 class UIFactory;
@@ -37,15 +38,13 @@ protected:
 private:
     bool IsShown(bool wanted);
     bool IsUnlocked() const;
-    /// False when it has no window to open yet.
+    /// What its kind opens, as its feature registered it; false when there is no window to open yet.
     bool OpenOwnWindow();
-    void OpenStore();
-    /// The ladder shows once a run while a gift is due; otherwise the button says when to come back.
-    bool OpenDailyRewards();
     static bool IsInEventTown();
     bool HaveStarterOffersBegun() const;
     void OnFlagSet(GameFlag flag);
 
+    Inject<HudRegistry> _hud;
     Inject<TimelineSystem> _timeline;
 
     Sprite _activeIcon;

@@ -1,4 +1,4 @@
-#include "game/characters/CharacterItemView.h"
+#include "game/world/views/CharacterItemView.h"
 
 #include <algorithm>
 

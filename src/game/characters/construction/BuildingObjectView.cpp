@@ -1,10 +1,9 @@
-#include "game/world/construction/BuildingObjectView.h"
+#include "game/characters/construction/BuildingObjectView.h"
 
 #include "engine/content/ContentError.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharacterItemView.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/staff/BuilderWorkerBehaviour.h"
 #include "game/characters/view/CharacterView.h"
@@ -13,6 +12,7 @@
 #include "game/ui/framework/feedback/BuildingUIView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/PointView.h"
+#include "game/world/views/CharacterItemView.h"
 
 namespace qa {
 

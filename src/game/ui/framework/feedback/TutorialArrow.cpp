@@ -1,4 +1,4 @@
-#include "game/meta/tutorial/TutorialArrow.h"
+#include "game/ui/framework/feedback/TutorialArrow.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "game/progression/collections/CollectionCarBehaviour.h"
+#include "game/events/map/CollectionCarBehaviour.h"
 
 #include "engine/object/Log.h"
 #include "engine/scene/Node.h"

@@ -1,4 +1,4 @@
-#include "game/world/points/VisitorPoints.h"
+#include "game/characters/points/VisitorPoints.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/ui/rooms/Shortages.h"
+#include "game/monetization/shortages/Shortages.h"
 
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/shortages/NotEnoughCurrencyWindows.h"

@@ -1,4 +1,4 @@
-#include "game/ui/framework/hud/CurrentEmotionButton.h"
+#include "game/characters/hud/CurrentEmotionButton.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/scene/Fields.h"

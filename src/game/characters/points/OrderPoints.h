@@ -28,7 +28,7 @@ public:
 
     bool IsAvailable() const override { return RoomPointView::IsAvailable() && _state != State::Working; }
     bool IsEmpty() const { return _state == State::Empty; }
-    bool IsFull() const { return _state == State::Full; }
+    bool IsFull() const override { return _state == State::Full; }
 
     /// It is not handed out again until its next cycle has ended.
     void StartWorking();

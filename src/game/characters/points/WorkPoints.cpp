@@ -1,4 +1,4 @@
-#include "game/world/points/WorkPoints.h"
+#include "game/characters/points/WorkPoints.h"
 
 #include "game/characters/porters/CorpsePorterBehaviour.h"
 #include "game/characters/rooms/CleanerLogic.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/object/Handle.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 
 namespace qa {
 

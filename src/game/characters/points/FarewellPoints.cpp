@@ -1,4 +1,4 @@
-#include "game/world/points/FarewellPoints.h"
+#include "game/characters/points/FarewellPoints.h"
 
 #include <utility>
 

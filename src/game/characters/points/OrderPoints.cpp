@@ -1,4 +1,4 @@
-#include "game/world/points/OrderPoints.h"
+#include "game/characters/points/OrderPoints.h"
 
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/work/CorpseOrderRoomLogic.h"

@@ -5,7 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
-#include "game/world/BaseView.h"
+#include "game/core/BaseView.h"
 #include "game/world/points/MapPoints.h"
 #include "game/world/rooms/RoomType.h"
 

@@ -1,4 +1,4 @@
-#include "game/progression/collections/CollectionCorpsePorter.h"
+#include "game/events/map/CollectionCorpsePorter.h"
 
 #include "engine/animation/NodeTweens.h"
 #include "engine/animation/Tweens.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game/monetization/store/StoreGroupId.h"
+#include "game/data/types/StoreGroupId.h"
 
 namespace qa {
 
