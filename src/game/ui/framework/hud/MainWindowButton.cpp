@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
@@ -26,7 +27,6 @@
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/progression/maps/LocationsWindow.h"
 #include "game/progression/maps/MapsWindow.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -230,7 +230,7 @@ bool MainWindowButton::IsShown(bool wanted) {
 }
 
 bool MainWindowButton::IsInEventTown() {
-    return Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    return Resolve<LevelSystem>().IsInEventLocation();
 }
 
 bool MainWindowButton::HaveStarterOffersBegun() const {
