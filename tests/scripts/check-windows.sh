@@ -24,7 +24,7 @@ class ShopWindow : public BaseWindow {
     void OnPressedBuy();
 };
 class ShopItem final : public Tile {};
-class TaskListItem : public BaseUIView {
+class EventLocationTaskHudButton : public BaseUIView {
     void ClaimReward();
     void Redraw();
 };
@@ -38,7 +38,7 @@ void ShopSystem::Buy(ShopData& data) {
 }
 CPP
 clean=$'#include "game/shop/ShopSystem.h"\nvoid ShopWindow::OnPressedBuy() {\n    _shop->Buy(_id);\n    Redraw(_shop->Record());\n}\nvoid ShopWindow::Redraw(const ShopData& data) {\n}'
-kept=$'void TaskListItem::ClaimReward() {\n    _game->ClaimReward(_task);\n}'
+kept=$'void EventLocationTaskHudButton::ClaimReward() {\n    _game->ClaimReward(_task);\n}'
 
 # check EXPECTED(0 passes, 1 refuses) LINE-IT-NAMES SOURCE-OF-THE-WINDOW
 check() {
@@ -65,5 +65,5 @@ check 1 2 $'void ShopWindow::OnPressedBuy() {\n    Value(GameParamType::Hard).Ch
 check 1 2 $'void ShopWindow::OnPressedBuy() {\n    _counter->SetValue(0);\n}'
 check 1 2 $'void ShopWindow::OnPressedBuy() {\n    std::vector<ShopData>& all = _shop->Records();\n}'
 check 1 2 $'void ShopWindow::OnPressedBuy() {\n    ShopData* data = _shop->Find(_id);\n}'
-check 1 5 "$kept"$'\nvoid TaskListItem::Redraw() {\n    _game->ClaimReward(_task);\n}'
+check 1 5 "$kept"$'\nvoid EventLocationTaskHudButton::Redraw() {\n    _game->ClaimReward(_task);\n}'
 exit $status

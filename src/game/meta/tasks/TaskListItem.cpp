@@ -7,7 +7,6 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/GameTask.h"
 #include "game/meta/tasks/ITaskSystem.h"
-#include "game/meta/tasks/TaskReward.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 
@@ -77,8 +76,7 @@ void TaskListItem::OnPressedButton() {
         _taskSystem->FollowTask(*task);
         return;
     }
-    task->Finish();
-    ClaimTaskReward(task->Config());
+    _taskSystem->CollectReward(*task, GetCurrencyPlace::Quest);
     Redraw(*task);
     ButtonPressed();
     BaseButton::PlaySound(GameSoundType::RewardReceive);
