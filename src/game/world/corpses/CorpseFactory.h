@@ -16,6 +16,7 @@ class CorpseView;
 class GameBalanceConfigs;
 class GameParamFactory;
 class GameProgressFactory;
+class GameSystem;
 class MapPointsFactory;
 class RoomsFactory;
 class UIFactory;
@@ -58,6 +59,10 @@ public:
     void RemoveCorpseOrder(CorpseOrder& order);
     /// Removes the new ones.
     void RemoveCorpseOrders();
+    /// The player takes a completed order: it goes, its rewards are paid and the order timer starts again, saved
+    /// together. What was paid, none for an order that is not completed. The order may already have been removed in
+    /// this frame.
+    std::vector<Reward> CollectOrder(CorpseOrder& order);
     void ClearOrders();
 
     /// None while the timer runs.
@@ -115,6 +120,7 @@ private:
     Inject<GameParamFactory> _params;
     Inject<GameProgressFactory> _progresses;
     Inject<GameResources> _resources;
+    Inject<GameSystem> _game;
     Inject<MapPointsFactory> _points;
     Inject<RoomsFactory> _rooms;
     Inject<UIFactory> _uiFactory;

@@ -67,6 +67,11 @@ TEST_F(CorpseOrdersWindowTest, ADoubledOrderIsWorkedPaidAndRestartsTheTimer) {
     EXPECT_EQ(Value(GameParamType::Tokens), expected);
     EXPECT_TRUE(_corpses->GetActiveCorpseOrders().empty());
     EXPECT_TRUE(Shows("Waiting"));
+    // The pay and the order's going reach the file together.
+    Kill();
+    Begin();
+    EXPECT_EQ(Value(GameParamType::Tokens), expected);
+    EXPECT_TRUE(_corpses->GetActiveCorpseOrders().empty());
 }
 
 TEST_F(CorpseOrdersWindowTest, ABoxIsAcceptedOnlyByAdAndNotDoubled) {
