@@ -161,8 +161,7 @@ void CemeteryStaffView::OnPressedHireButton() {
     if (!BeginPurchase(price) || !HasFreeSeat()) {
         return;
     }
-    _characters->SpawnDefaultCharacter(RoomType::Cemetery, _type);
-    Pay(price, TradeOf(_type).hiring);
+    _characters->HireForSoft(RoomType::Cemetery, _type, price, TradeOf(_type).hiring);
     _eventProvider->TriggerEvent(AppEventType::Tasks, TradeOf(_type).hired);
     Report(countBefore, "Cemetery Workers Count");
 }
@@ -174,8 +173,7 @@ void CemeteryStaffView::OnPressedTrainButton() {
     }
     const Trade& trade = TradeOf(_type);
     RoomItemView& item = *Item();
-    item.Upgrade(true, false, 1);
-    Pay(price, trade.training);
+    item.TrainForSoft(price, trade.training);
     _eventProvider->TriggerEvent(AppEventType::Tasks, trade.trained, {static_cast<float>(item.Level())});
     Report(item.Level(), trade.trainingLabel);
 }
@@ -187,11 +185,6 @@ bool CemeteryStaffView::BeginPurchase(float price) {
         return false;
     }
     return true;
-}
-
-void CemeteryStaffView::Pay(float price, SpendCurrencyItem item) {
-    // The window redraws itself whenever the cash changes.
-    _game->SpendCurrency(GameParamType::Soft, price, SpendCurrencyPlace::CemeteryWindow, item);
 }
 
 void CemeteryStaffView::Report(int value, std::string_view label) const {

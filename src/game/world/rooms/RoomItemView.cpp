@@ -14,6 +14,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/save/LevelRecords.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/rooms/Shortages.h"
 #include "game/world/LevelView.h"
 #include "game/world/rooms/RoomView.h"
@@ -127,6 +128,16 @@ void RoomItemView::Upgrade(bool isFree, bool isAdUpgrade, int countLevel) {
                              fmt::format("{}_{}", EnumName(_roomType), _config->Name));
     }
     ReportUpgrade();
+}
+
+bool RoomItemView::TrainForSoft(float price, SpendCurrencyItem item) {
+    if (!_game->IsEnoughCurrency(GameParamType::Soft, price)) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    Upgrade(true, false, 1);
+    _game->SpendCurrency(GameParamType::Soft, price, SpendCurrencyPlace::CemeteryWindow, item);
+    return true;
 }
 
 GameProgress* RoomItemView::StartBuilding() {
