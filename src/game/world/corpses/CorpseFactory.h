@@ -59,6 +59,11 @@ public:
     void RemoveCorpseOrder(CorpseOrder& order);
     /// Removes the new ones.
     void RemoveCorpseOrders();
+    /// The player takes a new order: it is started and the other new ones go. False, with nothing done, for an order
+    /// that is not new.
+    bool AcceptOrder(CorpseOrder& order);
+    /// The player turns the new orders down: they go, and the order timer starts.
+    void RejectOrders();
     /// The player takes a completed order: it goes, its rewards are paid and the order timer starts again, saved
     /// together. What was paid, none for an order that is not completed. The order may already have been removed in
     /// this frame.

@@ -144,6 +144,20 @@ void CorpseFactory::RemoveCorpseOrders() {
     UpdateOrdersBadge();
 }
 
+bool CorpseFactory::AcceptOrder(CorpseOrder& order) {
+    if (order.State() != New) {
+        return false;
+    }
+    StartOrder(order);
+    RemoveCorpseOrders();
+    return true;
+}
+
+void CorpseFactory::RejectOrders() {
+    RemoveCorpseOrders();
+    StartOrderTimer();
+}
+
 std::vector<Reward> CorpseFactory::CollectOrder(CorpseOrder& order) {
     if (order.State() != CorpseOrderState::Completed) {
         return {};
