@@ -65,8 +65,8 @@ public:
     /// The player turns the new orders down: they go, and the order timer starts.
     void RejectOrders();
     /// The player takes a completed order: it goes, its rewards are paid and the order timer starts again, saved
-    /// together. What was paid, none for an order that is not completed. The order may already have been removed in
-    /// this frame.
+    /// together. What was paid: none for an order that is not completed, or was taken already. The order may already
+    /// have been removed in this frame.
     std::vector<Reward> CollectOrder(CorpseOrder& order);
     void ClearOrders();
 

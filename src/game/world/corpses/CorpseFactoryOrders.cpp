@@ -164,6 +164,7 @@ std::vector<Reward> CorpseFactory::CollectOrder(CorpseOrder& order) {
     }
     const SaveBatch batch(Resolve<SaveSystem>());
     std::vector<Reward> rewards = order.Rewards();
+    order.MarkPaid();
     RemoveCorpseOrder(order);
     for (const Reward& reward : rewards) {
         _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::CompleteCorpseOrder, reward.Id);
