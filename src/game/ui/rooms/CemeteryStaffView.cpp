@@ -161,7 +161,9 @@ void CemeteryStaffView::OnPressedHireButton() {
     if (!BeginPurchase(price) || !HasFreeSeat()) {
         return;
     }
-    _characters->HireForSoft(RoomType::Cemetery, _type, price, TradeOf(_type).hiring);
+    if (!_characters->HireForSoft(RoomType::Cemetery, _type, price, TradeOf(_type).hiring)) {
+        return;
+    }
     _eventProvider->TriggerEvent(AppEventType::Tasks, TradeOf(_type).hired);
     Report(countBefore, "Cemetery Workers Count");
 }
@@ -173,7 +175,9 @@ void CemeteryStaffView::OnPressedTrainButton() {
     }
     const Trade& trade = TradeOf(_type);
     RoomItemView& item = *Item();
-    item.TrainForSoft(price, trade.training);
+    if (!item.TrainForSoft(price, trade.training)) {
+        return;
+    }
     _eventProvider->TriggerEvent(AppEventType::Tasks, trade.trained, {static_cast<float>(item.Level())});
     Report(item.Level(), trade.trainingLabel);
 }
