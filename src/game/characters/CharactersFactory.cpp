@@ -17,6 +17,7 @@
 #include "game/data/Prefabs.h"
 #include "game/data/balance/ProgressionRows.h"
 #include "game/save/LevelRecords.h"
+#include "game/save/SaveSystem.h"
 #include "game/world/LevelView.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomView.h"
@@ -108,6 +109,16 @@ CharacterView* CharactersFactory::SpawnCustomCharacter(const SharedBehaviour& be
 
 CharacterView& CharactersFactory::SpawnDefaultCharacter(RoomType roomType, CharacterType type) {
     return SpawnAtTarget({.Room = roomType, .Type = type, .Savable = true}, MakeBehaviour<WorkerBehaviour>(roomType));
+}
+
+bool CharactersFactory::HireForSoft(RoomType roomType, CharacterType type, float price, SpendCurrencyItem item) {
+    if (!_game->IsEnoughCurrency(GameParamType::Soft, price)) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    SpawnDefaultCharacter(roomType, type);
+    _game->SpendCurrency(GameParamType::Soft, price, SpendCurrencyPlace::CemeteryWindow, item);
+    return true;
 }
 
 void CharactersFactory::SpawnCardCharacter(const CardConfig& card) {

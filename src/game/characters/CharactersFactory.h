@@ -9,11 +9,13 @@
 #include "game/characters/behaviours/EntityBehaviourBase.h"
 #include "game/characters/view/CharacterConfig.h"
 #include "game/core/ITickableSystem.h"
+#include "game/core/state/CurrencyPlaces.h"
 
 namespace qa {
 
 class BuildingObjectView;
 class GameParamFactory;
+class GameSystem;
 class GameProgress;
 class LevelSystem;
 class RoomsFactory;
@@ -38,6 +40,8 @@ public:
     CharacterView* SpawnCustomCharacter(const SharedBehaviour& behaviour);
     /// A worker of that room, who appears at a work place or in its queue.
     CharacterView& SpawnDefaultCharacter(RoomType roomType, CharacterType type);
+    /// Hires such a worker for `price` soft: spawned and paid in one save. False, with nothing done, without the cash.
+    bool HireForSoft(RoomType roomType, CharacterType type, float price, SpendCurrencyItem item);
     /// The card's manager, unless it is there already.
     void SpawnCardCharacter(const CardConfig& card);
     /// Takes on a character that is placed in the level's template.
@@ -86,6 +90,7 @@ private:
     CharacterView& SpawnAtTarget(const CharacterConfig& config, const SharedBehaviour& behaviour);
 
     Inject<GameParamFactory> _params;
+    Inject<GameSystem> _game;
     Inject<LevelSystem> _levelSystem;
     Inject<MapPointsFactory> _points;
     Inject<RoomsFactory> _rooms;

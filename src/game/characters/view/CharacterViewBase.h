@@ -20,6 +20,7 @@ class CharacterItemView;
 class NavMeshAgent;
 class ParticleSystem;
 class Physics;
+class SaveSystem;
 class VisualView;
 
 /// Why a character walks. Any reason but strolling doubles its speed.

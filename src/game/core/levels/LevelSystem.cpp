@@ -27,6 +27,10 @@ std::string LevelSystem::TemplateOf(int id) {
     return fmt::format("{}{}", TemplatePrefix, id);
 }
 
+LevelInfoData LevelSystem::CurrentLocation() const {
+    return _saveSystem->GetCurrentLocation();
+}
+
 void LevelSystem::LoadLevel(int id) {
     _oldLevel = std::exchange(_nextLevel, id);
     if (_currentLevel == nullptr) {

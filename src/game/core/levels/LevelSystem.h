@@ -5,6 +5,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
+#include "game/save/LevelInfoData.h"
 
 namespace qa {
 
@@ -32,6 +33,9 @@ public:
 
     /// Null between levels.
     LevelView* CurrentLevel() const { return _currentLevel; }
+    /// Where the player is, also while that location's level is still to come.
+    LevelInfoData CurrentLocation() const;
+    bool IsInEventLocation() const { return CurrentLocation().Type == LevelType::LongTimeEvent; }
 
     /// `GameInstaller` says who listens to these, and in which order.
     Event<> OnLoadedLevel;

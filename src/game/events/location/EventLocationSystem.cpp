@@ -326,4 +326,35 @@ double EventLocationSystem::PlayTime() const {
     return _timeline->PlayTime();
 }
 
+int EventLocationSystem::SkillLevel(int skillId) const {
+    const auto found = std::ranges::find(_skillData, skillId, &SkillData::SkillId);
+    return found != _skillData.end() ? found->Level : 0;
+}
+
+int EventLocationSystem::SkillPrice(const EventSkillsConfig& row, int level) {
+    return static_cast<int>(std::trunc(static_cast<float>(row.Price1) + row.Price2 * static_cast<float>(level)));
+}
+
+bool EventLocationSystem::CanRaiseSkill(const EventSkillsConfig& row, int level, float tokens) {
+    return level + 1 < row.MaxLevel && tokens >= static_cast<float>(SkillPrice(row, level));
+}
+
+bool EventLocationSystem::BuySkill(const EventSkillsConfig& row) {
+    GameParam& tokens = *_params->GetParam<GameSystem>(GameParamType::EventSkillTokens);
+    const int level = SkillLevel(row.SkillId);
+    if (!CanRaiseSkill(row, level, tokens.Value())) {
+        return false;
+    }
+    tokens.SetValue(tokens.Value() - static_cast<float>(SkillPrice(row, level)));
+    auto found = std::ranges::find(_skillData, row.SkillId, &SkillData::SkillId);
+    if (found == _skillData.end()) {
+        _skillData.push_back({row.SkillId, 0});
+        found = std::prev(_skillData.end());
+    }
+    ++found->Level;
+    ResetBoost();
+    OnChangeSkills();
+    return true;
+}
+
 } // namespace qa

@@ -64,6 +64,16 @@ public:
     const EventLocationProgressData* Data() const { return _data ? &*_data : nullptr; }
     std::vector<SkillData>& GetSkillData() { return _skillData; }
     const std::vector<SkillData>& GetSkillData() const { return _skillData; }
+    /// A skill's stored level, 0 without a record.
+    int SkillLevel(int skillId) const;
+    /// The price of a skill's next level after `level`.
+    static int SkillPrice(const EventSkillsConfig& row, int level);
+    /// Whether the skill's next level after `level` exists and `tokens` pay for it.
+    static bool CanRaiseSkill(const EventSkillsConfig& row, int level, float tokens);
+    /// Buys the skill's next level with event skill tokens: the tokens go, the level rises, the skill boosts run anew
+    /// and `OnChangeSkills` is raised. False, with nothing done, at the top level or short of tokens. The level
+    /// reaches the file with the next save, as the tokens do.
+    bool BuySkill(const EventSkillsConfig& row);
     /// The location in force when last looked at.
     std::optional<LevelInfoData> Location() const { return _location; }
 

@@ -6,7 +6,6 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/events/location/EventLocationTaskSystem.h"
 #include "game/meta/tasks/TaskListWindow.h"
-#include "game/meta/tasks/TaskReward.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -75,8 +74,7 @@ void EventLocationTaskHudButton::OnPressedButton() {
     if (!task->IsCompleted()) {
         _tasks->FollowTask(*task);
     } else if (Windows->IsWindowOpened()) {
-        task->Finish();
-        ClaimReward(task->Config());
+        ClaimReward(*task);
         BaseWindow::PlaySound(GameSoundType::RewardReceive);
         if (auto* list = Windows->GetWindow<TaskListWindow>(); list != nullptr && list->IsOpened()) {
             list->ShowCurrentTask();
@@ -87,8 +85,8 @@ void EventLocationTaskHudButton::OnPressedButton() {
     }
 }
 
-void EventLocationTaskHudButton::ClaimReward(const TaskConfig& row) {
-    ClaimTaskReward(row, GetCurrencyPlace::EventLocation);
+void EventLocationTaskHudButton::ClaimReward(GameTask& task) {
+    _tasks->CollectReward(task, GetCurrencyPlace::EventLocation);
 }
 
 } // namespace qa

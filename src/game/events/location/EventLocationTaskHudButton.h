@@ -8,7 +8,6 @@ namespace qa {
 class EventLocationTaskSystem;
 class GameSystem;
 class GameTask;
-struct TaskConfig;
 
 /// A bar of the HUD that shows one of the event location's unfinished tasks. A tap follows it, or leads to its reward.
 class EventLocationTaskHudButton : public MainWindowButton {
@@ -21,8 +20,9 @@ public:
     void SetActive(bool value) override;
 
     void Redraw();
-    /// Pays the task's row: its first reward, or a box with the rest as its contents.
-    static void ClaimReward(const TaskConfig& row);
+    /// Takes a completed task's reward from the event's tasks: its row's first reward, or a box with the rest as its
+    /// contents.
+    void ClaimReward(GameTask& task);
 
 private:
     void OnMainWindowOpened();

@@ -12,6 +12,7 @@
 #include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/location/EventLocationSystem.h"
+#include "game/meta/tasks/TaskReward.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
@@ -331,6 +332,10 @@ void EventLocationTaskSystem::FollowTask(GameTask& task) {
             break;
     }
     InvokeSystem::StartInvoke({_arrow.Get(), &TutorialArrow::Hide}, ArrowSeconds);
+}
+
+bool EventLocationTaskSystem::CollectReward(GameTask& task, GetCurrencyPlace place) {
+    return CollectTaskReward(task, place);
 }
 
 void EventLocationTaskSystem::OnTaskButtonPressed(GameTask& task) {

@@ -40,6 +40,7 @@ public:
 
     void OnTaskAction(GameEvents type, const Arguments& parameters);
     void FollowTask(GameTask& task) override;
+    bool CollectReward(GameTask& task, GetCurrencyPlace place) override;
     void OnTaskButtonPressed(GameTask& task) override;
     /// Forgets every task, as an event ends.
     void RemoveAllTask();

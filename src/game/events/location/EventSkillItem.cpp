@@ -52,17 +52,15 @@ void EventSkillItem::Init(const EventSkillsConfig& config) {
 }
 
 int EventSkillItem::GetLevel(const EventLocationSystem& system, int skillId) {
-    const std::vector<SkillData>& skills = system.GetSkillData();
-    const auto found = std::ranges::find(skills, skillId, &SkillData::SkillId);
-    return found != skills.end() ? found->Level : 0;
+    return system.SkillLevel(skillId);
 }
 
 int EventSkillItem::PriceAt(const EventSkillsConfig& config, int level) {
-    return static_cast<int>(std::trunc(static_cast<float>(config.Price1) + config.Price2 * static_cast<float>(level)));
+    return EventLocationSystem::SkillPrice(config, level);
 }
 
 bool EventSkillItem::CanUpgrade(const EventSkillsConfig& config, int level, float tokens) {
-    return level + 1 < config.MaxLevel && tokens >= static_cast<float>(PriceAt(config, level));
+    return EventLocationSystem::CanRaiseSkill(config, level, tokens);
 }
 
 int EventSkillItem::GetLevel() const {
@@ -88,22 +86,13 @@ void EventSkillItem::ClickUpgrade() {
     if (!IsCanUpgrade()) {
         return;
     }
-    _currency->SetValue(_currency->Value() - static_cast<float>(GetPrice()));
     Upgrade();
 }
 
 void EventSkillItem::Upgrade() {
-    std::vector<SkillData>& skills = _eventLocation->GetSkillData();
-    auto found = std::ranges::find(skills, _config.SkillId, &SkillData::SkillId);
-    if (found == skills.end()) {
-        skills.push_back({_config.SkillId, 0});
-        found = std::prev(skills.end());
-    }
-    ++found->Level;
-    _eventLocation->ResetBoost();
+    // The token change redraws this row while the level is still the old one.
+    _eventLocation->BuySkill(_config);
     Repaint();
-    // The token change redrew the dot while the level was still the old one.
-    _eventLocation->OnChangeSkills();
 }
 
 void EventSkillItem::Repaint() {

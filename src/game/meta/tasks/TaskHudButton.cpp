@@ -11,7 +11,6 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/TaskListWindow.h"
-#include "game/meta/tasks/TaskReward.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -104,9 +103,7 @@ void TaskHudButton::OnPressedButton() {
 }
 
 void TaskHudButton::Claim(GameTask& task) {
-    task.Finish();
-    _tasks->ClearTasks(true);
-    ClaimTaskReward(task.Config());
+    _tasks->CollectRewardAndStartNext(task);
     BaseWindow::PlaySound(GameSoundType::RewardReceive);
 }
 

@@ -77,8 +77,7 @@ void TaskListItem::OnPressedButton() {
         _taskSystem->FollowTask(*task);
         return;
     }
-    task->Finish();
-    ClaimTaskReward(task->Config());
+    _taskSystem->CollectReward(*task, GetCurrencyPlace::Quest);
     Redraw(*task);
     ButtonPressed();
     BaseButton::PlaySound(GameSoundType::RewardReceive);

@@ -2,6 +2,8 @@
 
 #include "game/core/state/GameSystem.h"
 #include "game/data/balance/TaskRows.h"
+#include "game/meta/tasks/GameTask.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 
 namespace qa {
@@ -21,6 +23,16 @@ void ClaimTaskReward(const TaskConfig& row, GetCurrencyPlace place) {
     if (!isBox) {
         Resolve<UIFactory>().SpawnResourceBubble(reward.Type, reward.Amount);
     }
+}
+
+bool CollectTaskReward(GameTask& task, GetCurrencyPlace place) {
+    if (!task.IsCompleted()) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    task.Finish();
+    ClaimTaskReward(task.Config(), place);
+    return true;
 }
 
 } // namespace qa

@@ -17,6 +17,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tasks/MetGoals.h"
 #include "game/meta/tasks/TaskHints.h"
+#include "game/meta/tasks/TaskReward.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/save/SaveSystem.h"
@@ -125,6 +126,22 @@ void TaskSystem::Subscribe(GameTask& task) {
 void TaskSystem::ClearTasks(bool sendAnalyticEvent) {
     _tasks.clear();
     RunTasks(sendAnalyticEvent);
+}
+
+bool TaskSystem::CollectReward(GameTask& task, GetCurrencyPlace place) {
+    return CollectTaskReward(task, place);
+}
+
+bool TaskSystem::CollectRewardAndStartNext(GameTask& task) {
+    if (!task.IsCompleted()) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    const TaskConfig& row = task.Config();
+    task.Finish();
+    ClearTasks(true);
+    ClaimTaskReward(row);
+    return true;
 }
 
 void TaskSystem::OnTaskButtonPressed(GameTask& /*task*/) {

@@ -39,6 +39,9 @@ public:
     void RunTasks(bool sendAnalyticEvent);
     /// Drops the current task and starts the next.
     void ClearTasks(bool sendAnalyticEvent);
+    bool CollectReward(GameTask& task, GetCurrencyPlace place) override;
+    /// The claim on the HUD: the same as `CollectReward` at `Quest`, and the next task starts before the pay.
+    bool CollectRewardAndStartNext(GameTask& task);
     void OnTaskButtonPressed(GameTask& task) override;
     /// `lastTaskId` is the position before the saved task.
     void LoadFromSave(int lastTaskId, std::span<const TaskData> taskDatas);

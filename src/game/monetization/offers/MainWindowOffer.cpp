@@ -13,6 +13,7 @@
 #include "game/core/boosts/Boost.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/core/timers/GameProgressFactory.h"
@@ -21,7 +22,6 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/animations/PositionGuiAnim.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -143,7 +143,7 @@ void MainWindowOffer::SetConfig(Node& parent, AdPlacement placement) {
     _icon->GetNode().SetLocalScale(_config->Scale);
     _slider->SetFillAmount(0);
     _state = OfferState::Showing;
-    const bool inEvent = Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    const bool inEvent = Resolve<LevelSystem>().IsInEventLocation();
     if (ParticleSystem* fx = inEvent ? _config->EventFx.Get() : _config->Fx.Get()) {
         fx->Play();
     }

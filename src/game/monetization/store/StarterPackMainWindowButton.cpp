@@ -4,7 +4,7 @@
 
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
-#include "game/save/SaveSystem.h"
+#include "game/core/levels/LevelSystem.h"
 
 namespace qa {
 
@@ -17,7 +17,7 @@ void StarterPackMainWindowButton::SetActive(bool value) {
 }
 
 bool StarterPackMainWindowButton::IsOpenInEventLocation() const {
-    return Resolve<SaveSystem>().GetCurrentLocation().Type != LevelType::LongTimeEvent ||
+    return !Resolve<LevelSystem>().IsInEventLocation() ||
            Resolve<GameFlags>().Has(GameFlag::OpenWelcomeOfferEventLocation);
 }
 

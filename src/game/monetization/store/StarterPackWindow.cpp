@@ -4,12 +4,12 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/PackRewardItem.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 
@@ -42,7 +42,7 @@ void StarterPackWindow::Init() {
 bool StarterPackWindow::IsOffered(bool forced) const {
     const bool allowed = forced || (Flags->Has(GameFlag::TutorialFinished) && !Flags->Has(GameFlag::TutorialRunning));
     const bool welcomed =
-        _save->GetCurrentLocation().Id != WelcomingEventLocation || Flags->Has(GameFlag::OpenWelcomeOfferEventLocation);
+        _levels->CurrentLocation().Id != WelcomingEventLocation || Flags->Has(GameFlag::OpenWelcomeOfferEventLocation);
     return allowed && welcomed && !Flags->Has(GameFlag::StarterPackIsBought) && _config != nullptr;
 }
 

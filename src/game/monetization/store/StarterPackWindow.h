@@ -11,7 +11,7 @@ class BaseButton;
 class GameBalanceConfigs;
 class InAppSystem;
 class PackRewardItem;
-class SaveSystem;
+class LevelSystem;
 class Text;
 class UIFactory;
 struct OfferConfig;
@@ -34,7 +34,7 @@ private:
 
     Inject<GameBalanceConfigs> _balance;
     Inject<InAppSystem> _inApps;
-    Inject<SaveSystem> _save;
+    Inject<LevelSystem> _levels;
     Inject<UIFactory> _uiFactory;
 
     Link<Text> _title;

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/CalculationComponent.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
@@ -18,7 +19,6 @@
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/PackRewardItem.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 
@@ -71,13 +71,13 @@ void StoreOffer::OnResetLocalTimers() {
 }
 
 GameProgress& StoreOffer::GetBoxTimer() const {
-    const bool event = _save->GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    const bool event = _levels->IsInEventLocation();
     return *_progresses->GetProgressGameSystem(event ? GameParamType::BoxStoreTimerEvent
                                                      : GameParamType::BoxStoreTimer);
 }
 
 GameProgress& StoreOffer::GetCrystalTimer() const {
-    const bool event = _save->GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    const bool event = _levels->IsInEventLocation();
     return *_progresses->GetProgressGameSystem(event ? GameParamType::CrystalsStoreTimerEvent
                                                      : GameParamType::CrystalsStoreTimer);
 }

@@ -20,6 +20,7 @@ class GameProgressFactory;
 class GameSystem;
 class Image;
 class InAppSystem;
+class LevelSystem;
 class SaveSystem;
 class Text;
 class TutorialSystem;
@@ -94,6 +95,7 @@ private:
     Inject<GameProgressFactory> _progresses;
     Inject<GameSystem> _game;
     Inject<InAppSystem> _inApps;
+    Inject<LevelSystem> _levels;
     Inject<SaveSystem> _save;
     Inject<TutorialSystem> _tutorial;
     Inject<UIFactory> _uiFactory;

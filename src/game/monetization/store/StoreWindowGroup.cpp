@@ -2,9 +2,9 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/store/BaseOffer.h"
-#include "game/save/SaveSystem.h"
 
 namespace qa {
 
@@ -70,7 +70,7 @@ void StoreWindowGroup::Tick(float deltaTime) {
 }
 
 int StoreWindowGroup::GetActiveElementsCount() const {
-    if (_eventOnly && _save->GetCurrentLocation().Type != LevelType::LongTimeEvent) {
+    if (_eventOnly && !_levels->IsInEventLocation()) {
         return 0;
     }
     int count = 0;

@@ -10,7 +10,7 @@
 namespace qa {
 
 class BaseOffer;
-class SaveSystem;
+class LevelSystem;
 class Text;
 
 /// A titled shelf of the store, with the offers below it in the scene.
@@ -33,7 +33,7 @@ private:
     void Awake() override;
     int GetActiveElementsCount() const;
 
-    Inject<SaveSystem> _save;
+    Inject<LevelSystem> _levels;
 
     Link<Text> _title;
     Link<Text> _desc;

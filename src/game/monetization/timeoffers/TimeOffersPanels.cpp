@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/data/Prefabs.h"
@@ -17,7 +18,6 @@
 #include "game/monetization/store/PackRewardItem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/monetization/timeoffers/TimeOffersWindow.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
@@ -108,7 +108,7 @@ void TimeOffersMiniPanel::Init() {
 }
 
 void TimeOffersMiniPanel::RefreshShown() {
-    const bool inEvent = Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    const bool inEvent = Resolve<LevelSystem>().IsInEventLocation();
     GetNode().SetActive(inEvent == _isEvent && CountCards() > 0);
 }
 
@@ -277,7 +277,7 @@ void TimeOffersStorePanel::OpenStore(BaseWindow& /*window*/) {
 
 void TimeOffersStorePanel::Repaint() {
     // The offers of another kind of location cannot open here, so their cards would be buttons that do nothing.
-    const bool inEvent = Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    const bool inEvent = Resolve<LevelSystem>().IsInEventLocation();
     GetNode().SetActive(inEvent == _isEvent);
     for (TimeOfferEntity* entity : _factory->Entities()) {
         RepaintEntity(*entity);

@@ -12,6 +12,7 @@
 #include "game/monetization/shortages/Shortages.h"
 #include "game/progression/cards/CardInfoWindow.h"
 #include "game/progression/cards/CardUI.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CardsWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -77,25 +78,17 @@ void BuyNewCardsWindow::OnPressedBuy() {
         Close();
         return;
     }
-    const auto price = static_cast<float>(_hardPrice);
-    if (!_hard->IsEnough(price)) {
+    auto* info = windows.GetWindow<CardInfoWindow>();
+    const bool showsCard = info != nullptr && info->Card() == _card.Get();
+    // The info window tells the room window of an assignment as it is made.
+    const Delegate<> assigned = showsCard ? Delegate<>{info, [info] { info->Updated(*info->Card()); }} : Delegate<>{};
+    if (!Resolve<CardsFactory>().BuyUpgrade(*_card, _hardPrice, assigned)) {
         Close();
         OpenStore(StoreGroupId::HardGroup);
         windows.CloseWindow<CardsWindow>();
         windows.CloseWindow<CardInfoWindow>();
         return;
     }
-    _hard->SpendHard(price, SpendCurrencyPlace::BuyCardResourceWindow, SpendCurrencyItem::Box);
-    auto* info = windows.GetWindow<CardInfoWindow>();
-    const bool showsCard = info != nullptr && info->Card() == _card.Get();
-    if (_card->Level() == 0) {
-        if (showsCard) {
-            info->AssignCharacter();
-        } else {
-            _card->AssignCharacter();
-        }
-    }
-    _card->Upgrade(true);
     if (showsCard) {
         info->Redraw();
         info->PlayUpgradeEffect();

@@ -5,7 +5,6 @@
 namespace qa {
 
 class CardUI;
-class HardSystem;
 class Text;
 
 /// Buys, with hard currency, the duplicates and tokens that a manager's next level lacks, and raises it. Opens with
@@ -22,8 +21,6 @@ public:
 
 private:
     void OnPressedBuy();
-
-    Inject<HardSystem> _hard;
 
     Link<BaseButton> _buyButton;
     Link<Text> _title;

@@ -12,6 +12,7 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/Prefabs.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/monetization/HardSystem.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -151,6 +152,21 @@ LevelUpCharacterFx* CardsFactory::Effect() {
         _effect = Resolve<Prefabs>().CopyPrefab<LevelUpCharacterFx>();
     }
     return _effect.Get();
+}
+
+bool CardsFactory::BuyUpgrade(CardUI& card, int hardPrice, const Delegate<>& assigned) {
+    const auto price = static_cast<float>(hardPrice);
+    if (!_hard->IsEnough(price)) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    _hard->SpendHard(price, SpendCurrencyPlace::BuyCardResourceWindow, SpendCurrencyItem::Box);
+    if (card.Level() == 0) {
+        card.AssignCharacter();
+        assigned();
+    }
+    card.Upgrade(true);
+    return true;
 }
 
 } // namespace qa

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/object/Delegate.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
@@ -14,6 +15,7 @@ namespace qa {
 class CharacterView;
 class GameBalanceConfigs;
 class GameCamera;
+class HardSystem;
 class LevelUpCharacterFx;
 struct CardsLocation;
 
@@ -54,6 +56,11 @@ public:
     bool IsFinishingUpgradeEffect() const { return _finishingEffect; }
     void ClearLastUpdatedCard();
 
+    /// Buys for `hardPrice` gems the duplicates and tokens that the card's next level lacks, and raises it; a card not
+    /// yet owned is assigned first, and `assigned` runs right after that. All of it is saved together. False, with
+    /// nothing spent, when the gems are short.
+    bool BuyUpgrade(CardUI& card, int hardPrice, const Delegate<>& assigned = {});
+
 private:
     void OnUpdateCard(CardUI& card);
     void UpdateBadge() const;
@@ -67,6 +74,7 @@ private:
 
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;
+    Inject<HardSystem> _hard;
 
     std::vector<Handle<CardUI>> _all;
     Handle<CardUI> _lastUpdatedCard;

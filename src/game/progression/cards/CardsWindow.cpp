@@ -6,6 +6,7 @@
 #include "engine/object/Strings.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/InterstitialSystem.h"
@@ -13,7 +14,6 @@
 #include "game/monetization/store/StoreWindow.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsFactory.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -44,7 +44,7 @@ void CardsWindow::UpdateLocalization() {
 
 void CardsWindow::Open(const Arguments& arguments) {
     _cards->ClearLastUpdatedCard();
-    const CardsLocation* row = _cards->GetCardsLocation(Resolve<SaveSystem>().GetCurrentLocation().Id);
+    const CardsLocation* row = _cards->GetCardsLocation(Resolve<LevelSystem>().CurrentLocation().Id);
     for (CardUI* card : _cards->All()) {
         const bool shown = row != nullptr && std::ranges::find(row->IdsShow, card->Id()) != row->IdsShow.end();
         card->GetNode().SetActive(shown);

@@ -162,8 +162,9 @@ void CemeteryStaffView::OnPressedHireButton() {
     if (!BeginPurchase(price) || !HasFreeSeat()) {
         return;
     }
-    _characters->SpawnDefaultCharacter(RoomType::Cemetery, _type);
-    Pay(price, TradeOf(_type).hiring);
+    if (!_characters->HireForSoft(RoomType::Cemetery, _type, price, TradeOf(_type).hiring)) {
+        return;
+    }
     _eventProvider->TriggerEvent(AppEventType::Tasks, TradeOf(_type).hired);
     Report(countBefore, "Cemetery Workers Count");
 }
@@ -175,8 +176,9 @@ void CemeteryStaffView::OnPressedTrainButton() {
     }
     const Trade& trade = TradeOf(_type);
     RoomItemView& item = *Item();
-    item.Upgrade(true, false, 1);
-    Pay(price, trade.training);
+    if (!item.TrainForSoft(price, trade.training)) {
+        return;
+    }
     _eventProvider->TriggerEvent(AppEventType::Tasks, trade.trained, {static_cast<float>(item.Level())});
     Report(item.Level(), trade.trainingLabel);
 }
@@ -188,11 +190,6 @@ bool CemeteryStaffView::BeginPurchase(float price) {
         return false;
     }
     return true;
-}
-
-void CemeteryStaffView::Pay(float price, SpendCurrencyItem item) {
-    // The window redraws itself whenever the cash changes.
-    _game->SpendCurrency(GameParamType::Soft, price, SpendCurrencyPlace::CemeteryWindow, item);
 }
 
 void CemeteryStaffView::Report(int value, std::string_view label) const {

@@ -51,7 +51,6 @@ private:
     void OnPressedTrainButton();
     /// False when the player is short of cash.
     bool BeginPurchase(float price);
-    void Pay(float price, SpendCurrencyItem item);
     void Report(int value, std::string_view label) const;
 
     Inject<AppEventProvider> _eventProvider;

@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/GameResources.h"
@@ -111,16 +110,18 @@ void CorpseOrderItem::OnUpdateProgress() {
 }
 
 void CorpseOrderItem::OnPressedButton() {
-    const std::vector<Reward> rewards = _order->Rewards();
+    CorpseOrder* order = _order;
+    if (order == nullptr) {
+        return;
+    }
+    // The window stops showing the order first; it can still be read to the end of the frame.
     OnCompleted(*this);
-    for (const Reward& reward : rewards) {
-        _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::CompleteCorpseOrder, reward.Id);
+    for (const Reward& reward : _corpses->CollectOrder(*order)) {
         if (reward.Type != GameParamType::Box) {
             _uiFactory->SpawnResourceBubble(reward.Type, reward.Amount);
         }
         BaseButton::PlaySound(GameSoundType::RewardReceive);
     }
-    _corpses->StartOrderTimer();
 }
 
 } // namespace qa

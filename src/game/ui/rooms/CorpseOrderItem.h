@@ -11,7 +11,6 @@ class CorpseFactory;
 class CorpseOrder;
 class GameProgress;
 class GameResources;
-class GameSystem;
 class Image;
 class Text;
 class UIFactory;
@@ -51,7 +50,6 @@ private:
 
     Inject<CorpseFactory> _corpses;
     Inject<GameResources> _resources;
-    Inject<GameSystem> _game;
     Inject<UIFactory> _uiFactory;
 
     Link<Text> _title;

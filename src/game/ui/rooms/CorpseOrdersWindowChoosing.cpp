@@ -154,16 +154,14 @@ void CorpseOrdersWindow::HintAtAccepting(bool wanted) {
 
 void CorpseOrdersWindow::OnPressedAcceptButton() {
     _tutorialArrow->Hide();
-    _corpses->StartOrder(*_currentOrder);
-    _corpses->RemoveCorpseOrders();
+    _corpses->AcceptOrder(*_currentOrder);
     RedrawNextNewOrder();
     RedrawActiveOrders();
     SetHudBouncing(false);
 }
 
 void CorpseOrdersWindow::OnPressedRejectButton() {
-    _corpses->RemoveCorpseOrders();
-    _corpses->StartOrderTimer();
+    _corpses->RejectOrders();
     RedrawNextNewOrder();
     SetHudBouncing(false);
 }

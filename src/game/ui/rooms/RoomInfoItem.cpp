@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/data/GameResources.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/save/SaveSystem.h"
@@ -59,7 +60,7 @@ void RoomInfoItem::SetConfig(Node& parent, RoomItemView* item) {
 }
 
 void RoomInfoItem::SetColors() {
-    const auto own = std::ranges::find(_colors, _save->GetCurrentLocation().Id, &RoomInfoColorConfig::LocationId);
+    const auto own = std::ranges::find(_colors, _levels->CurrentLocation().Id, &RoomInfoColorConfig::LocationId);
     _currentColor = own != _colors.end() ? *own : _colors.front();
 }
 

@@ -13,7 +13,7 @@ class BaseButton;
 class GameFlags;
 class GameResources;
 class RoomItemView;
-class SaveSystem;
+class LevelSystem;
 class Text;
 class TutorialArrow;
 
@@ -63,7 +63,7 @@ private:
 
     Inject<GameFlags> _flags;
     Inject<GameResources> _resources;
-    Inject<SaveSystem> _save;
+    Inject<LevelSystem> _levels;
     Inject<TutorialArrow> _arrow;
 
     /// The first also serves the locations that have none.

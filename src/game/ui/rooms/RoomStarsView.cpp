@@ -28,10 +28,6 @@ int TierOf(float ratio) {
     return static_cast<int>(std::ranges::count_if(StarRatios, [=](float needed) { return ratio >= needed; }));
 }
 
-int GetRewardValue(const RoomRewardConfig& row, const RoomView& room) {
-    return std::array{row.Level1, row.Level1, row.Level2, row.Level3}.at(room.Level());
-}
-
 } // namespace
 
 void RoomStarsView::Settle(RoomView& room, float ratio) {
@@ -92,7 +88,7 @@ void RoomStarsView::RedrawStars(int tier) {
 void RoomStarsView::RedrawRewards(const RoomView& room, const RewardRows& rows, int tier) {
     for (int star = 0; star < StarCount; ++star) {
         const RoomRewardConfig& row = *rows[star];
-        const std::string reward = fmt::format("{}+{}", _game->GetIconText(row.ParamType), GetRewardValue(row, room));
+        const std::string reward = fmt::format("{}+{}", _game->GetIconText(row.ParamType), room.StarReward(row));
         _rewards[star]->SetText(star < tier ? "<sprite name=Mark>" : reward);
     }
 }
@@ -101,11 +97,9 @@ void RoomStarsView::PlayRewards(RoomView& room, const RewardRows& rows, int tier
     if (room.RewardIsReceived() >= tier) {
         return;
     }
-    room.SetRewardReceived(tier);
     const int star = tier - 1;
     const RoomRewardConfig& row = *rows[star];
-    const auto amount = static_cast<float>(GetRewardValue(row, room));
-    _game->AddCurrency(row.ParamType, amount, GetCurrencyPlace::UpgradeRoom);
+    const float amount = room.CollectStarReward(tier, row);
     _uiFactory->SpawnResourceBubble(row.ParamType, amount, Vec2(_stars[star]->GetNode().Position()));
     _starsParticles[star]->Play();
 }

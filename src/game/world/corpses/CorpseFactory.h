@@ -16,6 +16,7 @@ class CorpseView;
 class GameBalanceConfigs;
 class GameParamFactory;
 class GameProgressFactory;
+class GameSystem;
 class MapPointsFactory;
 class RoomsFactory;
 class UIFactory;
@@ -58,6 +59,15 @@ public:
     void RemoveCorpseOrder(CorpseOrder& order);
     /// Removes the new ones.
     void RemoveCorpseOrders();
+    /// The player takes a new order: it is started and the other new ones go. False, with nothing done, for an order
+    /// that is not new.
+    bool AcceptOrder(CorpseOrder& order);
+    /// The player turns the new orders down: they go, and the order timer starts.
+    void RejectOrders();
+    /// The player takes a completed order: it goes, its rewards are paid and the order timer starts again, saved
+    /// together. What was paid: none for an order that is not completed, or was taken already. The order may already
+    /// have been removed in this frame.
+    std::vector<Reward> CollectOrder(CorpseOrder& order);
     void ClearOrders();
 
     /// None while the timer runs.
@@ -115,6 +125,7 @@ private:
     Inject<GameParamFactory> _params;
     Inject<GameProgressFactory> _progresses;
     Inject<GameResources> _resources;
+    Inject<GameSystem> _game;
     Inject<MapPointsFactory> _points;
     Inject<RoomsFactory> _rooms;
     Inject<UIFactory> _uiFactory;

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "game/core/loading/CalculationComponent.h"
+#include "game/core/state/GameSystem.h"
 #include "game/data/ContentIds.h"
 #include "game/data/GameResources.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/world/corpses/CorpseFactory.h"
@@ -140,6 +142,35 @@ void CorpseFactory::RemoveCorpseOrder(CorpseOrder& order) {
 void CorpseFactory::RemoveCorpseOrders() {
     std::erase_if(_orders, [](const Owned<CorpseOrder>& order) { return order->State() == New; });
     UpdateOrdersBadge();
+}
+
+bool CorpseFactory::AcceptOrder(CorpseOrder& order) {
+    if (order.State() != New) {
+        return false;
+    }
+    StartOrder(order);
+    RemoveCorpseOrders();
+    return true;
+}
+
+void CorpseFactory::RejectOrders() {
+    RemoveCorpseOrders();
+    StartOrderTimer();
+}
+
+std::vector<Reward> CorpseFactory::CollectOrder(CorpseOrder& order) {
+    if (order.State() != CorpseOrderState::Completed) {
+        return {};
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    std::vector<Reward> rewards = order.Rewards();
+    order.MarkPaid();
+    RemoveCorpseOrder(order);
+    for (const Reward& reward : rewards) {
+        _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::CompleteCorpseOrder, reward.Id);
+    }
+    StartOrderTimer();
+    return rewards;
 }
 
 void CorpseFactory::ClearOrders() {

@@ -34,6 +34,8 @@ public:
     /// Work on it starts. A completed order stays completed.
     void SetProgress(GameProgress& progress);
     void Complete();
+    /// Its rewards have been taken: it is no longer completed.
+    void MarkPaid() { _data.State = CorpseOrderState::None; }
 
     void SetX2Reward();
     /// That reward's icon and amount; empty when there is no such reward.

@@ -16,6 +16,7 @@
 #include "game/data/ContentIds.h"
 #include "game/monetization/shortages/Shortages.h"
 #include "game/save/LevelRecords.h"
+#include "game/save/SaveSystem.h"
 #include "game/world/LevelView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
@@ -122,6 +123,16 @@ void RoomItemView::Upgrade(bool isFree, bool isAdUpgrade, int countLevel) {
                              fmt::format("{}_{}", EnumName(_roomType), _config->Name));
     }
     ReportUpgrade();
+}
+
+bool RoomItemView::TrainForSoft(float price, SpendCurrencyItem item) {
+    if (!_game->IsEnoughCurrency(GameParamType::Soft, price)) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    Upgrade(true, false, 1);
+    _game->SpendCurrency(GameParamType::Soft, price, SpendCurrencyPlace::CemeteryWindow, item);
+    return true;
 }
 
 GameProgress* RoomItemView::StartBuilding() {

@@ -7,6 +7,7 @@
 #include "engine/object/Math.h"
 #include "game/core/BaseView.h"
 #include "game/core/flags/GameFlag.h"
+#include "game/core/state/CurrencyPlaces.h"
 #include "game/core/values/GameParamType.h"
 #include "game/core/values/Owners.h"
 #include "game/data/ContentIds.h"
@@ -78,6 +79,9 @@ public:
     bool IsCapLevel() const { return _level >= GetItemCap(); }
     /// Goes up `countLevel` levels for the price of one. Does nothing at the cap or without the money.
     void Upgrade(bool isFree, bool isAdUpgrade, int countLevel);
+    /// Trains the cemetery's workers of this item a level for `price` soft, raised and paid in one save. False, with
+    /// nothing done, without the cash.
+    bool TrainForSoft(float price, SpendCurrencyItem item);
     /// Pays for a grave plot and sets a builder to it. Null when that is refused.
     GameProgress* StartBuilding();
     /// Null until building has been started.

@@ -18,6 +18,7 @@
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/shortages/Shortages.h"
 #include "game/save/LevelRecords.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/world/LevelView.h"
@@ -104,6 +105,21 @@ void RoomView::SetRoomParams(const RoomData& data) {
         _rooms->AddUnlockedRoom(*this);
     }
     MendOpenedFlag();
+}
+
+int RoomView::StarReward(const RoomRewardConfig& row) const {
+    return std::array{row.Level1, row.Level1, row.Level2, row.Level3}.at(Level());
+}
+
+float RoomView::CollectStarReward(int tier, const RoomRewardConfig& row) {
+    if (_rewardIsReceived >= tier) {
+        return 0;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    _rewardIsReceived = tier;
+    const auto amount = static_cast<float>(StarReward(row));
+    _game->AddCurrency(row.ParamType, amount, GetCurrencyPlace::UpgradeRoom);
+    return amount;
 }
 
 void RoomView::Unlock() {

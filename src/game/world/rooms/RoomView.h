@@ -66,6 +66,10 @@ public:
     /// How many stars of this level have been paid. Not saved.
     int RewardIsReceived() const { return _rewardIsReceived; }
     void SetRewardReceived(int count) { _rewardIsReceived = count; }
+    /// What a star of the room's level pays, by the star's row.
+    int StarReward(const RoomRewardConfig& row) const;
+    /// Pays star `tier` (from 1) by its row, unless it or a later star has been paid. What was paid: 0 for nothing.
+    float CollectStarReward(int tier, const RoomRewardConfig& row);
 
     // Building.
 

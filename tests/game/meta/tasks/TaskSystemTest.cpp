@@ -78,6 +78,29 @@ TEST_F(TaskSystemTest, ABoxIsClaimedOnlyFromTheList) {
     EXPECT_EQ(Value(GameParamType::Hard), gems + 7);
 }
 
+// The reward and the mark that it was taken reach the file together: a second claim pays nothing, and a kill at once
+// neither loses the reward nor offers it again. The list and the bar take it in these two ways.
+TEST_F(TaskSystemTest, ATakenRewardIsPaidOnceAndKeptWithItsMarkByAKill) {
+    const std::vector<std::function<bool(TaskSystem&, GameTask&)>> claims{
+        [](TaskSystem& tasks, GameTask& task) { return tasks.CollectReward(task, GetCurrencyPlace::Quest); },
+        [](TaskSystem& tasks, GameTask& task) { return tasks.CollectRewardAndStartNext(task); },
+    };
+    BeginWith({Row(BuryCorpses, 0, 0, 1), Row(BuryCorpses, 0, 0, 1), Row(EmbalmCorpses, 0, 0, 5)});
+    for (int next = 2; const auto& claim : claims) {
+        EXPECT_FALSE(claim(*_chain, Current())) << "not yet completed";
+        Send(BuryCorpses);
+        GameTask& task = Current();
+        const float gems = Value(GameParamType::Hard);
+        EXPECT_TRUE(claim(*_chain, task));
+        EXPECT_FALSE(claim(*_chain, task));
+        EXPECT_EQ(Value(GameParamType::Hard), gems + 7);
+        Kill();
+        Begin();
+        EXPECT_EQ(Value(GameParamType::Hard), gems + 7);
+        EXPECT_EQ(Current().ID(), next++);
+    }
+}
+
 TEST_F(TaskSystemTest, ARestartKeepsTheCountAndMovesOnFromAPaidTask) {
     BeginWith({Row(BuryCorpses, 0, 0, 5), Row(EmbalmCorpses, 0, 0, 5)});
     Send(BuryCorpses, {3});

@@ -67,6 +67,27 @@ TEST_F(CorpseOrdersWindowTest, ADoubledOrderIsWorkedPaidAndRestartsTheTimer) {
     EXPECT_EQ(Value(GameParamType::Tokens), expected);
     EXPECT_TRUE(_corpses->GetActiveCorpseOrders().empty());
     EXPECT_TRUE(Shows("Waiting"));
+    // The pay and the order's going reach the file together.
+    Kill();
+    Begin();
+    EXPECT_EQ(Value(GameParamType::Tokens), expected);
+    EXPECT_TRUE(_corpses->GetActiveCorpseOrders().empty());
+}
+
+TEST_F(CorpseOrdersWindowTest, AnOrderIsTakenOnceAndPaysOnlyWhenCompletedAndOnlyOnce) {
+    CorpseOrder& order = *Window().CurrentOrder();
+    EXPECT_TRUE(_corpses->CollectOrder(order).empty()) << "not accepted";
+    EXPECT_TRUE(_corpses->AcceptOrder(order));
+    EXPECT_FALSE(_corpses->AcceptOrder(order)) << "accepted already";
+    EXPECT_TRUE(_corpses->CollectOrder(order).empty()) << "not completed";
+    order.Complete();
+    const float tokens = Value(GameParamType::Tokens);
+    const float soft = Value(GameParamType::Soft);
+    EXPECT_FALSE(_corpses->CollectOrder(order).empty());
+    EXPECT_TRUE(_corpses->CollectOrder(order).empty()) << "taken already";
+    EXPECT_TRUE(_corpses->GetActiveCorpseOrders().empty());
+    EXPECT_GT(Value(GameParamType::Tokens) + Value(GameParamType::Soft), tokens + soft);
+    EXPECT_TRUE(_corpses->OrdersTimer()->IsActive());
 }
 
 TEST_F(CorpseOrdersWindowTest, ABoxIsAcceptedOnlyByAdAndNotDoubled) {

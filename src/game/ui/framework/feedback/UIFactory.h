@@ -31,7 +31,7 @@ class ProgressBarView;
 class ResourceBubbleUI;
 class RoomInfoItem;
 class RoomItemView;
-class SaveSystem;
+class LevelSystem;
 class SceneData;
 class TextFxView;
 class TimerUI;
@@ -112,7 +112,7 @@ private:
     Inject<GameParamFactory> _params;
     Inject<GameResources> _resources;
     Inject<Input> _input;
-    Inject<SaveSystem> _save;
+    Inject<LevelSystem> _levels;
     Inject<SceneData> _sceneData;
     Inject<WindowsSystem> _windows;
 

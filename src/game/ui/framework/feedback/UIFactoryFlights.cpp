@@ -2,7 +2,7 @@
 
 #include "engine/ui/input/Input.h"
 #include "game/core/SceneData.h"
-#include "game/save/SaveSystem.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/ui/framework/feedback/ResourceBubbleUI.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/CurrencyGamePlayElement.h"
@@ -50,7 +50,7 @@ void UIFactory::SpawnResourceBubble(GameParamType gameParam, float count, Vec2 p
         return;
     }
     const Vec2 start = glm::dot(position, position) < NoPosition ? _input->PointerPosition() : position;
-    const bool inEvent = _save->GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    const bool inEvent = _levels->IsInEventLocation();
     Delegate<> arrived;
     if (auto* currency = dynamic_cast<CurrencyGamePlayElement*>(counter)) {
         arrived = {currency, &CurrencyGamePlayElement::AnimateGetResource};

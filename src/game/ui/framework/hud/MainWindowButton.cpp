@@ -6,8 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/HudRegistry.h"
@@ -126,7 +126,7 @@ bool MainWindowButton::IsShown(bool wanted) {
 }
 
 bool MainWindowButton::IsInEventTown() {
-    return Resolve<SaveSystem>().GetCurrentLocation().Type == LevelType::LongTimeEvent;
+    return Resolve<LevelSystem>().IsInEventLocation();
 }
 
 bool MainWindowButton::HaveStarterOffersBegun() const {

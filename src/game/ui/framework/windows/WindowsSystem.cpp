@@ -7,10 +7,10 @@
 #include "engine/scene/Node.h"
 #include "game/core/SceneData.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/hud/CurrencyWindow.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/world/camera/GameCamera.h"
@@ -70,7 +70,7 @@ BaseWindow* WindowsSystem::FindForLocation(const std::type_info& type) const {
 }
 
 bool WindowsSystem::IsGoodWindowForLevel(const BaseWindow& window) const {
-    return window.IsShownIn(_save->GetCurrentLocation());
+    return window.IsShownIn(_levels->CurrentLocation());
 }
 
 BaseWindow* WindowsSystem::Open(BaseWindow* window, const Arguments& arguments) {

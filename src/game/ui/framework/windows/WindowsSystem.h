@@ -12,7 +12,7 @@ namespace qa {
 class BaseGamePlayElement;
 class GameCamera;
 class GameParamFactory;
-class SaveSystem;
+class LevelSystem;
 enum class GamePlayElement : int;
 
 /// Decides which window is shown and which waits, and shows and hides the HUD's elements. Windows are named by their
@@ -129,7 +129,7 @@ private:
     Inject<GameCamera> _camera;
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
-    Inject<SaveSystem> _save;
+    Inject<LevelSystem> _levels;
     Inject<SceneData> _sceneData;
 
     std::vector<Link<BaseWindow>> _all;
