@@ -6,8 +6,12 @@
 
 namespace qa {
 
+std::filesystem::path SourceFolder() {
+    return QA_SOURCE_DIR;
+}
+
 std::filesystem::path ContentFolder() {
-    return std::filesystem::path(QA_SOURCE_DIR) / "content";
+    return SourceFolder() / "content";
 }
 
 void TempFolder::Write(const std::filesystem::path& name, std::string_view text) const {

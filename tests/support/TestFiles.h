@@ -8,6 +8,8 @@
 
 namespace qa {
 
+/// The top of the project's sources.
+std::filesystem::path SourceFolder();
 /// The content that the game ships with.
 std::filesystem::path ContentFolder();
 

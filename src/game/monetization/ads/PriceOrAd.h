@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/object/Delegate.h"
+#include "engine/object/Inject.h"
+#include "game/core/state/CurrencyPlaces.h"
+#include "game/monetization/ads/AdPlacement.h"
+
+namespace qa {
+
+class AdSystem;
+class AppEventProvider;
+class GameSystem;
+class HardSystem;
+class UIFactory;
+
+/// Which of the game's two calls charges a price in gems.
+enum class GemCharge {
+    /// `HardSystem::SpendHard`.
+    SpendHard,
+    /// `GameSystem::SpendCurrency` with hard currency.
+    SpendCurrency,
+};
+
+/// A price in gems, and where its spending counts.
+struct GemPrice {
+    float Amount = 0;
+    SpendCurrencyPlace Place = SpendCurrencyPlace::None;
+    SpendCurrencyItem Item = SpendCurrencyItem::None;
+    GemCharge Charge = GemCharge::SpendHard;
+    /// Charged before what it buys is done; by default after, so that whatever hears of the spending finds it done.
+    bool ChargedFirst = false;
+};
+
+/// The one way for a window to let the player have something for gems or for a rewarded ad. What the thing is, and
+/// what a shortage of gems leads to, is the window's; the checks, the charge and the ad are here.
+class PriceOrAd {
+public:
+    bool IsAffordable(float gems) const;
+
+    /// With enough gems does `bought` and charges `price`, kept in one save, and returns true. Otherwise charges
+    /// nothing, calls `shortage` and returns false.
+    bool Pay(const GemPrice& price, const Delegate<>& bought, const Delegate<>& shortage = {}) const;
+
+    /// Asks for a rewarded ad of `placement`; `place` is where a ticket counts as spent. `earned` runs once when the
+    /// reward is earned, never when the ad fails or is closed early; then `ended` hears how it went. Neither runs once
+    /// its object is gone; the ad service grants the rewards that are its own all the same.
+    void Watch(AdPlacement placement, SpendCurrencyPlace place, const Delegate<>& earned,
+               const Delegate<bool>& ended = {}) const;
+
+    /// The shortage that most windows show: a message, and the task event that asks for gems.
+    void SayNotEnough() const;
+
+private:
+    Inject<AdSystem> _ads;
+    Inject<AppEventProvider> _events;
+    Inject<GameSystem> _game;
+    Inject<HardSystem> _hard;
+    Inject<UIFactory> _uiFactory;
+};
+
+} // namespace qa
