@@ -190,8 +190,8 @@ void DailyQuestItem::OnPressedButton() {
         return;
     }
     if (quest->Type() == GameEvents::WatchAdVideo) {
-        _ads->ShowReward(AdPlacement::DailyQuests, SpendCurrencyPlace::DailyQuest,
-                         {this, &DailyQuestItem::OnAdCompleted});
+        _offer.Watch(AdPlacement::DailyQuests, SpendCurrencyPlace::DailyQuest, {},
+                     {this, &DailyQuestItem::OnAdCompleted});
     } else {
         Follow();
     }

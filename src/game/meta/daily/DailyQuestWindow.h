@@ -6,6 +6,7 @@
 
 #include "engine/object/Math.h"
 #include "game/meta/daily/DailyQuestsSystem.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/BaseUIView.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
@@ -46,6 +47,7 @@ private:
     Inject<AdSystem> _ads;
     Inject<DailyQuestsSystem> _daily;
     Inject<UIFactory> _uiFactory;
+    PriceOrAd _offer;
 
     Link<Text> _text;
     Link<Text> _rewardsText;

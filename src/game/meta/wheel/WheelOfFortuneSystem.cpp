@@ -94,16 +94,17 @@ std::optional<int> WheelOfFortuneSystem::SpinForAd() {
 }
 
 std::optional<int> WheelOfFortuneSystem::SpinForHard() {
-    const auto price = static_cast<float>(HardPrice());
-    if (IsSpinning() || CountItems() == 0 || !_game->IsEnoughCurrency(GameParamType::Hard, price)) {
+    if (IsSpinning() || CountItems() == 0) {
         return std::nullopt;
     }
-    // The gems and the spin they bought reach the files together.
-    const SaveBatch batch(*_save);
-    _game->SpendCurrency(GameParamType::Hard, price, SpendCurrencyPlace::WheelOfFortune,
-                         SpendCurrencyItem::WheelOfFortune);
-    const int index = Draw();
-    _save->SaveAll();
+    // The button does not answer while the player has too few gems, so a shortage says nothing.
+    std::optional<int> index;
+    _offer.Pay({.Amount = static_cast<float>(HardPrice()),
+                .Place = SpendCurrencyPlace::WheelOfFortune,
+                .Item = SpendCurrencyItem::WheelOfFortune,
+                .Charge = GemCharge::SpendCurrency,
+                .ChargedFirst = true},
+               {this, [&] { index = Draw(); }});
     return index;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
 #include "game/data/balance/TaskRows.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/save/GameRecords.h"
 
 namespace qa {
@@ -68,6 +69,7 @@ private:
     Inject<GameProgressFactory> _progresses;
     Inject<GameSystem> _game;
     Inject<SaveSystem> _save;
+    PriceOrAd _offer;
 
     WheelOfFortuneData _data;
     /// The sector drawn, until it is paid.

@@ -320,8 +320,8 @@ void WheelOfFortuneWindow::ClickFree() {
             GenerateRotateToItems(*index);
         }
     } else if (_wheel->HasAdSpin()) {
-        Resolve<AdSystem>().ShowReward(AdPlacement::WheelOfFortune, SpendCurrencyPlace::WheelOfFortune,
-                                       {this, &WheelOfFortuneWindow::OnAdCompleted});
+        _offer.Watch(AdPlacement::WheelOfFortune, SpendCurrencyPlace::WheelOfFortune, {},
+                     {this, &WheelOfFortuneWindow::OnAdCompleted});
     }
     OnShowAds();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/object/Event.h"
 #include "game/data/balance/TaskRows.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/save/GameRecords.h"
 #include "game/ui/framework/BaseUIView.h"
 #include "game/ui/framework/windows/BaseWindow.h"
@@ -114,6 +115,7 @@ private:
 
     Inject<GameSystem> _game;
     Inject<WheelOfFortuneSystem> _wheel;
+    PriceOrAd _offer;
 
     std::string _itemTemplate;
     Link<Node> _contentItems;
