@@ -72,22 +72,19 @@ bool WheelOfFortuneSystem::HasAdSpin() const {
 }
 
 std::optional<int> WheelOfFortuneSystem::SpinFree() {
-    if (IsSpinning() || CountItems() == 0 || !HasFreeSpin()) {
-        return std::nullopt;
-    }
-    const SaveBatch batch(*_save);
-    ++_data.CountFree;
-    const int index = Draw();
-    _save->SaveAll();
-    return index;
+    return SpinCounted(&WheelOfFortuneData::CountFree, HasFreeSpin());
 }
 
 std::optional<int> WheelOfFortuneSystem::SpinForAd() {
-    if (IsSpinning() || CountItems() == 0 || !HasAdSpin()) {
+    return SpinCounted(&WheelOfFortuneData::CountAds, HasAdSpin());
+}
+
+std::optional<int> WheelOfFortuneSystem::SpinCounted(int WheelOfFortuneData::*counter, bool isLeft) {
+    if (!isLeft || IsSpinning() || CountItems() == 0) {
         return std::nullopt;
     }
     const SaveBatch batch(*_save);
-    ++_data.CountAds;
+    ++(_data.*counter);
     const int index = Draw();
     _save->SaveAll();
     return index;

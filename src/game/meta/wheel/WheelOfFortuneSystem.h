@@ -62,6 +62,8 @@ public:
     Event<> OnChangeData;
 
 private:
+    /// A spin of those that the period counts, while it has one left.
+    std::optional<int> SpinCounted(int WheelOfFortuneData::*counter, bool isLeft);
     /// Draws the sector that a spin which has just been paid for will pay.
     int Draw();
 
