@@ -4,6 +4,7 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/ads/PriceOrAd.h"
+#include "game/save/SaveSystem.h"
 
 namespace qa {
 
@@ -31,7 +32,7 @@ protected:
     std::vector<std::string> _done;
 };
 
-TEST_F(PriceOrAdTest, EnoughGemsBuyOnceAndAreChargedByEitherCall) {
+TEST_F(PriceOrAdTest, EnoughGemsBuyOnceAndAreChargedByEitherCallInOneSave) {
     struct Case {
         GemCharge charge;
         bool chargedFirst;
@@ -39,6 +40,8 @@ TEST_F(PriceOrAdTest, EnoughGemsBuyOnceAndAreChargedByEitherCall) {
         float heldWhenBought;
     };
     Begin();
+    int saves = 0;
+    Resolve<SaveSystem>().Saved += {&_owner, [&] { ++saves; }};
     for (const Case& test : {Case{GemCharge::SpendHard, false, 50}, Case{GemCharge::SpendCurrency, false, 50},
                              Case{GemCharge::SpendHard, true, 20}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(test.charge) << test.chargedFirst);
@@ -48,9 +51,13 @@ TEST_F(PriceOrAdTest, EnoughGemsBuyOnceAndAreChargedByEitherCall) {
         const GemPrice price{30, SpendCurrencyPlace::CollectionWindow, SpendCurrencyItem::Collection, test.charge,
                              test.chargedFirst};
 
-        EXPECT_TRUE(_offer.Pay(price, {&_owner, [&] { held.push_back(Value(Hard)); }}, Record("short")));
+        const Delegate<> hold{&_owner, [&] { held.push_back(Value(Hard)); }};
+        saves = 0;
 
-        EXPECT_THAT(held, ElementsAre(test.heldWhenBought));
+        EXPECT_TRUE(_offer.Pay(price, hold, Record("short"), hold));
+
+        EXPECT_THAT(held, ElementsAre(test.heldWhenBought, 20));
+        EXPECT_EQ(saves, 1);
         EXPECT_EQ(Value(Hard), 20);
         EXPECT_THAT(_analytics, Contains("CurrencySpend [hard, Hard, CollectionWindow, Collection, 30, 20]"));
     }

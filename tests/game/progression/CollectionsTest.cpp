@@ -265,6 +265,44 @@ TEST_F(CollectionsTest, ABoostIsRentedOneAtATimeAndRenewedOnlyNearItsEnd) {
     EXPECT_TRUE(BoostOf(sparky.Config().ExtraBoostId).IsActive()) << "the ad button works again once nothing blocks it";
 }
 
+TEST_F(CollectionsTest, ThePanelRenewsForGemsOrAnAdAndAWindowClosedDuringItsAdStillGetsTheBoost) {
+    Begin();
+    Collections().LoadFromData(1, FirstLocation.Id);
+    Collections().LoadFromData(2, FirstLocation.Id);
+    CollectionItem& matron = *Collections().GetItem(1, FirstLocation.Id);
+    qa::Boost& matronsBoost = BoostOf(matron.Config().ExtraBoostId);
+    Param(Hard).SetValue(100);
+    matronsBoost.SetParams(qa::Boost::BoostState::Active, 100, 1);
+    const auto openPanel = [this] {
+        Resolve<WindowsSystem>().CloseAllWindows();
+        RunScript("wait 0.5\ntap CollectionsButton\nwait 1");
+    };
+
+    openPanel();
+    Tap("Active/Content/Renew/PayHard");
+    EXPECT_EQ(Value(Hard), 80);
+    EXPECT_GT(matronsBoost.LeftDuration(), 900);
+    EXPECT_THAT(_analytics, Contains("CurrencySpend [hard, Hard, CollectionWindow, Collection, 20, 80]"));
+
+    matronsBoost.SetParams(qa::Boost::BoostState::Active, 100, 1);
+    openPanel();
+    Tap("Active/Content/Renew/WatchAd");
+    RunScript("wait-for Collect 6\ntap Collect\nwait 0.5");
+    EXPECT_GT(matronsBoost.LeftDuration(), 900);
+    EXPECT_EQ(Value(Hard), 80);
+
+    // The item's window is closed while its ad plays: the boost that was watched for runs all the same, once.
+    matronsBoost.Stop();
+    CollectionItem& sparky = *Collections().GetItem(2, FirstLocation.Id);
+    OpenInfo(sparky);
+    Tap("Actions/WatchAd");
+    Resolve<WindowsSystem>().CloseAllWindows();
+    RunScript("wait-for Collect 6\ntap Collect\nwait 0.5");
+    EXPECT_TRUE(BoostOf(sparky.Config().ExtraBoostId).IsActive());
+    EXPECT_TRUE(Resolve<WindowsSystem>().GetWindow<CollectionInfoWindow>()->IsClosed());
+    EXPECT_THAT(_analytics, Contains(StartsWith("RewardFinish [CollectionExtraBoost")).Times(2));
+}
+
 TEST_F(CollectionsTest, ATileOfAnItemNotFoundLeadsToWhereItIsFound) {
     Begin();
     RunScript("wait 2\ntap CollectionsButton\nwait 1");

@@ -83,6 +83,10 @@ float CalculationComponent::TakeOfflineValue() {
     return std::exchange(_offlineValue, 0);
 }
 
+void CalculationComponent::PayOfflineBonus(float shares, GetCurrencyPlace place) {
+    _game->AddCurrency(GameParamType::Soft, shares * _offlineValue, place);
+}
+
 OfflineEarningsData CalculationComponent::UnpaidEarnings() const {
     return _offlineValue > 0 ? OfflineEarningsData{_offlineValue, _offlineTime} : OfflineEarningsData{};
 }

@@ -4,6 +4,7 @@
 
 #include "engine/object/Inject.h"
 #include "game/core/loading/BaseComponent.h"
+#include "game/core/state/CurrencyPlaces.h"
 #include "game/core/values/Owners.h"
 #include "platform/DateTime.h"
 
@@ -43,6 +44,8 @@ public:
     int GetCorpsesByTime() const;
     /// For whoever pays it: `OfflineValue`, which is 0 from then on.
     float TakeOfflineValue();
+    /// A bonus of `shares` times `OfflineValue` in soft currency, paid from `place`; what is owed stays owed.
+    void PayOfflineBonus(float shares, GetCurrencyPlace place);
     /// What the location's save keeps of it.
     OfflineEarningsData UnpaidEarnings() const;
     /// From the save of the location that has just been loaded, or nothing for one that has no save.

@@ -14,7 +14,8 @@ bool PriceOrAd::IsAffordable(float gems) const {
     return _hard->IsEnough(gems);
 }
 
-bool PriceOrAd::Pay(const GemPrice& price, const Delegate<>& bought, const Delegate<>& shortage) const {
+bool PriceOrAd::Pay(const GemPrice& price, const Delegate<>& bought, const Delegate<>& shortage,
+                    const Delegate<>& paid) const {
     if (!IsAffordable(price.Amount)) {
         shortage();
         return false;
@@ -35,21 +36,22 @@ bool PriceOrAd::Pay(const GemPrice& price, const Delegate<>& bought, const Deleg
     if (!price.ChargedFirst) {
         charge();
     }
+    paid();
     return true;
 }
 
 void PriceOrAd::Watch(AdPlacement placement, SpendCurrencyPlace place, const Delegate<>& earned,
-                      const Delegate<bool>& ended) const {
-    const Object* owner = earned ? earned.Owner() : ended.Owner();
+                      const Delegate<bool>& completed) const {
+    const Object* owner = earned ? earned.Owner() : completed.Owner();
     if (owner == nullptr) {
         _ads->ShowReward(placement, place);
         return;
     }
-    _ads->ShowReward(placement, place, {owner, [earned, ended](bool success) {
+    _ads->ShowReward(placement, place, {owner, [earned, completed](bool success) {
                                             if (success) {
                                                 earned();
                                             }
-                                            ended(success);
+                                            completed(success);
                                         }});
 }
 

@@ -37,15 +37,16 @@ class PriceOrAd {
 public:
     bool IsAffordable(float gems) const;
 
-    /// With enough gems does `bought` and charges `price`, kept in one save, and returns true. Otherwise charges
-    /// nothing, calls `shortage` and returns false.
-    bool Pay(const GemPrice& price, const Delegate<>& bought, const Delegate<>& shortage = {}) const;
+    /// With enough gems does `bought`, charges `price` and then does `paid` (a sound, a close), all kept in one save,
+    /// and returns true. Otherwise charges nothing, calls `shortage` and returns false.
+    bool Pay(const GemPrice& price, const Delegate<>& bought, const Delegate<>& shortage = {},
+             const Delegate<>& paid = {}) const;
 
     /// Asks for a rewarded ad of `placement`; `place` is where a ticket counts as spent. `earned` runs once when the
-    /// reward is earned, never when the ad fails or is closed early; then `ended` hears how it went. Neither runs once
-    /// its object is gone; the ad service grants the rewards that are its own all the same.
+    /// reward is earned, never when the ad fails or is closed early; then `completed` hears how it went, once. Neither
+    /// runs once its object is gone; the ad service grants the rewards that are its own all the same.
     void Watch(AdPlacement placement, SpendCurrencyPlace place, const Delegate<>& earned,
-               const Delegate<bool>& ended = {}) const;
+               const Delegate<bool>& completed = {}) const;
 
     /// The shortage that most windows show: a message, and the task event that asks for gems.
     void SayNotEnough() const;

@@ -207,7 +207,7 @@ void AdPlacementWindow::ShowFullArt(bool withReward, const std::string& rewardTe
 
 void AdPlacementWindow::OnPressedWatch() {
     if (_placement != AdPlacement::None && !IsClosing()) {
-        _ads->ShowReward(_placement, SpendCurrencyPlace::AdOffer, {this, &AdPlacementWindow::OnAdCompleted});
+        _offer.Watch(_placement, SpendCurrencyPlace::AdOffer, {}, {this, &AdPlacementWindow::OnAdCompleted});
     }
 }
 

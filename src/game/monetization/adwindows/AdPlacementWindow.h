@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "game/core/values/GameParamType.h"
 #include "game/monetization/ads/AdPlacement.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {
@@ -81,6 +82,7 @@ private:
     Inject<GameParamFactory> _params;
     Inject<GameSystem> _game;
     Inject<UIFactory> _uiFactory;
+    PriceOrAd _offer;
 
     Link<Text> _title;
     // The three layouts.

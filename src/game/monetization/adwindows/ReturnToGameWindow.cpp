@@ -131,8 +131,8 @@ void ReturnToGameWindow::OnPressedAd() {
         return;
     }
     _adRequested = true;
-    _ads->ShowReward(AdPlacement::ReturnToWindow, SpendCurrencyPlace::ReturnToGameWindow,
-                     {this, &ReturnToGameWindow::OnAdCompleted});
+    _offer.Watch(AdPlacement::ReturnToWindow, SpendCurrencyPlace::ReturnToGameWindow, {},
+                 {this, &ReturnToGameWindow::OnAdCompleted});
     RedrawAdButton();
 }
 
@@ -152,19 +152,14 @@ void ReturnToGameWindow::OnPressedHard() {
     if (IsBusy()) {
         return;
     }
-    const auto price = static_cast<float>(_hardPrice);
-    if (!_game->IsEnoughCurrency(GameParamType::Hard, price)) {
-        _uiFactory->SpawnMessage(PrettyPrint::ToLocalized("HARD_NOT_ENOUGH"));
-        _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::NeedHard);
-        return;
-    }
     // The bonus, the gems and the earnings that it multiplies are saved together, or not at all.
-    const SaveBatch batch(*_save);
-    _game->AddCurrency(GameParamType::Soft, 2 * _calculation->OfflineValue(), GetCurrencyPlace::Offline);
-    _game->SpendCurrency(GameParamType::Hard, price, SpendCurrencyPlace::HardReturnToGameWindow,
-                         SpendCurrencyItem::Soft);
-    PlaySound(GameSoundType::RewardReceive);
-    Close();
+    const GemPrice price{static_cast<float>(_hardPrice), SpendCurrencyPlace::HardReturnToGameWindow,
+                         SpendCurrencyItem::Soft, GemCharge::SpendCurrency};
+    _offer.Pay(price, {this, [this] { _calculation->PayOfflineBonus(2, GetCurrencyPlace::Offline); }},
+               {this, [this] { _offer.SayNotEnough(); }}, {this, [this] {
+                                                               PlaySound(GameSoundType::RewardReceive);
+                                                               Close();
+                                                           }});
 }
 
 void ReturnToGameWindow::Close() {

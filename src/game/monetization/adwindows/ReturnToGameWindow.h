@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {
@@ -68,6 +69,7 @@ private:
     Inject<ProjectSettings> _project;
     Inject<SaveSystem> _save;
     Inject<UIFactory> _uiFactory;
+    PriceOrAd _offer;
 
     Link<Text> _maxIdleText;
     Link<Text> _incomeText;

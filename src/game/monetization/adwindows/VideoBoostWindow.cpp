@@ -173,8 +173,8 @@ void VideoBoostWindow::RedrawProgress() {
 
 void VideoBoostWindow::OnPressedWatch() {
     Log::Info("Pressed watch");
-    _ads->ShowReward(AdPlacement::VideoBoost, SpendCurrencyPlace::VideoBoostWindow,
-                     {this, &VideoBoostWindow::OnAdCompleted});
+    _offer.Watch(AdPlacement::VideoBoost, SpendCurrencyPlace::VideoBoostWindow, {},
+                 {this, &VideoBoostWindow::OnAdCompleted});
 }
 
 void VideoBoostWindow::OnAdCompleted(bool success) {

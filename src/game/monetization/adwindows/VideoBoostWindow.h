@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/values/Owners.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {
@@ -52,6 +53,7 @@ private:
     Inject<GameParamFactory> _params;
     Inject<GameSystem> _game;
     Inject<UIFactory> _uiFactory;
+    PriceOrAd _offer;
 
     Link<Text> _progressText;
     Link<Text> _maxText;

@@ -152,12 +152,12 @@ void NotEnoughJobWindow::RedrawAdButton() {
 
 void NotEnoughJobWindow::OnPressedAd() {
     if (_currentProgress && !IsClosing()) {
-        _ads->ShowReward(Placement(), Place(), {this, &NotEnoughJobWindow::OnAdCompleted});
+        _offer.Watch(Placement(), Place(), {this, &NotEnoughJobWindow::OnAdEarned});
     }
 }
 
-void NotEnoughJobWindow::OnAdCompleted(bool success) {
-    if (!success || !_currentProgress) {
+void NotEnoughJobWindow::OnAdEarned() {
+    if (!_currentProgress) {
         return;
     }
     GameProgress& timer = *_currentProgress;
@@ -172,11 +172,15 @@ void NotEnoughJobWindow::OnPressedHard() {
     if (!_currentProgress || IsClosing()) {
         return;
     }
-    const auto price = static_cast<float>(Hard->GetPriceForTime(_currentProgress->LeftValue()));
-    if (Hard->IsEnough(price)) {
-        FinishForHard(*_currentProgress, price);
-    } else {
-        LeaveForStore();
+    GameProgress& timer = *_currentProgress;
+    const GemPrice price{static_cast<float>(Hard->GetPriceForTime(timer.LeftValue())), Place(), SpendItem(timer)};
+    if (_offer.Pay(price, {this, [this, &timer] { FinishForHard(timer); }},
+                   {this, &NotEnoughJobWindow::LeaveForStore})) {
+        PlaySound(GameSoundType::Purchase);
+        // A finished building closes the prompt by itself; a finished research leaves it to be closed.
+        if (IsOpened() && !IsClosing()) {
+            Close();
+        }
     }
 }
 
@@ -203,13 +207,13 @@ std::string NotEnoughWorkersWindows::NameOf(const GameProgress& timer) const {
     return PrettyPrint::ToLocalized(room.Config().KeyLocalize);
 }
 
-void NotEnoughWorkersWindows::FinishForHard(GameProgress& timer, float price) {
-    const bool isRoom = dynamic_cast<RoomView*>(timer.Owner()) != nullptr;
-    // The job ends first, and with it this window.
+SpendCurrencyItem NotEnoughWorkersWindows::SpendItem(const GameProgress& timer) const {
+    return dynamic_cast<RoomView*>(timer.Owner()) != nullptr ? SpendCurrencyItem::Room : SpendCurrencyItem::Cemetery;
+}
+
+void NotEnoughWorkersWindows::FinishForHard(GameProgress& timer) {
+    // The job ends before it is paid for, and with it this window.
     timer.Change(timer.LeftValue());
-    Hard->SpendHard(price, SpendCurrencyPlace::NotEnoughWorkersWindows,
-                    isRoom ? SpendCurrencyItem::Room : SpendCurrencyItem::Cemetery);
-    PlaySound(GameSoundType::Purchase);
 }
 
 bool NotEnoughImprovementWindows::IsOwnJob(const GameProgress& timer) const {
@@ -221,13 +225,10 @@ std::string NotEnoughImprovementWindows::NameOf(const GameProgress& timer) const
     return PrettyPrint::ToLocalized(item.Config()->Token);
 }
 
-void NotEnoughImprovementWindows::FinishForHard(GameProgress& timer, float price) {
+void NotEnoughImprovementWindows::FinishForHard(GameProgress& timer) {
     auto& item = dynamic_cast<ImprovementItem&>(*timer.Owner());
     item.UnlockItem();
     item.Redraw();
-    Hard->SpendHard(price, SpendCurrencyPlace::NotEnoughImprovementWindows, SpendCurrencyItem::SkipTime);
-    PlaySound(GameSoundType::Purchase);
-    Close();
 }
 
 void NotEnoughImprovementWindows::LeaveForStore() {

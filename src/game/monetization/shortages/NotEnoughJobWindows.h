@@ -5,6 +5,7 @@
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/core/values/GameParamType.h"
 #include "game/monetization/ads/AdPlacement.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/monetization/store/OfferIds.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
@@ -39,8 +40,10 @@ protected:
     /// Whether a running job of this timer's owner is one this prompt can show.
     virtual bool IsOwnJob(const GameProgress& timer) const = 0;
     virtual std::string NameOf(const GameProgress& timer) const = 0;
-    /// With enough gems.
-    virtual void FinishForHard(GameProgress& timer, float price) = 0;
+    /// What the gems buy: the job done.
+    virtual void FinishForHard(GameProgress& timer) = 0;
+    /// What the gems count as spent on.
+    virtual SpendCurrencyItem SpendItem(const GameProgress& /*timer*/) const { return SpendCurrencyItem::SkipTime; }
     /// Without.
     virtual void LeaveForStore();
     virtual GameParamType StaffType() const = 0;
@@ -61,7 +64,7 @@ private:
     void RedrawAdButton();
 
     void OnPressedAd();
-    void OnAdCompleted(bool success);
+    void OnAdEarned();
     void OnPressedHard();
     void OnJobCompleted();
 
@@ -70,6 +73,7 @@ private:
     Inject<GameParamFactory> _params;
     Inject<GameProgressFactory> _progresses;
     Inject<GameSystem> _game;
+    PriceOrAd _offer;
 
     Link<Text> _label;
     Link<Text> _description;
@@ -88,7 +92,8 @@ class NotEnoughWorkersWindows : public NotEnoughJobWindow {
 protected:
     bool IsOwnJob(const GameProgress& timer) const override;
     std::string NameOf(const GameProgress& timer) const override;
-    void FinishForHard(GameProgress& timer, float price) override;
+    void FinishForHard(GameProgress& timer) override;
+    SpendCurrencyItem SpendItem(const GameProgress& timer) const override;
     int OfferId() const override { return OfferIds::Builder; }
     GameParamType StaffType() const override { return GameParamType::MaxWorkers; }
     AdPlacement Placement() const override { return AdPlacement::NotEnoughWorkersWindows; }
@@ -102,7 +107,7 @@ class NotEnoughImprovementWindows : public NotEnoughJobWindow {
 protected:
     bool IsOwnJob(const GameProgress& timer) const override;
     std::string NameOf(const GameProgress& timer) const override;
-    void FinishForHard(GameProgress& timer, float price) override;
+    void FinishForHard(GameProgress& timer) override;
     void LeaveForStore() override;
     int OfferId() const override { return OfferIds::Researcher; }
     GameParamType StaffType() const override { return GameParamType::MaxResearchers; }

@@ -7,14 +7,10 @@
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/data/GameResources.h"
-#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/HardSystem.h"
-#include "game/monetization/ads/AdSystem.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/collections/CollectionInfoWindow.h"
 #include "game/progression/collections/ExtraBoostButtons.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -102,38 +98,22 @@ void CollectionActiveUI::RedrawButtons() {
     }
 }
 
-void CollectionActiveUI::OnHardButtonPressed() {
-    const float price = Resolve<GameBalanceConfigs>().DefaultBalance().CollectionBoostPrice;
-    if (_currentItem != nullptr && _hard->IsEnough(price)) {
-        // The gems are kept in another file than the boost, and neither goes without the other.
-        const SaveBatch batch(Resolve<SaveSystem>());
-        _hard->SpendHard(price, SpendCurrencyPlace::CollectionWindow, SpendCurrencyItem::Collection);
-        RunBoost();
-    }
-}
-
-void CollectionActiveUI::OnAdButtonPressed() {
-    _ads->ShowReward(AdPlacement::CollectionExtraBoost, SpendCurrencyPlace::CollectionWindowItem,
-                     {this, &CollectionActiveUI::OnAdCompleted});
-}
-
-void CollectionActiveUI::OnAdCompleted(bool success) {
-    if (success) {
-        RunBoost();
-    }
-}
-
-void CollectionActiveUI::RunBoost() {
-    if (_currentItem != nullptr) {
-        _boosts->RunIdBoost(_currentItem->Config().ExtraBoostId);
-    }
-    Redraw();
-}
-
 void CollectionActiveUI::OnInfoButtonPressed() {
     if (_currentItem != nullptr) {
         Resolve<WindowsSystem>().OpenWindow<CollectionInfoWindow>({_currentItem.Get()});
     }
+}
+
+bool CollectionActiveUI::MayRent(bool byAd) const {
+    return byAd || _currentItem != nullptr;
+}
+
+void CollectionActiveUI::OnRented() {
+    Redraw();
+}
+
+std::optional<int> CollectionActiveUI::RentedBoost() const {
+    return _currentItem != nullptr ? std::optional(_currentItem->Config().ExtraBoostId) : std::nullopt;
 }
 
 } // namespace qa

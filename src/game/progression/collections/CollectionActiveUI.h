@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/object/Inject.h"
+#include "game/progression/collections/ExtraBoostRent.h"
 #include "game/progression/collections/QualityColors.h"
 #include "game/ui/framework/BaseUIView.h"
 
 namespace qa {
 
-class AdSystem;
 class AdWatchButton;
 class BaseButton;
 class Boost;
@@ -14,17 +14,23 @@ class BoostSystem;
 class CollectionFactory;
 class CollectionItem;
 class GameFlags;
-class HardSystem;
 class Image;
 class Text;
 
 /// The panel of the collections window that shows the rented boost that runs, and renews it near its end.
-class CollectionActiveUI final : public BaseUIView {
+class CollectionActiveUI final : public BaseUIView, public ExtraBoostRent {
 public:
+    CollectionActiveUI() : ExtraBoostRent(SpendCurrencyPlace::CollectionWindowItem) {}
+
     void Describe(Fields& fields) override;
 
     void Init();
     void Open();
+
+protected:
+    std::optional<int> RentedBoost() const override;
+    bool MayRent(bool byAd) const override;
+    void OnRented() override;
 
 private:
     void SetInfo(CollectionItem* item, Boost* boost);
@@ -34,17 +40,11 @@ private:
     void RedrawProgress();
     void RedrawButtons();
 
-    void OnAdButtonPressed();
-    void OnAdCompleted(bool success);
-    void OnHardButtonPressed();
-    void RunBoost();
     void OnInfoButtonPressed();
 
-    Inject<AdSystem> _ads;
     Inject<BoostSystem> _boosts;
     Inject<CollectionFactory> _collection;
     Inject<GameFlags> _flags;
-    Inject<HardSystem> _hard;
 
     Link<Node> _content;
     Link<Text> _labelText;

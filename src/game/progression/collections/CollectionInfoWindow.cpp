@@ -10,13 +10,9 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/GameResources.h"
-#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/HardSystem.h"
-#include "game/monetization/ads/AdSystem.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/collections/ExtraBoostButtons.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 
 namespace qa {
@@ -119,6 +115,10 @@ void CollectionInfoWindow::Redraw() {
     RedrawExtraBonus();
 }
 
+std::optional<int> CollectionInfoWindow::RentedBoost() const {
+    return _extraBoost != nullptr ? std::optional(_extraBoost->Config().Id) : std::nullopt;
+}
+
 void CollectionInfoWindow::RedrawExtraBonus() {
     if (_item == nullptr) {
         return;
@@ -142,34 +142,11 @@ void CollectionInfoWindow::RedrawExtraBonus() {
     ExtraBoostButtons::Draw(*_adButton, *_hardButton, renewing ? "RENEW_BOOST" : "X2_VALUE", showAdIcon, !blocked);
 }
 
-void CollectionInfoWindow::OnHardButtonPressed() {
-    const float price = Resolve<GameBalanceConfigs>().DefaultBalance().CollectionBoostPrice;
-    if (_extraBoost != nullptr && !_cantActiveBoost->IsActiveSelf() && _hard->IsEnough(price)) {
-        // The gems are kept in another file than the boost, and neither goes without the other.
-        const SaveBatch batch(Resolve<SaveSystem>());
-        _hard->SpendHard(price, SpendCurrencyPlace::CollectionWindow, SpendCurrencyItem::Collection);
-        RunBoost();
-    }
+bool CollectionInfoWindow::MayRent(bool /*byAd*/) const {
+    return _extraBoost != nullptr && !_cantActiveBoost->IsActiveSelf();
 }
 
-void CollectionInfoWindow::OnAdButtonPressed() {
-    if (_extraBoost == nullptr || _cantActiveBoost->IsActiveSelf()) {
-        return;
-    }
-    _ads->ShowReward(AdPlacement::CollectionExtraBoost, SpendCurrencyPlace::CollectionWindow,
-                     {this, &CollectionInfoWindow::OnAdCompleted});
-}
-
-void CollectionInfoWindow::OnAdCompleted(bool success) {
-    if (success) {
-        RunBoost();
-    }
-}
-
-void CollectionInfoWindow::RunBoost() {
-    if (_extraBoost != nullptr) {
-        _boosts->RunIdBoost(_extraBoost->Config().Id);
-    }
+void CollectionInfoWindow::OnRented() {
     Close();
 }
 

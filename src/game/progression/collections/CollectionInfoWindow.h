@@ -1,24 +1,25 @@
 #pragma once
 
 #include "engine/object/Inject.h"
+#include "game/progression/collections/ExtraBoostRent.h"
 #include "game/progression/collections/QualityColors.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {
 
-class AdSystem;
 class AdWatchButton;
 class Boost;
 class BoostSystem;
 class CollectionFactory;
 class CollectionItem;
-class HardSystem;
 class Image;
 class Text;
 
 /// One collection item, and the boost that it rents out. Opens with {CollectionItem*}.
-class CollectionInfoWindow : public BaseWindow {
+class CollectionInfoWindow : public BaseWindow, public ExtraBoostRent {
 public:
+    CollectionInfoWindow() : ExtraBoostRent(SpendCurrencyPlace::CollectionWindow) {}
+
     /// What the boost gives, with its name.
     static std::string GetBonusText(const Boost& boost);
 
@@ -29,18 +30,17 @@ public:
     void UpdateLocalization() override;
     BaseButton* GetTutorialButton(int index) override;
 
+protected:
+    std::optional<int> RentedBoost() const override;
+    bool MayRent(bool byAd) const override;
+    void OnRented() override;
+
 private:
     void Redraw();
     void RedrawExtraBonus();
-    void OnHardButtonPressed();
-    void OnAdButtonPressed();
-    void OnAdCompleted(bool success);
-    void RunBoost();
 
-    Inject<AdSystem> _ads;
     Inject<BoostSystem> _boosts;
     Inject<CollectionFactory> _collection;
-    Inject<HardSystem> _hard;
 
     Link<Text> _qualityText;
     Link<Text> _nameText;

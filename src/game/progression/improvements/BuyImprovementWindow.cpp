@@ -156,15 +156,13 @@ void BuyImprovementWindow::StartResearch() {
 }
 
 void BuyImprovementWindow::FinishForHard(const GameProgress& timer) {
-    const auto price = static_cast<float>(_hard->GetPriceForTime(timer.LeftValue()));
-    if (!_hard->IsEnough(price)) {
-        Close();
-        _windows->CloseWindow<ImprovementsWindow>();
-        OpenStore();
-        return;
-    }
-    _item->UnlockItem();
-    _hard->SpendHard(price, SpendCurrencyPlace::Improvements, SpendCurrencyItem::SkipTime);
+    const GemPrice price{static_cast<float>(_hard->GetPriceForTime(timer.LeftValue())),
+                         SpendCurrencyPlace::Improvements, SpendCurrencyItem::SkipTime};
+    _offer.Pay(price, {this, [this] { _item->UnlockItem(); }}, {this, [this] {
+                                                                    Close();
+                                                                    _windows->CloseWindow<ImprovementsWindow>();
+                                                                    OpenStore();
+                                                                }});
 }
 
 void BuyImprovementWindow::OnPressedWatch() {
@@ -173,8 +171,8 @@ void BuyImprovementWindow::OnPressedWatch() {
         RedrawWatchButton();
         return;
     }
-    _ads->ShowReward(AdPlacement::BuyImprovementsWindow, SpendCurrencyPlace::Improvements,
-                     {this, &BuyImprovementWindow::OnAdCompleted});
+    _offer.Watch(AdPlacement::BuyImprovementsWindow, SpendCurrencyPlace::Improvements, {},
+                 {this, &BuyImprovementWindow::OnAdCompleted});
 }
 
 void BuyImprovementWindow::OnAdCompleted(bool success) {

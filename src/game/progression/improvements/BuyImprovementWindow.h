@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {
@@ -48,6 +49,7 @@ private:
     Inject<GameSystem> _game;
     Inject<HardSystem> _hard;
     Inject<WindowsSystem> _windows;
+    PriceOrAd _offer;
 
     Link<Text> _title;
     Link<Text> _description;

@@ -7,7 +7,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
@@ -201,19 +200,15 @@ void LocationPointItem::OnPressedHardSkipButton() {
     if (!timer.IsActive()) {
         return;
     }
-    const auto price = static_cast<float>(_hard->GetPriceForTime(timer.LeftValue()));
-    if (!_hard->IsEnough(price)) {
-        _uiFactory->SpawnMessage(PrettyPrint::ToLocalized("HARD_NOT_ENOUGH"));
-        Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tasks, GameEvents::NeedHard);
-        return;
-    }
-    timer.SetCurrent(timer.TargetValue());
-    _hard->SpendHard(price, SpendCurrencyPlace::ReduceLocationBuilding, SpendCurrencyItem::LocationsWindow);
+    const GemPrice price{static_cast<float>(_hard->GetPriceForTime(timer.LeftValue())),
+                         SpendCurrencyPlace::ReduceLocationBuilding, SpendCurrencyItem::LocationsWindow};
+    _offer.Pay(price, {&timer, [&timer] { timer.SetCurrent(timer.TargetValue()); }},
+               {this, [this] { _offer.SayNotEnough(); }});
 }
 
 void LocationPointItem::OnPressedAdSkipButton() {
-    _ads->ShowReward(AdPlacement::ReduceLocationBuilding, SpendCurrencyPlace::LocationsWindow,
-                     {this, &LocationPointItem::OnAdCompleted});
+    _offer.Watch(AdPlacement::ReduceLocationBuilding, SpendCurrencyPlace::LocationsWindow, {},
+                 {this, &LocationPointItem::OnAdCompleted});
 }
 
 void LocationPointItem::OnAdCompleted(bool success) {

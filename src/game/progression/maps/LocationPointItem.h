@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Inject.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/BaseUIView.h"
 
 namespace qa {
@@ -51,6 +52,7 @@ private:
     Inject<GameBalanceConfigs> _balance;
     Inject<HardSystem> _hard;
     Inject<UIFactory> _uiFactory;
+    PriceOrAd _offer;
 
     Link<Text> _title;
     Link<Image> _pointImage;

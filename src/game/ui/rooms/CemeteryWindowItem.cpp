@@ -8,7 +8,6 @@
 #include "game/core/timers/GameProgress.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
-#include "game/monetization/ads/AdSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
@@ -128,20 +127,14 @@ void CemeteryWindowItem::OnPressedButton() {
 }
 
 void CemeteryWindowItem::OnPressedAdButton() {
-    _ads->ShowReward(AdPlacement::CemeteryWindow, SpendCurrencyPlace::CemeteryWindow,
+    _speedUp.WatchAd(AdPlacement::CemeteryWindow, SpendCurrencyPlace::CemeteryWindow,
                      {this, &CemeteryWindowItem::OnAdCompleted});
 }
 
 void CemeteryWindowItem::OnAdCompleted(bool success) {
-    GameProgress* timer = RunningTimer();
-    if (!success || timer == nullptr) {
-        return;
+    if (_speedUp.ReduceForAd(success, RunningTimer(), true)) {
+        Redraw();
     }
-    if (_flags->Has(GameFlag::AllAdsRemoved)) {
-        timer->ShowAdsWithNoAds = true;
-    }
-    _speedUp.ReduceForAd(*timer);
-    Redraw();
 }
 
 } // namespace qa

@@ -6,7 +6,6 @@
 
 namespace qa {
 
-class AdSystem;
 class GameFlags;
 class GameProgress;
 class GameSystem;
@@ -43,7 +42,6 @@ private:
     void OnPressedAdButton();
     void OnAdCompleted(bool success);
 
-    Inject<AdSystem> _ads;
     Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
     Inject<HardSystem> _hard;

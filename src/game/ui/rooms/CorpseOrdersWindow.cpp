@@ -8,9 +8,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialSystem.h"
-#include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -159,20 +157,15 @@ void CorpseOrdersWindow::RedrawText() {
 }
 
 void CorpseOrdersWindow::OnPressedHardButton() {
-    const auto price = static_cast<float>(HardPrice());
-    if (!_hard->IsEnough(price)) {
-        LeaveForStore(*this, StoreGroupId::HardGroup);
-        return;
-    }
-    // The gems and the orders that they bring are kept in different files, and neither goes without the other.
-    const SaveBatch batch(Resolve<SaveSystem>());
-    _hard->SpendHard(price, SpendCurrencyPlace::SkipOrderTime, SpendCurrencyItem::SkipTime);
-    SkipTimer();
+    const GemPrice price{static_cast<float>(HardPrice()), SpendCurrencyPlace::SkipOrderTime,
+                         SpendCurrencyItem::SkipTime, GemCharge::SpendHard, true};
+    _offer.Pay(price, {this, &CorpseOrdersWindow::SkipTimer},
+               {this, [this] { LeaveForStore(*this, StoreGroupId::HardGroup); }});
 }
 
 void CorpseOrdersWindow::OnPressedWatch() {
-    _ads->ShowReward(AdPlacement::OrderWindow, SpendCurrencyPlace::SkipOrderTime,
-                     {this, &CorpseOrdersWindow::OnAdCompleted});
+    _offer.Watch(AdPlacement::OrderWindow, SpendCurrencyPlace::SkipOrderTime, {},
+                 {this, &CorpseOrdersWindow::OnAdCompleted});
 }
 
 void CorpseOrdersWindow::OnAdCompleted(bool success) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 #include "game/world/rooms/RoomType.h"
 
@@ -13,7 +14,6 @@ class CorpseOrder;
 class CorpseOrderItem;
 class GameBalanceConfigs;
 class GameProgress;
-class HardSystem;
 class Image;
 class TaskSystem;
 class Text;
@@ -94,7 +94,7 @@ private:
     Inject<AdSystem> _ads;
     Inject<CorpseFactory> _corpses;
     Inject<GameBalanceConfigs> _balance;
-    Inject<HardSystem> _hard;
+    PriceOrAd _offer;
     Inject<TaskSystem> _tasks;
     Inject<TutorialArrow> _tutorialArrow;
     Inject<TutorialSystem> _tutorial;

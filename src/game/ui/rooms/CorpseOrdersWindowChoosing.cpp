@@ -7,7 +7,6 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
-#include "game/monetization/ads/AdSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/rooms/CorpseOrdersWindow.h"
@@ -170,8 +169,8 @@ void CorpseOrdersWindow::OnPressedRejectButton() {
 }
 
 void CorpseOrdersWindow::OnPressedX2ValueButton() {
-    _ads->ShowReward(AdPlacement::OrderWindow, SpendCurrencyPlace::OrderWindow,
-                     {this, &CorpseOrdersWindow::OnAdX2ValueCompleted});
+    _offer.Watch(AdPlacement::OrderWindow, SpendCurrencyPlace::OrderWindow, {},
+                 {this, &CorpseOrdersWindow::OnAdX2ValueCompleted});
 }
 
 void CorpseOrdersWindow::OnAdX2ValueCompleted(bool success) {

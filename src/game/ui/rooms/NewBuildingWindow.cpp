@@ -14,7 +14,6 @@
 #include "game/meta/tasks/GameTask.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
-#include "game/monetization/ads/AdSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
@@ -223,13 +222,12 @@ void NewBuildingWindow::ApplyLevel() {
 }
 
 void NewBuildingWindow::OnPressedAdButton() {
-    _ads->ShowReward(AdPlacement::BuyNewRoomWindow, SpendCurrencyPlace::BuyRoomWindow,
+    _speedUp.WatchAd(AdPlacement::BuyNewRoomWindow, SpendCurrencyPlace::BuyRoomWindow,
                      {this, &NewBuildingWindow::OnAdCompleted});
 }
 
 void NewBuildingWindow::OnAdCompleted(bool success) {
-    if (success && _buildingProgress) {
-        _speedUp.ReduceForAd(*_buildingProgress);
+    if (_speedUp.ReduceForAd(success, _buildingProgress.Get())) {
         RedrawRoomInfo();
     }
 }

@@ -52,7 +52,6 @@ private:
     /// is being built, on the close button, as the building goes on without the window.
     void PointOnWhenLed();
 
-    Inject<AdSystem> _ads;
     Inject<GameParamFactory> _params;
     Inject<GameResources> _resources;
     Inject<GameSystem> _game;

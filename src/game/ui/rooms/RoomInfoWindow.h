@@ -6,6 +6,7 @@
 
 #include "engine/animation/Ease.h"
 #include "game/core/values/GameParamType.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 #include "game/ui/rooms/TimerSpeedUp.h"
 
@@ -130,7 +131,7 @@ private:
     void OnPressedAdWatchButton();
     void OnAdCompleted(bool success);
 
-    Inject<AdSystem> _ads;
+    PriceOrAd _offer;
     Inject<AnalyticsSystem> _analytics;
     Inject<CardsFactory> _cards;
     Inject<GameBalanceConfigs> _balance;

@@ -9,7 +9,6 @@
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/monetization/HardSystem.h"
-#include "game/monetization/ads/AdSystem.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/services/analytics/AnalyticsSystem.h"
 #include "game/ui/framework/buttons/Buttons.h"
@@ -134,7 +133,7 @@ void RoomInfoWindow::RequestAdUpgrade(RoomItemView& item) {
     const auto onEnded = [this, offered = Handle<RoomItemView>(&item), levels = _capLevelAds](bool success) {
         OnAddCompletedUpdateItem(success, offered, levels);
     };
-    _ads->ShowReward(AdPlacement::UpgradeRoomItem, SpendCurrencyPlace::UpgradeItemLevel, {this, onEnded});
+    _offer.Watch(AdPlacement::UpgradeRoomItem, SpendCurrencyPlace::UpgradeItemLevel, {}, {this, onEnded});
 }
 
 void RoomInfoWindow::OnAddCompletedUpdateItem(bool success, RoomItemView* item, int levels) {

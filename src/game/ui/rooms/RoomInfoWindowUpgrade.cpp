@@ -7,7 +7,6 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialArrow.h"
-#include "game/monetization/ads/AdSystem.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
@@ -154,21 +153,15 @@ void RoomInfoWindow::PointOnInUpgradeTab() {
     }
 }
 
-void RoomInfoWindow::OnPressedAdWatchButton() {
-    _ads->ShowReward(AdPlacement::RoomInfo, SpendCurrencyPlace::ReduceProgressRoomInfo,
-                     {this, &RoomInfoWindow::OnAdCompleted});
+void RoomInfoWindow::OnAdCompleted(bool success) {
+    if (_speedUp.ReduceForAd(success, _room ? _room->BuildingTimer() : nullptr, true)) {
+        RedrawUpgradeTab();
+    }
 }
 
-void RoomInfoWindow::OnAdCompleted(bool success) {
-    GameProgress* timer = _room ? _room->BuildingTimer() : nullptr;
-    if (!success || timer == nullptr) {
-        return;
-    }
-    if (Flags->Has(GameFlag::AllAdsRemoved)) {
-        timer->ShowAdsWithNoAds = true;
-    }
-    _speedUp.ReduceForAd(*timer);
-    RedrawUpgradeTab();
+void RoomInfoWindow::OnPressedAdWatchButton() {
+    _speedUp.WatchAd(AdPlacement::RoomInfo, SpendCurrencyPlace::ReduceProgressRoomInfo,
+                     {this, &RoomInfoWindow::OnAdCompleted});
 }
 
 } // namespace qa

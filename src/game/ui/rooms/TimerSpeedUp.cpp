@@ -23,21 +23,30 @@ void TimerSpeedUp::UpdateProgress(ProgressReduceButton& buttons, const GameProgr
 }
 
 bool TimerSpeedUp::FinishForHard(GameProgress& timer, SpendCurrencyPlace place, SpendCurrencyItem item) const {
-    const auto price = static_cast<float>(_hard->GetPriceForTime(timer.LeftValue()));
-    if (!_hard->IsEnough(price)) {
+    const GemPrice price{static_cast<float>(_hard->GetPriceForTime(timer.LeftValue())), place, item};
+    if (!_offer.Pay(price, {&timer, [&timer] { timer.Change(timer.LeftValue()); }})) {
         return false;
     }
-    timer.Change(timer.LeftValue());
-    _hard->SpendHard(price, place, item);
     BaseWindow::PlaySound(GameSoundType::Purchase);
     return true;
 }
 
-void TimerSpeedUp::ReduceForAd(GameProgress& timer) const {
-    // The building may have been finished while the ad ran.
-    if (timer.IsActive()) {
-        timer.Change(_balance->DefaultBalance().ReduceImprovementTime);
+void TimerSpeedUp::WatchAd(AdPlacement placement, SpendCurrencyPlace place, const Delegate<bool>& completed) const {
+    _offer.Watch(placement, place, {}, completed);
+}
+
+bool TimerSpeedUp::ReduceForAd(bool earned, GameProgress* timer, bool mayBeFree) const {
+    if (!earned || timer == nullptr) {
+        return false;
     }
+    if (mayBeFree && _flags->Has(GameFlag::AllAdsRemoved)) {
+        timer->ShowAdsWithNoAds = true;
+    }
+    // The building may have been finished while the ad ran.
+    if (timer->IsActive()) {
+        timer->Change(_balance->DefaultBalance().ReduceImprovementTime);
+    }
+    return true;
 }
 
 } // namespace qa

@@ -3,6 +3,7 @@
 #include "engine/object/Inject.h"
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/monetization/ads/AdPlacement.h"
+#include "game/monetization/ads/PriceOrAd.h"
 
 namespace qa {
 
@@ -22,13 +23,18 @@ public:
 
     /// Completes the timer and charges for it. False when the player has too little hard currency.
     bool FinishForHard(GameProgress& timer, SpendCurrencyPlace place, SpendCurrencyItem item) const;
-    void ReduceForAd(GameProgress& timer) const;
+    /// Asks for the ad that shortens a timer; `completed` hears how it went.
+    void WatchAd(AdPlacement placement, SpendCurrencyPlace place, const Delegate<bool>& completed) const;
+    /// What an earned ad does to the timer, if there is one; true when it did. With `mayBeFree` a player without ads
+    /// has had the timer's one free speed-up with it.
+    bool ReduceForAd(bool earned, GameProgress* timer, bool mayBeFree = false) const;
 
 private:
     Inject<AdSystem> _ads;
     Inject<GameBalanceConfigs> _balance;
     Inject<GameFlags> _flags;
     Inject<HardSystem> _hard;
+    PriceOrAd _offer;
 };
 
 } // namespace qa
