@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "check-content/CheckContent.h"
+#include "engine/object/Strings.h"
 #include "support/TestFiles.h"
 
 namespace qa {
@@ -51,6 +52,26 @@ Garage,5,1,8
     EXPECT_THAT(mistakes, testing::IsSupersetOf({ContainsRegex("ItemsCap.csv:4: .*level 0"),
                                                  ContainsRegex("ItemsCap.csv:6: .*never fall")}));
     EXPECT_THAT(mistakes, testing::Not(testing::Contains(ContainsRegex("ItemsCap.csv:[235]:"))));
+}
+
+TEST(CheckContentTest, FindsARowThatTheGameKnowsByItsIdGoneOrChanged) {
+    const TempFolder folder;
+    std::filesystem::copy(ContentFolder(), folder.Path(), std::filesystem::copy_options::recursive);
+    const auto edit = [&](const std::string& table, std::string_view from, std::string_view to) {
+        const std::string file = "balance/" + table;
+        const std::string text = folder.Read(file);
+        ASSERT_NE(text.find(from), std::string::npos) << table;
+        folder.Write(file, ReplaceAll(text, from, to));
+    };
+    edit("Offers.csv", "\n21,Builder,", "\n22,Builder,");
+    edit("Tasks.csv", "\n31,1,GotTokens,", "\n31,1,BoxOpened,");
+    edit("TutorialConditions.csv", "\n114,1,NotFollowTask,,,1,,TutorialLaunch,", "\n114,1,NotFollowTask,,,1,,Task,");
+    edit("Tutorial.csv", "\n1002,", "\n1003,");
+    EXPECT_THAT(CheckContent(folder.Path()),
+                testing::IsSupersetOf({ContainsRegex("Offers.csv:1: .*offer 21"),
+                                       ContainsRegex("Tasks.csv:[0-9]+: .*task 31 .*GotTokens"),
+                                       ContainsRegex("TutorialConditions.csv:1: .*tutorial 114"),
+                                       ContainsRegex("Tutorial.csv: .*tutorial 1002, which has no steps")}));
 }
 
 } // namespace

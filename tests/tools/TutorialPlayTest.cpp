@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/core/CoreTest.h"
+#include "game/data/ContentIds.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/piggybank/PiggyBankWindow.h"
 #include "game/monetization/store/StoreWindow.h"
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(TutorialPlayTest, ANewGameIsLedThroughItsFirstCorpseToABurial) {
     Begin();
-    ASSERT_EQ(_tutorial->CurrentTutorialId(), TutorialSystem::FirstTutorialId);
+    ASSERT_EQ(_tutorial->CurrentTutorialId(), TutorialIds::First);
     ASSERT_TRUE(FollowFor(240));
     EXPECT_TRUE(_flags->Has(GameFlag::TutorialFinished) && _flags->Has(GameFlag::OpenTutorialTasks));
     for (const double start = Player::Now(); Burials() == 0 && Player::Now() < start + 120;) {
@@ -190,7 +191,7 @@ TEST_P(KilledTutorialTest, AGameKilledInTheFirstTutorialGoesOnFromItsLastTipToTh
     ASSERT_GE(_tutorial->CurrentStepIndex(), GetParam().step);
     Kill();
     Begin();
-    EXPECT_EQ(_tutorial->CurrentTutorialId(), TutorialSystem::FirstTutorialId);
+    EXPECT_EQ(_tutorial->CurrentTutorialId(), TutorialIds::First);
     EXPECT_EQ(_tutorial->CurrentStepIndex(), GetParam().resumedStep);
     // The grant of the first hire is neither lost nor paid again.
     EXPECT_EQ(Value(GameParamType::Soft), cashAtTip);

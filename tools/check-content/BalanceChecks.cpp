@@ -13,13 +13,12 @@
 #include "engine/object/Numbers.h"
 #include "engine/object/Strings.h"
 #include "game/data/CollectionExtensions.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 
 namespace qa {
 
 namespace {
-
-constexpr int HighestBoxTier = 3;
 
 /// At 0 these would fire without end, or be divided by.
 constexpr auto PositiveConstants = std::to_array<std::string_view>(
@@ -60,10 +59,7 @@ private:
 
     SourceLocation ConstantAt(std::string_view name) const { return _balance.Source.Find(name)->where; }
 
-    SourceLocation TableAt(std::string_view table) const {
-        std::filesystem::path file(_balance.Source.where.file);
-        return {InternFileName(file.replace_filename(fmt::format("{}.csv", table)).string()), 1};
-    }
+    SourceLocation TableAt(std::string_view table) const { return TableOf(_balance, table); }
 
     void CheckConstants() {
         for (const std::string_view name : PositiveConstants) {
@@ -170,8 +166,9 @@ private:
             Require(FindBy(_balance.Cards, &CardConfig::Id, reward.Id) != nullptr, where,
                     fmt::format("there is no card {}", reward.Id));
         } else if (reward.Type == GameParamType::Box) {
-            Require(reward.Id >= 1 && reward.Id <= HighestBoxTier, where,
-                    "a box is written Box-1-tier, with a tier from 1 to 3");
+            Require(OfferIds::IsBox(reward.Id), where,
+                    fmt::format("a box is written Box-1-tier, with a tier from {} to {}", OfferIds::FreeBox,
+                                OfferIds::LastBox));
         }
     }
 
@@ -201,6 +198,11 @@ private:
 };
 
 } // namespace
+
+SourceLocation TableOf(const BalanceConfig& balance, std::string_view table) {
+    std::filesystem::path file(balance.Source.where.file);
+    return {InternFileName(file.replace_filename(fmt::format("{}.csv", table)).string()), 1};
+}
 
 void CheckBalance(Mistakes& mistakes) {
     const auto& balances = Resolve<GameBalanceConfigs>();

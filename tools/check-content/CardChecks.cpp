@@ -1,28 +1,20 @@
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
 #include <fmt/core.h>
 
+#include "check-content/BalanceChecks.h"
 #include "check-content/Mistakes.h"
 #include "check-content/ProgressionChecks.h"
 #include "check-content/ResourceChecks.h"
+#include "engine/object/Inject.h"
 #include "engine/object/Strings.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/progression/cards/CardsFactory.h"
 
 namespace qa {
 
 namespace {
-
-/// The cards that boxes fall back on, and the tutorial's.
-constexpr int RequiredCards[] = {1, CardsFactory::TutorialCardId, 5};
-constexpr int HighestBoxTier = 3;
-
-SourceLocation TableOf(const BalanceConfig& balance, std::string_view table) {
-    std::filesystem::path file(balance.Source.where.file);
-    return {InternFileName(file.replace_filename(fmt::format("{}.csv", table)).string()), 1};
-}
 
 bool HasCard(const BalanceConfig& balance, int id) {
     return std::ranges::find(balance.Cards, id, &CardConfig::Id) != balance.Cards.end();
@@ -79,7 +71,7 @@ void CheckCardsLocation(const BalanceConfig& balance, Mistakes& mistakes) {
 
 void CheckCards(Mistakes& mistakes) {
     const BalanceConfig& balance = Resolve<GameBalanceConfigs>().DefaultBalance();
-    for (const int id : RequiredCards) {
+    for (const int id : CardIds::Required) {
         if (!HasCard(balance, id)) {
             mistakes.Add(TableOf(balance, "Cards"), fmt::format("card {} is needed to fill boxes", id));
         }
@@ -89,8 +81,9 @@ void CheckCards(Mistakes& mistakes) {
     }
     CheckCardsLocation(balance, mistakes);
     for (const OfferConfig& offer : balance.Offers) {
-        if ((offer.Type == "Box" || offer.Type == "Case") && (offer.Id < 1 || offer.Id > HighestBoxTier)) {
-            mistakes.Add(offer.Source, "the Id of a box is its tier, from 1 to 3");
+        if ((offer.Type == "Box" || offer.Type == "Case") && !OfferIds::IsBox(offer.Id)) {
+            mistakes.Add(offer.Source, fmt::format("the Id of a box is its tier, from {} to {}", OfferIds::FreeBox,
+                                                   OfferIds::LastBox));
         }
     }
     const auto prize = std::ranges::find(balance.Offers, balance.BoostRewardId, &OfferConfig::Id);

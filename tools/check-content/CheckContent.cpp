@@ -11,6 +11,7 @@
 #include "check-content/EventChecks.h"
 #include "check-content/FlagChecks.h"
 #include "check-content/HudChecks.h"
+#include "check-content/IdChecks.h"
 #include "check-content/LevelChecks.h"
 #include "check-content/Mistakes.h"
 #include "check-content/OfferChecks.h"
@@ -34,7 +35,7 @@ constexpr auto Checks = std::to_array<void (*)(Mistakes&)>({
     &CheckDefinitions, &CheckLevels,  &CheckBalance,   &CheckResources,   &CheckCharacter,
     &CheckTasks,       &CheckDailies, &CheckTutorials, &CheckConditions,  &CheckFlags,
     &CheckResearch,    &CheckCards,   &CheckMaps,      &CheckCollections, &CheckHud,
-    &CheckServices,    &CheckEvents,  &CheckOffers,    &CheckStore,
+    &CheckServices,    &CheckEvents,  &CheckOffers,    &CheckStore,       &CheckContentIds,
 });
 
 /// Notes as a mistake each error that the game logs.

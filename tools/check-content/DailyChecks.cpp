@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "game/data/CollectionExtensions.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/daily/DailyQuestWindow.h"
@@ -21,8 +22,6 @@ namespace qa {
 namespace {
 
 constexpr int LadderDays = 14;
-/// The offer whose numbers roll the daily box.
-constexpr int BoxOfferId = 1;
 constexpr int StarCount = 3;
 constexpr int SectorsOfArt = 8;
 constexpr std::array GiftTypes{GameParamType::Hard, GameParamType::Tokens, GameParamType::AdTickets,
@@ -73,9 +72,12 @@ private:
                                  [](const Component* part) { return dynamic_cast<const DailyQuestItem*>(part); });
         Require(static_cast<int>(_balance.DailyQuests.size()) <= rows, _balance.DailyQuests.front().Source,
                 fmt::format("the daily quests' window has {} rows for {} quests", rows, _balance.DailyQuests.size()));
-        const OfferConfig* box = FindBy(_balance.Offers, &OfferConfig::Id, BoxOfferId);
-        Require(box != nullptr && box->Value >= 1 && box->Value1 >= box->Value, Where(),
-                "the daily quests' box is rolled from offer 1, whose Value and Value1 are the fewest and most cards");
+        const OfferConfig* box = FindBy(_balance.Offers, &OfferConfig::Id, OfferIds::DailyQuestsBox);
+        Require(
+            box != nullptr && box->Value >= 1 && box->Value1 >= box->Value, Where(),
+            fmt::format(
+                "the daily quests' box is rolled from offer {}, whose Value and Value1 are the fewest and most cards",
+                OfferIds::DailyQuestsBox));
     }
 
     void CheckStars() {

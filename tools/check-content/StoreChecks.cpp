@@ -9,10 +9,10 @@
 #include "check-content/ResourceChecks.h"
 #include "engine/scene/Node.h"
 #include "game/core/SceneData.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/monetization/purchases/InAppSystem.h"
-#include "game/monetization/store/OfferIds.h"
 #include "game/monetization/store/PrivilegeOffers.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreOfferPack.h"
@@ -139,7 +139,9 @@ void CheckStore(Mistakes& mistakes) {
     const auto cards = store.GetNode().FindAllInChildren<BaseOffer>(Inactive::Include);
     // The first card is the one ticked while the store is shut: the free offers' countdowns.
     if (cards.empty() || !OfferIds::IsFree(cards.front()->Id())) {
-        mistakes.Add(store.Source(), "the store's first card is a free offer, 1 or 7, which keeps its countdown going");
+        mistakes.Add(store.Source(),
+                     fmt::format("the store's first card is a free offer, {} or {}, which keeps its countdown going",
+                                 OfferIds::FreeBox, OfferIds::FreeHard));
     }
     std::set<int> ids;
     for (const BaseOffer* card : cards) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/SceneData.h"
 #include "game/core/flags/GameFlag.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/Localization.h"
 #include "game/meta/tutorial/TutorialSystem.h"
@@ -24,8 +25,6 @@ namespace {
 
 using enum TutorialStepAction;
 
-/// The tutorials that the game starts by their number, with where they start.
-constexpr std::array RequiredTutorials{TutorialSystem::FirstTutorialId, 2, 3, 100, 101, 103, 104, 116, 15};
 /// Actions that make no step at all.
 constexpr std::array RefusedActions{StopCemeteryToGrave, PlayCemeteryToGrave, FocusOnCollectionRoom,
                                     ImprovementsWindowOpen};
@@ -80,7 +79,8 @@ void CheckParameters(const TutorialConfig& row, const BalanceConfig& balance, in
             break;
         case FocusOnItem: {
             const int value = Whole(row.StepActionParam1, "the item");
-            Require(balance.FindItem(static_cast<RoomType>(value / 1000), value % 1000, row.Region) != nullptr,
+            Require(balance.FindItem(static_cast<RoomType>(value / RoomItemConfig::IdsPerRoom),
+                                     value % RoomItemConfig::IdsPerRoom, row.Region) != nullptr,
                     "the room × 1000 + item names no item");
             break;
         }
@@ -180,7 +180,7 @@ void CheckTutorial(const std::vector<const TutorialConfig*>& rows, const Balance
                     "GET needs a finished order: point at the order to accept (any button but 1)");
         });
     }
-    if (first.Id == TutorialSystem::CardUpgradeTutorialId && steps > ManagerJumpEnd) {
+    if (first.Id == TutorialIds::CardUpgrade && steps > ManagerJumpEnd) {
         mistakes.Add(rows[ManagerJumpEnd]->Source, "the manager's checks jump past position 11: it must be the last");
     }
 }
@@ -219,7 +219,7 @@ void CheckTutorials(Mistakes& mistakes) {
                          "a replay after a kill would grant this again: list the tutorial in UnsavedTutorials.csv");
         }
     }
-    for (const int id : RequiredTutorials) {
+    for (const int id : TutorialIds::Started) {
         if (!tutorials.contains(id)) {
             mistakes.Add(fmt::format("Tutorial.csv: the game starts the tutorial {}, which has no steps", id));
         }

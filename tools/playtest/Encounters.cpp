@@ -12,6 +12,7 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/ProgressionRows.h"
 #include "game/events/ads/LevelAdEvent.h"
 #include "game/events/map/LevelEventsFactory.h"
@@ -137,7 +138,7 @@ void Encounters::Look() {
 }
 
 void Encounters::OnTutorialFinished(int tutorialId) {
-    if (tutorialId >= TutorialSystem::FirstTutorialId) {
+    if (tutorialId >= TutorialIds::First) {
         _tutorials.insert(tutorialId);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/data/ContentIds.h"
 #include "game/world/rooms/RoomView.h"
 
 namespace qa {
@@ -48,7 +49,7 @@ void FuneralHomeTest::AddCorpse(CorpseState state) {
 }
 
 GravePointView& FuneralHomeTest::Grave(int plot) const {
-    const RoomItemView* item = _rooms->GetRoomItem(RoomType::Cemetery, RoomItemView::FirstGravePlotId + plot - 1);
+    const RoomItemView* item = _rooms->GetRoomItem(RoomType::Cemetery, CemeteryItems::FirstGravePlot + plot - 1);
     return *item->GetNode().FindInChildren<GravePointView>(Inactive::Include);
 }
 

@@ -4,6 +4,7 @@
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/work/CorpseOrderVisitorBehaviour.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/ui/framework/feedback/TextFxView.h"
 #include "game/world/corpses/CorpseOrder.h"
@@ -210,7 +211,7 @@ TEST_F(WorkTest, TheCremationTutorialBurnsInThreeSeconds) {
     _corpses->ClearOrders();
     CorpseOrder& order = *_corpses->CreateNewOrder(RoomType::Cremation);
     _corpses->StartOrder(order);
-    Resolve<TutorialSystem>().StartTutorial(TutorialSystem::CremationTutorialId, 0, true);
+    Resolve<TutorialSystem>().StartTutorial(TutorialIds::Cremation, 0, true);
     AddCorpse(CorpseState::Embalmed);
     PlayUntil([&] { return order.State() == CorpseOrderState::InProgress; });
     EXPECT_NEAR(PlayUntil([&] { return order.State() == CorpseOrderState::Completed; }), 3, 0.1);

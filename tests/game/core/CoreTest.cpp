@@ -2,8 +2,8 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "game/core/loading/LoadingSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/monetization/store/OfferIds.h"
 
 namespace qa {
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
 #include "game/core/boosts/BoostSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/events/location/EventLocationMoveBackView.h"
 #include "game/events/location/EventLocationRewardProgressView.h"
 #include "game/events/location/EventLocationRewardWindow.h"
@@ -452,7 +453,7 @@ TEST_F(EventLocationTest, TheSkillTutorialOfATaskOpensTheSkillsAndEndsWhenTheyCl
     _edit = [](BalanceConfig& balance) {
         balance.EventLocationTasks = {ArrivalTask(1, "EventSkillTokens-10", TaskAction::StartTutorialSkill)};
         TutorialConfig skills;
-        skills.Id = EventLocationTaskSystem::SkillTutorialId;
+        skills.Id = TutorialIds::Skill;
         skills.Region = Town;
         skills.StepId = 1;
         skills.StepAction = TutorialStepAction::SkillTutorial;
@@ -466,7 +467,7 @@ TEST_F(EventLocationTest, TheSkillTutorialOfATaskOpensTheSkillsAndEndsWhenTheyCl
     auto& tutorial = Resolve<TutorialSystem>();
     auto& windows = Resolve<WindowsSystem>();
     auto* window = windows.GetWindow<EventSkillWindow>();
-    EXPECT_EQ(tutorial.CurrentTutorialId(), EventLocationTaskSystem::SkillTutorialId);
+    EXPECT_EQ(tutorial.CurrentTutorialId(), TutorialIds::Skill);
     ASSERT_TRUE(window->IsOpened()) << "the step opens the skills";
     windows.CloseWindow(window);
     Play(1);

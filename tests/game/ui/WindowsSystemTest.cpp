@@ -30,6 +30,9 @@ struct Alone : Probe {};
 struct Local : Probe {};
 struct Faded : Probe {};
 struct Cover : Probe {};
+struct Aside : Probe {
+    bool IsSideWindow() const override { return true; }
+};
 QA_COMPONENT(First);
 QA_COMPONENT(Second);
 QA_COMPONENT(Over);
@@ -37,6 +40,7 @@ QA_COMPONENT(Alone);
 QA_COMPONENT(Local);
 QA_COMPONENT(Faded);
 QA_COMPONENT(Cover);
+QA_COMPONENT(Aside);
 
 using ::testing::ElementsAre;
 
@@ -56,6 +60,7 @@ protected:
             </widget>
           </in></widget>
           <widget use="Kit/Window" name="Over"><Over addToOpenedStack="false" toOpenedOverStack="true"/></widget>
+          <widget use="Kit/Window" name="Aside"><Aside addToOpenedStack="false" toOpenedOverStack="true"/></widget>
           <widget use="Kit/Window" name="Alone"><Alone addToOpenedStack="false"/></widget>
           <widget use="Kit/Window" name="Cover"><Cover renderUiOnly="true"/></widget>
           <widget name="Faded" size="400 400"><Faded addToOpenedStack="false" toOpenedOverStack="true"/>
@@ -219,6 +224,21 @@ TEST_F(WindowsSystemTest, ClosingAllLeavesClosedSideWindowsClosed) {
     _windows->CloseAllWindows();
     EXPECT_TRUE(side.IsClosed());
     EXPECT_NE(_windows->OpenWindow<BuyImprovementWindow>({research}), nullptr);
+}
+
+TEST_F(WindowsSystemTest, ClosingAllTakesTheSideWindowsFromUnderTheTopOneAndLeavesTheOthers) {
+    for (const bool side : {true, false}) {
+        BaseWindow* below =
+            side ? static_cast<BaseWindow*>(_windows->OpenWindow<Aside>()) : _windows->OpenWindow<Faded>();
+        _windows->OpenWindow<Over>();
+        Play(1);
+        _windows->CloseAllWindows();
+        Play(1);
+        EXPECT_EQ(below->IsClosed(), side);
+        EXPECT_TRUE(Get<Over>().IsClosed());
+        _windows->CloseWindow(below);
+        Play(1);
+    }
 }
 
 TEST_F(WindowsSystemTest, AWindowTakesThePlaceOfTheShownOneOrStartsTheStack) {

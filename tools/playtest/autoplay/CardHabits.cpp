@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/CardInfoWindow.h"
@@ -24,7 +25,7 @@ bool IsWorthRaising(const CardUI& card) {
     const bool isAskedFor = task != nullptr && task->Type() == GameEvents::UpgradeCard;
     const bool isPlentiful = Resolve<GameSystem>().IsEnoughCurrency(GameParamType::Tokens, 2 * card.GetPriceUpgrade(0));
     const std::vector<int>& queued = Resolve<TutorialSystem>().GetData();
-    const bool isToBeShown = std::ranges::find(queued, TutorialSystem::CardUpgradeTutorialId) != queued.end();
+    const bool isToBeShown = std::ranges::find(queued, TutorialIds::CardUpgrade) != queued.end();
     return card.CouldBeUpgraded() && !isToBeShown && (isAskedFor || isPlentiful);
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/loading/CalculationComponent.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/rooms/CemeteryStaffView.h"
@@ -38,7 +39,7 @@ bool IsWorthIt(float price, GameEvents goal) {
 bool Visit(Player& player, const BaseButton& pageButton) {
     if (Player::Sees<CemeteryWindow>() == nullptr) {
         const RoomItemView* plot =
-            Resolve<RoomsFactory>().GetRoomItem(RoomType::Cemetery, RoomItemView::FirstGravePlotId);
+            Resolve<RoomsFactory>().GetRoomItem(RoomType::Cemetery, CemeteryItems::FirstGravePlot);
         player.CloseWindows();
         player.TapInWorld(plot->GetNode().Position());
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/BuyNewCardsWindow.h"
@@ -121,7 +122,7 @@ bool WaitsForManager(const RoomView& room, const CardUI& card) {
 bool RaiseWaitedForManager(Player& player) {
     // The tutorial of a manager's level, when it is due, shows that itself.
     const std::vector<int>& queued = Resolve<TutorialSystem>().GetData();
-    if (std::ranges::find(queued, TutorialSystem::CardUpgradeTutorialId) != queued.end()) {
+    if (std::ranges::find(queued, TutorialIds::CardUpgrade) != queued.end()) {
         return false;
     }
     const auto& game = Resolve<GameSystem>();

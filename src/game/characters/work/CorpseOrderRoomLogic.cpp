@@ -4,6 +4,7 @@
 #include "game/characters/behaviours/Loitering.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/world/corpses/CorpseFactory.h"
@@ -93,7 +94,7 @@ void CorpseOrderRoomLogic::FindCorpse() {
     _state = State::Working;
     if (_currentCorpse != nullptr) {
         FetchFromStorage({this, &CorpseOrderRoomLogic::MoveToStartCycle});
-    } else if (_tutorial->CurrentTutorialId() == TutorialSystem::CremationTutorialId) {
+    } else if (_tutorial->CurrentTutorialId() == TutorialIds::Cremation) {
         TakeTrolley();
         ConjureCorpse(CorpseObject::PlainSkin);
         Character->TakeItem(_corpseView);

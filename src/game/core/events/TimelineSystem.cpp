@@ -10,6 +10,7 @@
 #include "game/core/state/ConnectionSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/GameBalanceInitializeComponent.h"
@@ -31,12 +32,6 @@ constexpr double Minute = 60;
 constexpr double Day = 24 * 60 * Minute;
 constexpr double ConfigCheckDelay = 10 * Minute;
 constexpr double FirstDailyRewardDelay = 2 * Minute;
-
-constexpr int FirstHardTutorialId = 15;
-constexpr int CharactersTutorialId = 100;
-constexpr int CardUpgradeTutorialId = 116;
-/// The card whose upgrade the tutorial shows.
-constexpr int UpgradeTutorialCardId = 3;
 
 // Which clock an entry waits on.
 constexpr bool OnPlayTime = true;
@@ -173,20 +168,20 @@ void TimelineSystem::Perform(EventType type) {
             RenewDailyReward();
             break;
         case EventType::OpenCharacters:
-            _tutorial->StartTutorial(CharactersTutorialId, 1, false);
+            _tutorial->StartTutorial(TutorialIds::Cards, 1, false);
             break;
         case EventType::TimerEvent:
             SendTimerToAnalytics();
             break;
         case EventType::UpgradeCharacter:
-            if (const CardUI* card = Resolve<CardsFactory>().GetCard(UpgradeTutorialCardId);
+            if (const CardUI* card = Resolve<CardsFactory>().GetCard(CardIds::UpgradeShown);
                 card != nullptr && card->CouldBeUpgraded()) {
-                _tutorial->StartTutorial(CardUpgradeTutorialId, 1, false);
+                _tutorial->StartTutorial(TutorialIds::CardUpgrade, 1, false);
             }
             break;
         case EventType::RunFirstHardTutorial:
             _flags->Set(GameFlag::AdOffersOpened);
-            _tutorial->StartTutorial(FirstHardTutorialId, 1, false);
+            _tutorial->StartTutorial(TutorialIds::FirstHard, 1, false);
             break;
         case EventType::ResetAvailableAds:
             _params->ResetAvailableAds();

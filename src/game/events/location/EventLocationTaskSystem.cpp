@@ -9,6 +9,7 @@
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/location/EventLocationSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr float FocusSeconds = 1;
 constexpr float ArrowSeconds = 10;
-constexpr int FocusItemId = 3;
 
 } // namespace
 
@@ -238,7 +238,7 @@ void EventLocationTaskSystem::CheckIfComplete(GameTask& task) {
         case GameEvents::TrainMortician:
         case GameEvents::TrainGardener: {
             const int id =
-                task.Type() == GameEvents::TrainMortician ? GameTask::MorticiansItemId : GameTask::GardenersItemId;
+                task.Type() == GameEvents::TrainMortician ? CemeteryItems::Diggers : CemeteryItems::Gardeners;
             const RoomItemView* staff = _rooms->GetRoomItem(RoomType::Cemetery, id);
             if (staff == nullptr) {
                 break;
@@ -285,7 +285,7 @@ void EventLocationTaskSystem::RunTaskAction(TaskAction action) {
             _flags->Set(GameFlag::IsInterstitialActive);
             break;
         case TaskAction::StartTutorialSkill:
-            _tutorial->StartTutorial(SkillTutorialId, 1, false);
+            _tutorial->StartTutorial(TutorialIds::Skill, 1, false);
             break;
         default:
             break;
@@ -319,13 +319,13 @@ void EventLocationTaskSystem::FollowTask(GameTask& task) {
             show(nodeOf(_rooms->GetLockedRoomItem(RoomType::Cemetery)), true);
             break;
         case GameEvents::BuryCorpses:
-            show(nodeOf(_rooms->GetRoomItem(RoomType::Cemetery, FocusItemId)), false);
+            show(nodeOf(_rooms->GetRoomItem(RoomType::Cemetery, CemeteryItems::FirstGravePlot)), false);
             break;
         case GameEvents::BuyMortician:
         case GameEvents::TrainMortician:
         case GameEvents::BuyGardener:
         case GameEvents::TrainGardener:
-            show(nodeOf(_rooms->GetRoomItem(RoomType::Cemetery, FocusItemId)), true);
+            show(nodeOf(_rooms->GetRoomItem(RoomType::Cemetery, CemeteryItems::FirstGravePlot)), true);
             break;
         default:
             break;

@@ -24,9 +24,6 @@ class WindowsSystem;
 /// The tasks of the event location: every one of its list at once, while the player is inside a running event.
 class EventLocationTaskSystem : public Object, public ITaskSystem {
 public:
-    /// The tutorial that the action `StartTutorialSkill` starts, at its first step.
-    static constexpr int SkillTutorialId = 1002;
-
     void Init();
     /// The level's records; they replace those in hand.
     void LoadFromSave(std::span<const TaskData> data);

@@ -8,6 +8,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/CollectionExtensions.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tasks/GameTask.h"
 #include "game/progression/cards/CardsFactory.h"
@@ -19,8 +20,6 @@ namespace {
 
 /// What a soft reward pays when there is no income yet.
 constexpr float SoftWithoutIncome = 100;
-/// The offer whose numbers roll the box.
-constexpr int BoxOfferId = 1;
 /// Each star stands at a further quarter of the target.
 constexpr float StarShare = 0.25F;
 
@@ -133,9 +132,9 @@ bool DailyQuestsSystem::OpenBox(const Delegate<const BoxItems&>& show) {
     if (received.Value() >= 1 || PointsShare() < 1) {
         return false;
     }
-    const OfferConfig* offer = FindBy(_balance->DefaultBalance().Offers, &OfferConfig::Id, BoxOfferId);
+    const OfferConfig* offer = FindBy(_balance->DefaultBalance().Offers, &OfferConfig::Id, OfferIds::DailyQuestsBox);
     if (offer == nullptr) {
-        Log::Warning("The daily box has no offer {} to roll it", BoxOfferId);
+        Log::Warning("The daily box has no offer {} to roll it", OfferIds::DailyQuestsBox);
         return false;
     }
     // The mark and every card of the box reach the files together.

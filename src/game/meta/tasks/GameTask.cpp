@@ -8,6 +8,7 @@
 #include "engine/object/Numbers.h"
 #include "engine/object/Strings.h"
 #include "game/core/loading/CalculationComponent.h"
+#include "game/data/ContentIds.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
@@ -87,9 +88,9 @@ bool GameTask::IsRoomTask() const {
 RoomItemView* GameTask::FindItem() const {
     switch (Type()) {
         case GameEvents::TrainMortician:
-            return _rooms->GetRoomItem(RoomType::Cemetery, MorticiansItemId);
+            return _rooms->GetRoomItem(RoomType::Cemetery, CemeteryItems::Diggers);
         case GameEvents::TrainGardener:
-            return _rooms->GetRoomItem(RoomType::Cemetery, GardenersItemId);
+            return _rooms->GetRoomItem(RoomType::Cemetery, CemeteryItems::Gardeners);
         default:
             return IsRoomItemTask() ? _rooms->GetRoomItem(GetRoomId(), GetItemId()) : nullptr;
     }

@@ -22,10 +22,6 @@ QA_ENUM(TaskState, None, InProgress, Completed, Finished);
 /// lists and analytics when the task raises its own.
 class GameTask : public Object {
 public:
-    /// The cemetery's items that stand for its staff.
-    static constexpr int MorticiansItemId = 1;
-    static constexpr int GardenersItemId = 2;
-
     /// Without a row the task stays empty and never counts.
     explicit GameTask(const TaskConfig* config);
 

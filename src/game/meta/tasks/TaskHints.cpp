@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/TaskHudButton.h"
 #include "game/meta/tasks/TaskHudWindow.h"
@@ -57,11 +58,10 @@ void TaskHints::Show(const GameTask& task, int position) {
 }
 
 TaskGoal TaskHints::GoalOf(const GameTask& task, int position) const {
-    const Node* firstPlot = NodeOf(_rooms->GetRoomItem(RoomType::Cemetery, RoomItemView::FirstGravePlotId));
+    const Node* firstPlot = NodeOf(_rooms->GetRoomItem(RoomType::Cemetery, CemeteryItems::FirstGravePlot));
     switch (task.Type()) {
         case GameEvents::UpgradeCard:
-            return {.element = position == TaskSystem::UpgradeCardTaskId ? GamePlayElement::CardsButton
-                                                                         : GamePlayElement::None,
+            return {.element = position == TaskIds::UpgradeCard ? GamePlayElement::CardsButton : GamePlayElement::None,
                     .word = "UPGRADE_MANAGER"};
         case GameEvents::EmbalmCorpses:
             return {.place = _points->GetFocusPoint(RoomType::Embalming)};
@@ -98,7 +98,7 @@ TaskGoal TaskHints::GoalOf(const GameTask& task, int position) const {
         case GameEvents::TrainGardener:
             return {.place = firstPlot, .pointed = true};
         case GameEvents::GotTokens: {
-            TaskGoal goal = position == TaskSystem::GetTokensTaskId ? TokensSource() : TaskGoal{};
+            TaskGoal goal = position == TaskIds::GetTokens ? TokensSource() : TaskGoal{};
             goal.word = "GET_TOKENS";
             return goal;
         }

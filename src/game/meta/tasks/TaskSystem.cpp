@@ -13,6 +13,7 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/CollectionExtensions.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tasks/MetGoals.h"
 #include "game/meta/tasks/TaskHints.h"
@@ -32,8 +33,6 @@ constexpr std::array BuildingEvents{GameEvents::BuyRoomItem, GameEvents::Upgrade
 constexpr float IdleSeconds = 30;
 /// After a condition list is built, the first idle period is this long.
 constexpr float FirstIdleSeconds = 60;
-/// The tutorial-launch condition that waits while another tutorial runs.
-constexpr int IdleTutorialConditionId = 114;
 
 struct TutorialLaunch {
     TaskAction Action;
@@ -42,10 +41,10 @@ struct TutorialLaunch {
 };
 
 constexpr auto TutorialLaunches = std::to_array<TutorialLaunch>({
-    {TaskAction::RunCardTutorial, 100, 1},
-    {TaskAction::RunCemeteryTutorial, 2, 0},
-    {TaskAction::RunFinishTutorial, 3, 0},
-    {TaskAction::RunGardenerTutorial, 101, 1},
+    {TaskAction::RunCardTutorial, TutorialIds::Cards, 1},
+    {TaskAction::RunCemeteryTutorial, TutorialIds::Burial, 0},
+    {TaskAction::RunFinishTutorial, TutorialIds::Finish, 0},
+    {TaskAction::RunGardenerTutorial, TutorialIds::Gardener, 1},
 });
 
 } // namespace
@@ -216,7 +215,7 @@ void TaskSystem::OnStartedTask(GameTask& task) {
 void TaskSystem::OnCompleteTask(GameTask& task) {
     const TaskClass taskClass = task.Config().Class;
     // The idle tutorial waits for the running one to end, and counts again from nothing.
-    const bool postponed = taskClass == TaskClass::TutorialLaunch && task.ID() == IdleTutorialConditionId &&
+    const bool postponed = taskClass == TaskClass::TutorialLaunch && task.ID() == TutorialIds::Idle &&
                            _flags->Has(GameFlag::TutorialRunning);
     // A condition that shows an offer again does so at each completion.
     if (taskClass != TaskClass::TimerOfferReShow && !postponed) {

@@ -24,11 +24,6 @@ class TaskSystem : public Object, public ITaskSystem {
 public:
     using TaskList = std::vector<Owned<GameTask>>;
 
-    /// The positions in the chain at which a hint points at a button of the HUD.
-    static constexpr int OpenBoxTaskId = 30;
-    static constexpr int GetTokensTaskId = 31;
-    static constexpr int UpgradeCardTaskId = 32;
-
     void Init();
     void OnDestroyLevel();
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/data/balance/RoomRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialStepHelpers.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr float FocusSeconds = 0.5F;
 /// How far above the donations the arrow points.
 constexpr float PopupArrowRise = 0.5F;
-/// The first item of a room type is item `type * ItemsPerRoom + id` in a `FocusOnItem` row.
-constexpr int ItemsPerRoom = 1000;
 
 } // namespace
 
@@ -66,8 +65,8 @@ TutorialSystem::Step TutorialSystem::MakeStep<FocusOnRoom>(const StepArgs& args)
 template <>
 TutorialSystem::Step TutorialSystem::MakeStep<FocusOnItem>(const StepArgs& args) {
     return [value = args.Value] {
-        const RoomItemView* item =
-            Rooms().GetRoomItem(static_cast<RoomType>(value / ItemsPerRoom), value % ItemsPerRoom);
+        const RoomItemView* item = Rooms().GetRoomItem(static_cast<RoomType>(value / RoomItemConfig::IdsPerRoom),
+                                                       value % RoomItemConfig::IdsPerRoom);
         if (item == nullptr) {
             return Await::Next();
         }

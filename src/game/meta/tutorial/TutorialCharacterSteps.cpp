@@ -6,6 +6,7 @@
 #include "game/characters/view/CharacterView.h"
 #include "game/characters/visitors/FarewellVisitors.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/data/ContentIds.h"
 #include "game/events/crashes/HelicopterCrashView.h"
 #include "game/events/map/CorpsePointView.h"
 #include "game/events/map/LevelEventsFactory.h"
@@ -24,8 +25,6 @@ namespace qa {
 using namespace tutorial_steps;
 
 namespace {
-
-constexpr int VisitorCarItem = 1;
 
 InputSystem& Input() {
     return Resolve<InputSystem>();
@@ -157,7 +156,7 @@ template <>
 TutorialSystem::Step TutorialSystem::MakeStep<FollowVisitorCar>(const StepArgs& /*args*/) {
     return [this] {
         _input->BlockTouch();
-        CarView* car = Resolve<VehicleFactory>().GetCar(RoomType::FuneralVisitorParking, VisitorCarItem);
+        CarView* car = Resolve<VehicleFactory>().GetCar(RoomType::FuneralVisitorParking, ParkingItems::Bay);
         if (car == nullptr) {
             return Await::Next();
         }

@@ -9,6 +9,7 @@
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/events/location/EventLocationRewardWindow.h"
 #include "game/events/location/EventLocationSystem.h"
 #include "game/events/location/EventSkillWindow.h"
@@ -187,7 +188,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<CheckHasManager>(const StepArgs& a
             return Await::Next();
         }
         const bool jump =
-            _currentTutorialId == CardUpgradeTutorialId ? !card->Assigned() || card->Level() > 1 : card->Assigned();
+            _currentTutorialId == TutorialIds::CardUpgrade ? !card->Assigned() || card->Level() > 1 : card->Assigned();
         if (jump) {
             _currentStepIndex = value2;
         }

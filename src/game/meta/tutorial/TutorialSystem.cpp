@@ -13,6 +13,7 @@
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/CollectionExtensions.h"
+#include "game/data/ContentIds.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
@@ -105,7 +106,7 @@ void TutorialSystem::OnLevelStarted() {
         TryStartNextTutorial();
     } else if (!TutorialRunning()) {
         _events->TriggerEvent(AppEventType::Analytics, GameEvents::Install);
-        StartTutorial(FirstTutorialId, 1);
+        StartTutorial(TutorialIds::First, 1);
     }
 }
 

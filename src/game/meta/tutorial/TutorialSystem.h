@@ -71,10 +71,6 @@ class TutorialSystem : public Object, public ITickableSystem {
 public:
     using Step = std::function<TutorialAwait()>;
 
-    static constexpr int FirstTutorialId = 1;
-    static constexpr int CremationTutorialId = 103;
-    static constexpr int CryogenicTutorialId = 104;
-    static constexpr int CardUpgradeTutorialId = 116;
     /// Ids below it are the main tutorials: they go first, and the next starts at once.
     static constexpr int MainTutorialsEnd = 100;
     /// Until another tutorial starts after one that is not a main one.

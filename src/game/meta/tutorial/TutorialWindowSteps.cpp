@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
@@ -91,7 +92,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<CardInfoPressButton>(const StepArg
         if (window == nullptr) {
             return Await::Next();
         }
-        if (_currentTutorialId == CardUpgradeTutorialId && !window->IsCanUpgrade()) {
+        if (_currentTutorialId == TutorialIds::CardUpgrade && !window->IsCanUpgrade()) {
             _currentStepIndex = 10;
             _arrow->Hide();
             return Await::Next();

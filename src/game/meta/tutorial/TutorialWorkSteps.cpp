@@ -3,6 +3,7 @@
 #include "game/characters/vehicles/CarView.h"
 #include "game/characters/vehicles/VehicleFactory.h"
 #include "game/characters/view/CharacterView.h"
+#include "game/data/ContentIds.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tutorial/TutorialStepHelpers.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -16,12 +17,6 @@
 namespace qa {
 
 using namespace tutorial_steps;
-
-namespace {
-
-constexpr int GarageCarItem = 1;
-
-} // namespace
 
 template <>
 TutorialSystem::Step TutorialSystem::MakeStep<WaitEmbalmCorpses>(const StepArgs& /*args*/) {
@@ -70,7 +65,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<FirstCorpseDelivery>(const StepArg
     return [this] {
         _input->BlockTouch();
         CharacterView* worker = Worker(RoomType::Garage);
-        CarView* car = Resolve<VehicleFactory>().GetCar(RoomType::Garage, GarageCarItem);
+        CarView* car = Resolve<VehicleFactory>().GetCar(RoomType::Garage, GarageItems::Car);
         if (worker == nullptr || car == nullptr) {
             return Await::Next();
         }

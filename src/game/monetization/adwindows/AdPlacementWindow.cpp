@@ -13,6 +13,7 @@
 #include "game/core/loading/CalculationComponent.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
@@ -28,7 +29,6 @@ QA_COMPONENT(AdPlacementWindow);
 
 namespace {
 
-constexpr int PlacementOfferId = 18;
 /// The soft icons that fly for a cash reward, whatever its amount.
 constexpr float CashIcons = 10;
 
@@ -115,7 +115,7 @@ void AdPlacementWindow::Open(const Arguments& arguments) {
     _adButton->ShowAdOffer(_ads->GetTickets(), PrettyPrint::ToLocalized("GET"), _placement,
                            !Flags->Has(GameFlag::AllAdsRemoved) && !Flags->Has(GameFlag::TutorialRunning));
     if (!Flags->Has(GameFlag::AllAdsRemoved)) {
-        ReportShownOffer(*_eventProvider, _balance->DefaultBalance(), PlacementOfferId);
+        ReportShownOffer(*_eventProvider, _balance->DefaultBalance(), OfferIds::AdPlacement);
     }
     BaseWindow::Open(arguments);
 }

@@ -12,6 +12,7 @@
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
@@ -24,12 +25,6 @@
 namespace qa {
 
 QA_COMPONENT(ReturnToGameWindow);
-
-namespace {
-
-constexpr int OfflineOfferId = 16;
-
-} // namespace
 
 void ReportShownOffer(AppEventProvider& events, const BalanceConfig& balance, int offerId) {
     const auto row = std::ranges::find(balance.Offers, offerId, &OfferConfig::Id);
@@ -81,7 +76,7 @@ void ReturnToGameWindow::Open(const Arguments& arguments) {
     _corpsesValue = Flags->Has(GameFlag::OfflineCorpsesOpened) ? _calculation->GetCorpsesByTime() : 0;
     Redraw();
     if (!Flags->Has(GameFlag::ManagerIsBought)) {
-        ReportShownOffer(*_eventProvider, _balance->DefaultBalance(), OfflineOfferId);
+        ReportShownOffer(*_eventProvider, _balance->DefaultBalance(), OfferIds::OfflineEarnings);
     }
 }
 

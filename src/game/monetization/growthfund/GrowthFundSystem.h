@@ -4,7 +4,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
-#include "game/monetization/store/OfferIds.h"
+#include "game/data/ContentIds.h"
 
 namespace qa {
 

@@ -16,6 +16,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/core/timers/GameProgressFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialSystem.h"
@@ -31,8 +32,6 @@ QA_COMPONENT(MainWindowOffer);
 
 namespace {
 
-/// The tutorial that teaches the cards shows only the free gems.
-constexpr int OffersTutorialId = 3;
 /// A fast cash card lives this much longer than the others.
 constexpr float FastCashLife = 1.5F;
 /// Of its life, when a fast cash card starts to beckon.
@@ -117,7 +116,7 @@ void MainWindowOffer::SetConfig(Node& parent, AdPlacement placement) {
         _rect->SetAnchoredPosition(_anim->DefaultPos());
     }
     GetNode().SetActive(true);
-    if (_tutorial->CurrentTutorialId() == OffersTutorialId) {
+    if (_tutorial->CurrentTutorialId() == TutorialIds::Finish) {
         _showProgress->Pause();
         if (shown != AdPlacement::FirstHard) {
             Hide();

@@ -2,8 +2,8 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
+#include "game/data/ContentIds.h"
 #include "game/monetization/ads/AdPlacement.h"
-#include "game/monetization/store/OfferIds.h"
 
 namespace qa {
 

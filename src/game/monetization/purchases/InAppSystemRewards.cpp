@@ -3,10 +3,10 @@
 #include <array>
 
 #include "game/core/state/GameSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/purchases/InAppSystem.h"
-#include "game/monetization/store/OfferIds.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 

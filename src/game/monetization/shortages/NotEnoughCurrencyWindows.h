@@ -16,6 +16,7 @@ public:
     static constexpr float CoolDownSeconds = 300;
 
     void Describe(Fields& fields) override;
+    bool IsSideWindow() const override { return true; }
 
     void Init() override;
     void UpdateLocalization() override;

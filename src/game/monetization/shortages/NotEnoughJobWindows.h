@@ -4,9 +4,9 @@
 
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/core/values/GameParamType.h"
+#include "game/data/ContentIds.h"
 #include "game/monetization/ads/AdPlacement.h"
 #include "game/monetization/ads/PriceOrAd.h"
-#include "game/monetization/store/OfferIds.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {

@@ -11,12 +11,12 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParam.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/purchases/InAppSystem.h"
-#include "game/monetization/store/OfferIds.h"
 #include "game/monetization/store/PackRewardItem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
@@ -25,13 +25,6 @@
 namespace qa {
 
 QA_COMPONENT(StoreOffer);
-
-namespace {
-
-/// The tutorial in which the first box is free.
-constexpr int BoxTutorialId = 100;
-
-} // namespace
 
 void StoreOffer::Describe(Fields& fields) {
     BaseOffer::Describe(fields);
@@ -101,7 +94,7 @@ bool StoreOffer::IsAvailable() const {
     if (_config == nullptr) {
         return false;
     }
-    if (Id() == 2 || Id() == OfferIds::LastBox) {
+    if (Id() == OfferIds::EpicBox || Id() == OfferIds::LastBox) {
         return _count > 0;
     }
     if (OfferIds::IsFree(Id())) {
@@ -111,7 +104,7 @@ bool StoreOffer::IsAvailable() const {
 }
 
 bool StoreOffer::IsBoxTutorial() const {
-    return _tutorial->CurrentTutorialId() == BoxTutorialId;
+    return _tutorial->CurrentTutorialId() == TutorialIds::Cards;
 }
 
 void StoreOffer::UpdateStoreBadge() const {

@@ -13,6 +13,7 @@ class Text;
 class BuyNewCardsWindow : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
+    bool IsSideWindow() const override { return true; }
     void Init() override;
     void Open(const Arguments& arguments) override;
     void UpdateLocalization() override;

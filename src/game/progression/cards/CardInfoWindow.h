@@ -19,6 +19,7 @@ public:
     static constexpr int UpgradeTutorialButton = 1;
 
     void Describe(Fields& fields) override;
+    bool IsSideWindow() const override { return true; }
     void Init() override;
     void Open(const Arguments& arguments) override;
     void UpdateLocalization() override;

@@ -21,9 +21,6 @@ struct CardsLocation;
 /// manager who has just gone up a level.
 class CardsFactory : public Object {
 public:
-    /// The first box while the tutorial of the first box runs always holds the same.
-    static constexpr int CardsTutorialId = 100;
-    static constexpr int TutorialCardId = 3;
     /// Boxes of a tier this high have no place in the game.
     static constexpr int TooHighBoxTier = 9;
 

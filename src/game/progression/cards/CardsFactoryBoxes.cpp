@@ -5,6 +5,7 @@
 #include "engine/object/Log.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/loading/CalculationComponent.h"
+#include "game/data/ContentIds.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tutorial/TutorialSystem.h"
@@ -16,9 +17,6 @@ namespace qa {
 
 namespace {
 
-constexpr int LegendaryTier = 3;
-constexpr int LegendaryFallbackCard = 1;
-constexpr int FallbackCard = 5;
 constexpr int TutorialCardAmount = 2;
 constexpr double TutorialTokens = 25;
 /// Cash for each tier when there is no income yet.
@@ -28,11 +26,11 @@ constexpr int MostTokens = 40;
 
 int WeightOf(const CardConfig& card, int tier) {
     switch (tier) {
-        case 1:
+        case OfferIds::FreeBox:
             return card.RareBoxWeight;
-        case 2:
+        case OfferIds::EpicBox:
             return card.EpicBoxWeight;
-        case LegendaryTier:
+        case OfferIds::LastBox:
             return card.LegendaryBoxWeight;
         default:
             return 0;
@@ -46,7 +44,7 @@ void ReportBalanceError(std::string_view message) {
 } // namespace
 
 std::vector<CardsWindow::RewardConfig> CardsFactory::GetBoxItems(int id, int min, int max) const {
-    return RollBox(id, min, max, Resolve<TutorialSystem>().CurrentTutorialId() == CardsTutorialId);
+    return RollBox(id, min, max, Resolve<TutorialSystem>().CurrentTutorialId() == TutorialIds::Cards);
 }
 
 std::vector<CardsWindow::RewardConfig> CardsFactory::RollBox(int id, int min, int max, bool isTutorialBox) const {
@@ -60,7 +58,8 @@ std::vector<CardsWindow::RewardConfig> CardsFactory::RollBox(int id, int min, in
     std::vector<int> drawn;
     for (int draw = 0; draw < id; ++draw) {
         if (isTutorialBox) {
-            items.emplace_back(GameParamType::Card, TutorialCardAmount, TutorialCardId, IsNewCard(TutorialCardId));
+            items.emplace_back(GameParamType::Card, TutorialCardAmount, CardIds::FirstBox,
+                               IsNewCard(CardIds::FirstBox));
             items.emplace_back(GameParamType::Tokens, TutorialTokens);
             break;
         }
@@ -70,7 +69,7 @@ std::vector<CardsWindow::RewardConfig> CardsFactory::RollBox(int id, int min, in
             drawn.push_back(cardId);
             continue;
         }
-        const int fallback = id == LegendaryTier ? LegendaryFallbackCard : FallbackCard;
+        const int fallback = id == OfferIds::LastBox ? CardIds::LegendaryFallback : CardIds::Fallback;
         const CardUI* card = GetCard(fallback);
         if (card == nullptr) {
             ReportBalanceError(fmt::format("The balance has no card {} to fill a box with", fallback));
@@ -81,7 +80,7 @@ std::vector<CardsWindow::RewardConfig> CardsFactory::RollBox(int id, int min, in
         drawn.push_back(fallback);
     }
     if (items.empty()) {
-        items.emplace_back(GameParamType::Card, TutorialCardAmount, TutorialCardId, IsNewCard(TutorialCardId));
+        items.emplace_back(GameParamType::Card, TutorialCardAmount, CardIds::FirstBox, IsNewCard(CardIds::FirstBox));
     }
     items.push_back(ExtraReward(id));
     return items;

@@ -24,6 +24,7 @@ public:
     static std::string GetBonusText(const Boost& boost);
 
     void Describe(Fields& fields) override;
+    bool IsSideWindow() const override { return true; }
     void Init() override;
     void Open(const Arguments& arguments) override;
     void Close() override;

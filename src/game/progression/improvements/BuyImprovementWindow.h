@@ -23,6 +23,7 @@ class WindowsSystem;
 class BuyImprovementWindow : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
+    bool IsSideWindow() const override { return true; }
     void Init() override;
     void Open(const Arguments& arguments) override;
     void Close() override;

@@ -7,6 +7,7 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -129,7 +130,7 @@ void CemeteryStaffView::RedrawHiring() {
     _hireQuantityText->SetText(
         fmt::format("{}: {}/{}", PrettyPrint::ToLocalized("QUANTITY"), Count(), PrintNumber(Seats())));
 
-    const auto plots = std::ssize(_rooms->GetRoomItems(RoomType::Cemetery)) - (RoomItemView::FirstGravePlotId - 1);
+    const auto plots = std::ssize(_rooms->GetRoomItems(RoomType::Cemetery)) - (CemeteryItems::FirstGravePlot - 1);
     _hireButton->SetInteractable(HasFreeSeat());
     _hireButton->SetColor(HasFreeSeat() && CanPay(HirePrice()));
     _hireButton->SetText(PriceLabel, Count() < plots ? SoftText(HirePrice()) : PrettyPrint::ToLocalized("MAX"));

@@ -5,6 +5,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/timers/GameProgress.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialSystem.h"
@@ -95,11 +96,11 @@ BaseButton* CorpseOrdersWindow::GetTutorialButton(int value) {
     if (value == ClaimButtonValue) {
         return ClaimButton();
     }
-    if (_tutorial->CurrentTutorialId() == TutorialSystem::CryogenicTutorialId) {
+    if (_tutorial->CurrentTutorialId() == TutorialIds::Cryogenic) {
         ReplaceOrders(RoomType::Cryogenic);
         return _x2Button;
     }
-    if (_tutorial->CurrentTutorialId() == TutorialSystem::CremationTutorialId) {
+    if (_tutorial->CurrentTutorialId() == TutorialIds::Cremation) {
         if (_currentOrder == nullptr || _currentOrder->RoomType() != RoomType::Cremation) {
             ReplaceOrders(RoomType::Cremation);
         }

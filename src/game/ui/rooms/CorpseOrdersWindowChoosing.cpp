@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/data/ContentIds.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialArrow.h"
@@ -113,7 +114,7 @@ void CorpseOrdersWindow::OnPressedAvatar() {
         std::ranges::find_if(_avatarItems, [](const AvatarItem& avatar) { return avatar.Button->IsPressed(); });
     if (CorpseOrder* order = OrderAt(_corpses->GetNewCorpseOrders(), pressed->Id)) {
         ShowOrder(*order);
-        HintAtAccepting(_tasks->LastTaskId() == TaskSystem::GetTokensTaskId);
+        HintAtAccepting(_tasks->LastTaskId() == TaskIds::GetTokens);
     }
 }
 
@@ -134,8 +135,7 @@ const AvatarItem* CorpseOrdersWindow::GetAvatarItem() const {
 }
 
 bool CorpseOrdersWindow::WantsTokensHint() const {
-    return _tasks->LastTaskId() == TaskSystem::GetTokensTaskId &&
-           _tutorial->CurrentTutorialId() != TutorialSystem::CremationTutorialId;
+    return _tasks->LastTaskId() == TaskIds::GetTokens && _tutorial->CurrentTutorialId() != TutorialIds::Cremation;
 }
 
 void CorpseOrdersWindow::HintAtTokensClient() {

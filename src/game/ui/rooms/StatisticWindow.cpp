@@ -4,6 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/GameTask.h"
 #include "game/ui/rooms/RoomTexts.h"
@@ -62,7 +63,7 @@ void StatisticWindow::Open(const Arguments& arguments) {
 
 float StatisticWindow::CemeteryStaffIncome() const {
     float income = 0;
-    for (const int id : {GameTask::MorticiansItemId, GameTask::GardenersItemId}) {
+    for (const int id : {CemeteryItems::Diggers, CemeteryItems::Gardeners}) {
         if (const RoomItemView* staff = _rooms->GetRoomItem(RoomType::Cemetery, id)) {
             income += staff->GetParamLevelValue(GameParamType::Income, false);
         }

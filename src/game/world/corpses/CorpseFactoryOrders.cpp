@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/core/loading/CalculationComponent.h"
+#include "game/data/ContentIds.h"
 #include "game/data/GameResources.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
@@ -15,7 +16,6 @@ namespace {
 
 using enum CorpseOrderState;
 
-constexpr int OrderBoxId = 1;
 constexpr float SoftRewardWithoutIncome = 1000;
 
 } // namespace
@@ -93,7 +93,7 @@ std::optional<Reward> CorpseFactory::ChooseReward(const std::vector<CorpseOrder*
     }
     const auto& balance = _balance->DefaultBalance();
     if (types.back() == GameParamType::Box) {
-        return Reward(GameParamType::Box, OrderBoxId, static_cast<float>(balance.BoxRewardForCorpseOrder));
+        return Reward(GameParamType::Box, OfferIds::OrderBox, static_cast<float>(balance.BoxRewardForCorpseOrder));
     }
     if (Random::RandomValue(types) == GameParamType::Tokens) {
         return Reward(GameParamType::Tokens, 0, static_cast<float>(balance.TokensRewardForCorpseOrder));

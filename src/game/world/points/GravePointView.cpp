@@ -11,6 +11,7 @@
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/corpses/CorpseFactory.h"
@@ -22,7 +23,6 @@ namespace qa {
 
 namespace {
 
-constexpr int CorpsesPerBurialBoostId = 40;
 constexpr float TutorialResetSeconds = 5;
 
 } // namespace
@@ -63,7 +63,7 @@ bool GravePointView::IsAvailableWhen(State state) const {
 }
 
 int GravePointView::GetCountCorpses() const {
-    const Boost* boost = _boosts->GetBoostById(CorpsesPerBurialBoostId);
+    const Boost* boost = _boosts->GetBoostById(BoostIds::CorpsesPerBurial);
     return boost != nullptr ? ToInt(boost->GetBoostValue()) : 1;
 }
 
@@ -95,7 +95,7 @@ void GravePointView::SetCorpse(SharedCorpse corpse) {
     ShowVisitorPoints(true);
     _points->GraveChangedEvent();
     if (Item() != nullptr && _points->GetGravePlaceInItem(Item()->Id()) == nullptr) {
-        const int plotNumber = Item()->Id() - RoomItemView::FirstGravePlotId + 1;
+        const int plotNumber = Item()->Id() - CemeteryItems::FirstGravePlot + 1;
         _eventProvider->TriggerEvent(AppEventType::Analytics, GameEvents::CemeteryFull, {plotNumber});
     }
 }

@@ -3,6 +3,7 @@
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/work/CorpseOrderRoomLogic.h"
 #include "game/characters/work/CorpseOrderVisitorBehaviour.h"
+#include "game/data/ContentIds.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/world/rooms/RoomItemView.h"
 
@@ -23,7 +24,7 @@ void CorpseOrderWorkPointView::Init() {
 }
 
 bool CorpseOrderWorkPointView::IsAvailable() const {
-    return _isAvailableInTutorial || _tutorialSystem->CurrentTutorialId() != TutorialSystem::CremationTutorialId;
+    return _isAvailableInTutorial || _tutorialSystem->CurrentTutorialId() != TutorialIds::Cremation;
 }
 
 SharedBehaviour CorpseOrderWorkPointView::GetPointLogic() {
@@ -53,8 +54,8 @@ CharacterView* CorpseOfferCyclePointView::Clear() {
 }
 
 float CorpseOfferCyclePointView::CycleSeconds() const {
-    return _tutorial->CurrentTutorialId() == TutorialSystem::CremationTutorialId ? TutorialCremationSeconds
-                                                                                 : RoomPointView::CycleSeconds();
+    return _tutorial->CurrentTutorialId() == TutorialIds::Cremation ? TutorialCremationSeconds
+                                                                    : RoomPointView::CycleSeconds();
 }
 
 } // namespace qa

@@ -5,6 +5,7 @@
 #include "game/characters/vehicles/FuneralDriverLogic.h"
 #include "game/characters/work/EmbalmingLogic.h"
 #include "game/characters/work/GraveLogics.h"
+#include "game/data/ContentIds.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/world/rooms/RoomItemView.h"
@@ -13,9 +14,7 @@ namespace qa {
 
 namespace {
 
-/// The tutorials that show a burial, which must not keep the player waiting.
-constexpr int BurialTutorialId = 2;
-constexpr int SecondBurialTutorialId = 1002;
+/// The tutorials that show a burial must not keep the player waiting.
 constexpr float TutorialBurialSeconds = 5;
 
 } // namespace
@@ -64,7 +63,7 @@ SharedBehaviour CemeteryWorkPointView::GetPointLogic() {
 
 float CemeteryWorkPointView::CycleSeconds() const {
     const int tutorial = _tutorial->CurrentTutorialId();
-    return tutorial == BurialTutorialId || tutorial == SecondBurialTutorialId
+    return tutorial == TutorialIds::Burial || tutorial == TutorialIds::Skill
                ? TutorialBurialSeconds
                : Item()->GetParamValue(GameParamType::CycleDelay);
 }

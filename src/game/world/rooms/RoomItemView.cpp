@@ -13,6 +13,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/save/LevelRecords.h"
 #include "game/ui/rooms/Shortages.h"
 #include "game/world/LevelView.h"
@@ -23,12 +24,6 @@
 namespace qa {
 
 QA_COMPONENT(RoomItemView);
-
-namespace {
-
-constexpr int DiggersItemId = 1;
-
-} // namespace
 
 void RoomItemView::Describe(Fields& fields) {
     fields.Required("room", _roomType);
@@ -65,7 +60,7 @@ void RoomItemView::Init(const RoomItemConfig& config) {
 void RoomItemView::AfterInit() {
     const auto staff = [this] { return _charactersFactory->GetCharactersCount(_roomType, CharacterType::Default); };
     // A location that is reached later starts with a grave digger.
-    if (_roomType == RoomType::Cemetery && _id == DiggersItemId &&
+    if (_roomType == RoomType::Cemetery && _id == CemeteryItems::Diggers &&
         _levelSystem->CurrentLevel()->Id() > FirstLocation.Id && staff() == 0) {
         SpawnWorkers(1);
     }

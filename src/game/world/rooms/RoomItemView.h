@@ -8,6 +8,7 @@
 #include "game/core/flags/GameFlag.h"
 #include "game/core/values/GameParamType.h"
 #include "game/core/values/Owners.h"
+#include "game/data/ContentIds.h"
 #include "game/data/balance/RoomRows.h"
 #include "game/world/BaseView.h"
 
@@ -36,9 +37,6 @@ class WindowsSystem;
 /// Its level runs from 0, not bought, to its cap. Its values and its looks have a source file each.
 class RoomItemView : public BaseView, public IGameParam, public IGameProgress {
 public:
-    /// In the cemetery, the items before this one are the training of the diggers and of the gardeners.
-    static constexpr int FirstGravePlotId = 3;
-
     /// Whether the items of such a room have an income.
     static bool EarnsIn(qa::RoomType room);
 
@@ -64,7 +62,7 @@ public:
     /// Its row's start level for the current location.
     int StartLevel() const;
     bool IsBought() const { return _level > 0; }
-    bool IsGravePlot() const { return _roomType == RoomType::Cemetery && _id >= FirstGravePlotId; }
+    bool IsGravePlot() const { return _roomType == RoomType::Cemetery && _id >= CemeteryItems::FirstGravePlot; }
     /// The room window has not shown it yet.
     bool IsNew() const { return _isNew; }
     void SetNewFlag(bool flag) { _isNew = flag; }

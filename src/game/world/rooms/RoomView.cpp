@@ -14,6 +14,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/LevelRecords.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -204,9 +205,9 @@ void RoomView::SetOpenedFlags() {
     if (_type == RoomType::Research) {
         _flags->Set(GameFlag::ResearchesOpened);
     } else if (_type == RoomType::Cremation) {
-        OpenOrders(GameFlag::CremationOpened, TutorialSystem::CremationTutorialId);
+        OpenOrders(GameFlag::CremationOpened, TutorialIds::Cremation);
     } else if (_type == RoomType::Cryogenic) {
-        OpenOrders(GameFlag::CryogenicOpened, TutorialSystem::CryogenicTutorialId);
+        OpenOrders(GameFlag::CryogenicOpened, TutorialIds::Cryogenic);
     }
 }
 

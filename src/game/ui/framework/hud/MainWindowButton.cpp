@@ -9,6 +9,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ContentIds.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/events/location/EventSkillWindow.h"
 #include "game/meta/daily/DailyQuestWindow.h"
@@ -177,7 +178,7 @@ bool MainWindowButton::OpenDailyRewards() {
 
 void MainWindowButton::OpenStore() {
     StoreWindow* store = Windows->OpenWindow<StoreWindow>();
-    if (store == nullptr || Resolve<TaskSystem>().LastTaskId() != TaskSystem::OpenBoxTaskId) {
+    if (store == nullptr || Resolve<TaskSystem>().LastTaskId() != TaskIds::OpenBox) {
         return;
     }
     // The task to open a box leads to the free one.

@@ -49,6 +49,9 @@ public:
     /// True for a lasting part of the screen: it comes and goes without a sound, leaves the world open to touches and
     /// stays when all windows are closed.
     virtual bool IsHud() const { return false; }
+    /// True for a window about one thing that opens over the others for a moment (a price, a card, a research): it goes
+    /// whenever the screen is restored, also from under the stack.
+    virtual bool IsSideWindow() const { return false; }
 
     /// Also while it is closing.
     bool IsOpened() const { return _state != WindowState::Closed; }

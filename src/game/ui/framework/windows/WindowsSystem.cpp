@@ -1,7 +1,6 @@
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/object/Log.h"
 #include "engine/object/Strings.h"
@@ -19,10 +18,6 @@
 namespace qa {
 
 namespace {
-
-/// The over windows that go whenever the stack is cleared, by class name.
-constexpr std::array<std::string_view, 5> SideWindows = {
-    "NotEnoughCurrencyWindows", "CardInfoWindow", "BuyNewCardsWindow", "BuyImprovementWindow", "CollectionInfoWindow"};
 
 bool IsStaying(const BaseWindow& window) {
     return window.IsOpened() && !window.IsClosing();
@@ -261,7 +256,7 @@ void WindowsSystem::RestoreMainWindow() {
 
 void WindowsSystem::RestoreScreen() {
     for (BaseWindow* window : _all) {
-        if (IsStaying(*window) && std::ranges::count(SideWindows, TypeName(typeid(*window))) > 0) {
+        if (IsStaying(*window) && window->IsSideWindow()) {
             window->Close();
         }
     }
