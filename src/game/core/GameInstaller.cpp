@@ -37,9 +37,12 @@
 #include "game/events/location/EventLocationSystem.h"
 #include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/map/LevelEventsFactory.h"
+#include "game/meta/daily/DailyQuestsSystem.h"
+#include "game/meta/daily/DailyRewardsSystem.h"
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/meta/wheel/WheelOfFortuneSystem.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/ads/InterstitialSystem.h"
@@ -100,6 +103,9 @@ void BindSystems(Container& services) {
     services.Bind<TutorialSystem>();
     services.Bind<TaskSystem>();
     services.Bind<TaskHints>();
+    services.Bind<DailyQuestsSystem>();
+    services.Bind<DailyRewardsSystem>();
+    services.Bind<WheelOfFortuneSystem>();
     services.Bind<CheatsSystem>();
     services.Bind<SaveSystem>();
     services.Bind<SaveJournal>();

@@ -9,13 +9,12 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/ProgressionRows.h"
 #include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/wheel/WheelOfFortuneWindow.h"
+#include "game/meta/wheel/WheelOfFortuneSystem.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SavedValues.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -126,9 +125,7 @@ void LoadBoostsData(const std::vector<BoostData>& boosts) {
 } // namespace
 
 void GameData::CollectData() {
-    if (const WheelOfFortuneWindow* wheel = Resolve<WindowsSystem>().GetWindow<WheelOfFortuneWindow>()) {
-        WheelOfFortune = wheel->Data();
-    }
+    WheelOfFortune = Resolve<WheelOfFortuneSystem>().Data();
     Params = CollectParams();
     Progresses = CollectProgresses();
     TimeOffers = Resolve<TimeOffersFactory>().Data();
@@ -144,11 +141,7 @@ void GameData::CollectData() {
 
 void GameData::Load(const LoadSteps& step, bool upgrade) const {
     step("LoadParams", [&] { LoadParams(Params, upgrade); });
-    step("LoadDataFortune", [&] {
-        if (WheelOfFortuneWindow* wheel = Resolve<WindowsSystem>().GetWindow<WheelOfFortuneWindow>()) {
-            wheel->LoadData(WheelOfFortune);
-        }
-    });
+    step("LoadDataFortune", [&] { LoadDataFortune(); });
     step("LoadProgresses", [&] { RestoreTimers(Progresses); });
     step("LoadCardsData", [&] { LoadCardsData(Cards, upgrade); });
     step("LoadDailyQuests", [&] { Resolve<TaskSystem>().LoadDailyQuests(DailyQuests); });
@@ -159,6 +152,10 @@ void GameData::Load(const LoadSteps& step, bool upgrade) const {
     step("LoadImprovementsData", [&] { Resolve<ImprovementsSystem>().LoadFromData(Improvements); });
     step("LoadTimelineEvents", [&] { Resolve<TimelineSystem>().LoadData(TimelineEvents); });
     step("LoadCustomEvents", [&] { Resolve<CustomEventSystem>().LoadFromData(CustomEvents); });
+}
+
+void GameData::LoadDataFortune() const {
+    Resolve<WheelOfFortuneSystem>().LoadData(WheelOfFortune);
 }
 
 } // namespace qa

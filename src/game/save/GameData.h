@@ -32,6 +32,8 @@ struct GameData {
     void CollectData();
     /// Hands the record to the running game; with `upgrade`, adds the gifts for a save that had no version.
     void Load(const LoadSteps& step, bool upgrade) const;
+    /// Hands the wheel of fortune its counters, which it takes also when the file is missing.
+    void LoadDataFortune() const;
 };
 
 } // namespace qa

@@ -9,10 +9,8 @@
 #include "game/data/CollectionExtensions.h"
 #include "game/data/ProjectSettings.h"
 #include "game/meta/tutorial/TutorialSystem.h"
-#include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SaveJson.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -150,9 +148,7 @@ void SaveSystem::LoadMainData() {
 
 void SaveSystem::LoadGameData() {
     // The wheel has a record without a file too.
-    if (WheelOfFortuneWindow* wheel = Resolve<WindowsSystem>().GetWindow<WheelOfFortuneWindow>()) {
-        wheel->LoadData(_gameData.WheelOfFortune);
-    }
+    _gameData.LoadDataFortune();
     const std::string name = GameFile(GetCurrentLocation().Type);
     if (!IsToBeRead(name)) {
         return;

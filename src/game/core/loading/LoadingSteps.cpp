@@ -15,6 +15,7 @@
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
+#include "game/meta/wheel/WheelOfFortuneSystem.h"
 #include "game/monetization/ads/InterstitialSystem.h"
 #include "game/monetization/growthfund/GrowthFundSystem.h"
 #include "game/monetization/offers/OffersFactory.h"
@@ -61,6 +62,7 @@ void InitGameSystems::Start() {
     Resolve<PiggyBankSystem>().Init();
     Resolve<GrowthFundSystem>().Init();
     Resolve<PlayTimeSystem>().Init();
+    Resolve<WheelOfFortuneSystem>().Init();
     End();
 }
 

@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "engine/animation/ParticleSystem.h"
-#include "engine/object/Log.h"
 #include "engine/object/Numbers.h"
 #include "engine/object/Strings.h"
 #include "engine/scene/Fields.h"
@@ -15,22 +14,18 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
-#include "game/core/loading/CalculationComponent.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
-#include "game/data/CollectionExtensions.h"
-#include "game/data/ContentIds.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/events/clickables/ClickableTrashView.h"
 #include "game/events/map/LevelEventsFactory.h"
+#include "game/meta/daily/DailyQuestsSystem.h"
 #include "game/meta/tasks/GameTask.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/monetization/ads/AdSystem.h"
-#include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -49,8 +44,6 @@ namespace {
 /// What a quest to upgrade items leads to.
 constexpr std::array UpgradableRooms{RoomType::Hall,        RoomType::Garage,        RoomType::Embalming,
                                      RoomType::FoodService, RoomType::ToiletService, RoomType::RestService};
-/// What a soft reward pays when there is no income yet.
-constexpr float SoftWithoutIncome = 100;
 constexpr float FocusSeconds = 1;
 constexpr float ProgressTextSize = 1.3F;
 constexpr std::string_view Mark = "<sprite name=Mark>";
@@ -58,20 +51,6 @@ constexpr int ShownTimeUnits = 3;
 
 GameParam& Value(GameParamType type) {
     return *Resolve<GameParamFactory>().GetParam<GameSystem>(type);
-}
-
-float IncomeOr(double seconds, float fallback) {
-    const float income = Resolve<CalculationComponent>().GetIncomeByTime(seconds);
-    return income == 0 ? fallback : income;
-}
-
-/// The points that a quest brings.
-int Points(const GameTask& quest) {
-    return quest.GetParam1();
-}
-
-int Gems(const GameTask& quest) {
-    return quest.GetParam2();
 }
 
 const BalanceConfig& Balance() {
@@ -106,16 +85,15 @@ void DailyQuestItem::SetConfig(GameTask& quest) {
     _quest = &quest;
     quest.OnIncrement += {this, &DailyQuestItem::ChangeProgress};
     _text->SetText(PrettyPrint::ToLocalized("TASK_" + ToUpper(EnumName(quest.Type()))));
-    _pointsAmount->SetText(std::to_string(Points(quest)));
+    _pointsAmount->SetText(std::to_string(DailyQuestsSystem::Points(quest)));
     if (const Reward* reward = quest.GetReward()) {
         // The icon is that of the location's own currency: an event's town pays in its own.
         const std::string icon = Resolve<GameSystem>().GetIconText(reward->Type, reward->Id);
         if (reward->Type == GameParamType::Soft) {
-            _rewardsText->SetText(
-                fmt::format("<sprite name=Hard>+{} {}+{}", Gems(quest), icon,
-                            PrettyPrint::ToFormattedString(IncomeOr(reward->Amount, SoftWithoutIncome))));
+            _rewardsText->SetText(fmt::format("<sprite name=Hard>+{} {}+{}", DailyQuestsSystem::Gems(quest), icon,
+                                              PrettyPrint::ToFormattedString(DailyQuestsSystem::SoftOf(*reward))));
         } else {
-            _rewardsText->SetText(fmt::format("<sprite name=Hard>{} {}{}", Gems(quest), icon,
+            _rewardsText->SetText(fmt::format("<sprite name=Hard>{} {}{}", DailyQuestsSystem::Gems(quest), icon,
                                               PrettyPrint::ToFormattedString(reward->Amount)));
         }
     } else {
@@ -212,8 +190,8 @@ void DailyQuestItem::OnPressedButton() {
         return;
     }
     if (quest->Type() == GameEvents::WatchAdVideo) {
-        _ads->ShowReward(AdPlacement::DailyQuests, SpendCurrencyPlace::DailyQuest,
-                         {this, &DailyQuestItem::OnAdCompleted});
+        _offer.Watch(AdPlacement::DailyQuests, SpendCurrencyPlace::DailyQuest, {},
+                     {this, &DailyQuestItem::OnAdCompleted});
     } else {
         Follow();
     }
@@ -221,26 +199,13 @@ void DailyQuestItem::OnPressedButton() {
 
 void DailyQuestItem::Claim() {
     GameTask& quest = *_quest;
-    const Reward* reward = quest.GetReward();
-    if (reward == nullptr) {
+    if (!_daily->Claim(quest)) {
         return;
     }
-    GameSystem& game = Resolve<GameSystem>();
+    const Reward& reward = *quest.GetReward();
     const Vec2 from(_button->GetNode().Position());
-    _uiFactory->SpawnResourceBubble(reward->Type, reward->Amount, from);
-    _uiFactory->SpawnResourceBubble(GameParamType::DailyQuestCurrency, reward->Amount, from);
-    // Everything that the claim changes is saved at once, so that a kill neither pays twice nor loses the claim.
-    const SaveBatch batch(Resolve<SaveSystem>());
-    Value(GameParamType::DailyQuestsRewardCounter).Change(static_cast<float>(Points(quest)));
-    game.AddCurrency(GameParamType::Hard, static_cast<float>(Gems(quest)), GetCurrencyPlace::DailyQuest);
-    if (reward->Type == GameParamType::Soft) {
-        game.AddCurrency(GameParamType::Soft, IncomeOr(reward->Amount, SoftWithoutIncome),
-                         GetCurrencyPlace::DailyQuest);
-    } else {
-        game.ClaimReward(reward->Type, reward->Amount, GetCurrencyPlace::DailyQuest, reward->Id, false);
-    }
-    quest.Finish();
-    Resolve<SaveSystem>().SaveAll();
+    _uiFactory->SpawnResourceBubble(reward.Type, reward.Amount, from);
+    _uiFactory->SpawnResourceBubble(GameParamType::DailyQuestCurrency, reward.Amount, from);
     Redraw();
     BaseButton::PlaySound(GameSoundType::RewardReceive);
     if (DailyQuestWindow* window = Resolve<WindowsSystem>().GetWindow<DailyQuestWindow>()) {
@@ -282,7 +247,7 @@ void DailyQuestItem::OnAdCompleted(bool success) {
     if (!success || quest == nullptr) {
         return;
     }
-    quest->Increment(quest->NeedCount());
+    _daily->CompleteByAd(*quest);
     Redraw();
 }
 
@@ -376,16 +341,11 @@ void DailyQuestWindow::FillQuests() {
     place([](const GameTask& quest) { return quest.IsFinished(); });
 }
 
-float DailyQuestWindow::PointsShare() {
-    const int target = Balance().DailyQuestsTargetPoints;
-    return target > 0 ? Value(GameParamType::DailyQuestsRewardCounter).Value() / static_cast<float>(target) : 0;
-}
-
 void DailyQuestWindow::RedrawRewardProgress() {
-    const int target = std::max(Balance().DailyQuestsTargetPoints, 0);
-    const float points = std::min(Value(GameParamType::DailyQuestsRewardCounter).Value(), static_cast<float>(target));
+    const int target = std::max(_daily->TargetPoints(), 0);
+    const float points = std::min(_daily->PointsCount(), static_cast<float>(target));
     _currentPoints->SetText(PrintNumber(points));
-    const float progress = PointsShare();
+    const float progress = _daily->PointsShare();
     _progress->SetFillAmount(std::min(progress, 1.0F));
     RedrawStars(progress);
     RedrawRewards(progress);
@@ -416,16 +376,18 @@ void DailyQuestWindow::RedrawRewards(float progress) {
     } else {
         _boxIdleParticle->Stop();
     }
-    _getRewardButton->SetInteractable(full && Value(GameParamType::DailyQuestsRewardReceived).Value() < 1);
-    const int target = std::max(Balance().DailyQuestsTargetPoints, 0);
-    const float points = std::min(Value(GameParamType::DailyQuestsRewardCounter).Value(), static_cast<float>(target));
+    _getRewardButton->SetInteractable(_daily->IsBoxReady());
+    const int target = std::max(_daily->TargetPoints(), 0);
+    const float points = std::min(_daily->PointsCount(), static_cast<float>(target));
     _claimRewardText->SetText(fmt::format("{}/{}", PrintNumber(points), target));
 }
 
 std::string DailyQuestWindow::GetRewardText(GameParamType type, int value, int star) const {
     const std::string icon = Resolve<GameSystem>().GetIconText(type);
     if (type == GameParamType::Soft) {
-        return icon + "+" + PrettyPrint::ToFormattedString(IncomeOr(value * 60.0, static_cast<float>(star) * 1000));
+        return icon + "+" +
+               PrettyPrint::ToFormattedString(
+                   DailyQuestsSystem::IncomeOr(value * 60.0, static_cast<float>(star) * 1000));
     }
     return fmt::format("{}+{}", icon, value);
 }
@@ -435,11 +397,12 @@ void DailyQuestWindow::PlayRewards(float progress) {
     if (progress <= 0 || rows.size() < StarCount) {
         return;
     }
-    const int paid = ToInt(Value(GameParamType::DailyQuestsStarsReceived).Value());
+    const int paid = _daily->StarsReceived();
     // Every star that the points have passed is paid, also those that one claim carried them over.
-    const int reached = std::min(static_cast<int>(progress / 0.25F), StarCount);
-    for (int star = paid + 1; star <= reached; ++star) {
-        ReceiveReward(star);
+    for (const int star : _daily->DueStars()) {
+        if (!ReceiveReward(star)) {
+            break;
+        }
         const auto index = static_cast<std::size_t>(star - 1);
         if (index < _stars.size()) {
             _uiFactory->SpawnResourceBubble(rows[index].ParamType, static_cast<float>(rows[index].Value),
@@ -454,45 +417,21 @@ void DailyQuestWindow::PlayRewards(float progress) {
     }
 }
 
-void DailyQuestWindow::ReceiveReward(int star) {
-    const DailyQuestsRewardConfig& row = Balance().DailyQuestsRewards[static_cast<std::size_t>(star - 1)];
-    Value(GameParamType::DailyQuestsStarsReceived).SetValue(static_cast<float>(star));
-    const double amount = row.ParamType == GameParamType::Soft
-                              ? static_cast<double>(Resolve<CalculationComponent>().GetIncomeByTime(row.Value * 60.0))
-                              : static_cast<double>(row.Value);
-    Resolve<GameSystem>().ClaimReward(row.ParamType, amount, GetCurrencyPlace::DailyQuest, 0, true);
+bool DailyQuestWindow::ReceiveReward(int star) {
+    return _daily->ReceiveReward(star);
 }
 
 void DailyQuestWindow::OnPressedGet() {
-    GameParam& received = Value(GameParamType::DailyQuestsRewardReceived);
-    if (received.Value() >= 1 || PointsShare() < 1) {
-        return;
-    }
-    const OfferConfig* offer = FindBy(Balance().Offers, &OfferConfig::Id, OfferIds::DailyQuestsBox);
-    if (offer == nullptr) {
-        Log::Warning("The daily box has no offer {} to roll it", OfferIds::DailyQuestsBox);
-        return;
-    }
-    // The mark and every card of the box reach the files together.
-    const SaveBatch batch(Resolve<SaveSystem>());
-    received.SetValue(1);
-    const std::vector<CardsWindow::RewardConfig> items =
-        Resolve<CardsFactory>().GetBoxItems(offer->Id, offer->Value, offer->Value1);
-    if (items.empty()) {
-        Resolve<SaveSystem>().SaveAll();
-        return;
-    }
+    _daily->OpenBox({this, &DailyQuestWindow::ShowBox});
+}
+
+void DailyQuestWindow::ShowBox(const DailyQuestsSystem::BoxItems& items) {
     Close();
     Arguments shown;
     for (const CardsWindow::RewardConfig& item : items) {
         shown.Add(Argument::Record(item));
     }
     Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>(shown);
-    GameSystem& game = Resolve<GameSystem>();
-    for (const CardsWindow::RewardConfig& item : items) {
-        game.ClaimReward(item.Type, item.Amount, GetCurrencyPlace::DailyQuest, item.RewardId, false);
-    }
-    Resolve<SaveSystem>().SaveAll();
 }
 
 } // namespace qa

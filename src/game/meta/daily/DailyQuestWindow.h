@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/object/Math.h"
+#include "game/meta/daily/DailyQuestsSystem.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/BaseUIView.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
@@ -43,7 +45,9 @@ private:
     void SetFollowColors();
 
     Inject<AdSystem> _ads;
+    Inject<DailyQuestsSystem> _daily;
     Inject<UIFactory> _uiFactory;
+    PriceOrAd _offer;
 
     Link<Text> _text;
     Link<Text> _rewardsText;
@@ -64,10 +68,11 @@ private:
     Handle<GameTask> _quest;
 };
 
-/// The day's quests, the points they bring, three stars on the way and a box at the end.
+/// The day's quests, the points they bring, three stars on the way and a box at the end, as `DailyQuestsSystem` pays
+/// them.
 class DailyQuestWindow : public BaseWindow {
 public:
-    static constexpr int StarCount = 3;
+    static constexpr int StarCount = DailyQuestsSystem::StarCount;
 
     void Describe(Fields& fields) override;
 
@@ -83,16 +88,17 @@ public:
     BaseButton* GetTutorialButton(int index) override;
 
 private:
-    /// The share of the target that the points make, not capped; 0 for a target of none.
-    static float PointsShare();
     void RedrawRewardProgress();
     void RedrawStars(float progress);
     void RedrawRewards(float progress);
     void PlayRewards(float progress);
     std::string GetRewardText(GameParamType type, int value, int star) const;
-    void ReceiveReward(int star);
+    /// Whether the star was paid.
+    bool ReceiveReward(int star);
     void OnPressedGet();
+    void ShowBox(const DailyQuestsSystem::BoxItems& items);
 
+    Inject<DailyQuestsSystem> _daily;
     Inject<UIFactory> _uiFactory;
 
     Link<Text> _title;

@@ -9,10 +9,9 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
-#include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/save/SaveSystem.h"
+#include "game/meta/daily/DailyRewardsSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -21,30 +20,6 @@ namespace qa {
 
 QA_COMPONENT(DailyRewardItem);
 QA_COMPONENT(DailyRewardsWindow);
-
-namespace {
-
-/// After the last day the ladder starts again.
-constexpr int DaysInLadder = 14;
-
-GameParam& Value(GameParamType type) {
-    return *Resolve<GameParamFactory>().GetParam<GameSystem>(type);
-}
-
-int CurrentDay() {
-    return ToInt(Value(GameParamType::DailyRewardCurrentDay).Value());
-}
-
-const DailyRewardConfig* RowOfDay(int day) {
-    for (const DailyRewardConfig& row : Resolve<GameBalanceConfigs>().DefaultBalance().DailyRewards) {
-        if (row.Day == day) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void DailyRewardItem::Describe(Fields& fields) {
     fields.Required("id", _id);
@@ -127,9 +102,8 @@ void DailyRewardsWindow::UpdateLocalization() {
 }
 
 bool DailyRewardsWindow::IsCanOpen() const {
-    return !Resolve<GameBalanceConfigs>().DefaultBalance().DailyRewards.empty() &&
-           Flags->Has(GameFlag::TutorialFinished) && !Flags->Has(GameFlag::TutorialRunning) &&
-           Value(GameParamType::DailyRewardReceived).Value() < 1 && !_wasOpened;
+    return _rewards->HasLadder() && Flags->Has(GameFlag::TutorialFinished) && !Flags->Has(GameFlag::TutorialRunning) &&
+           !_rewards->IsReceived() && !_wasOpened;
 }
 
 void DailyRewardsWindow::Open(const Arguments& arguments) {
@@ -137,23 +111,21 @@ void DailyRewardsWindow::Open(const Arguments& arguments) {
         Close();
         return;
     }
-    if (CurrentDay() > DaysInLadder) {
-        Value(GameParamType::DailyRewardCurrentDay).SetValue(1);
-    }
+    _rewards->RestartLadderIfDone();
     _wasOpened = true;
     Redraw();
     BaseWindow::Open(arguments);
     // The window opens by itself: the day's gift is what it asks for, unless something else is being shown.
     if (TutorialArrow& arrow = Resolve<TutorialArrow>(); (arrow.Pointer() == nullptr || !arrow.Pointer()->IsActive()) &&
-                                                         Value(GameParamType::DailyRewardReceived).Value() < 1 &&
+                                                         !_rewards->IsReceived() &&
                                                          !Flags->Has(GameFlag::TutorialRunning)) {
         arrow.Show(_receiveButton->GetRectTransform());
     }
 }
 
 void DailyRewardsWindow::Redraw() {
-    const bool received = Value(GameParamType::DailyRewardReceived).Value() >= 1;
-    const int day = CurrentDay();
+    const bool received = _rewards->IsReceived();
+    const int day = _rewards->CurrentDay();
     for (const DailyRewardConfig& row : Resolve<GameBalanceConfigs>().DefaultBalance().DailyRewards) {
         if (DailyRewardItem* item = ItemOfDay(row.Day)) {
             item->Redraw(received, day);
@@ -165,24 +137,17 @@ void DailyRewardsWindow::OnPressedReceive() {
     if (IsClosing() || IsClosed()) {
         return;
     }
-    GameParam& received = Value(GameParamType::DailyRewardReceived);
-    if (received.Value() >= 1) {
+    const DailyRewardConfig* row = _rewards->RowOfDay(_rewards->CurrentDay());
+    if (!_rewards->Receive()) {
         return;
     }
-    const int day = CurrentDay();
-    // The reward and the taken mark are saved together, so that a kill neither pays twice nor loses the day.
-    const SaveBatch batch(Resolve<SaveSystem>());
-    if (const DailyRewardConfig* row = RowOfDay(day); row != nullptr && row->Reward) {
+    if (row != nullptr && row->Reward) {
         const Reward& reward = *row->Reward;
-        _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::DailyRewards, reward.Id, false);
         if (reward.Type != GameParamType::Box) {
             _uiFactory->SpawnResourceBubble(reward.Type, reward.Amount, Vec2(_receiveButton->GetNode().Position()));
         }
         BaseButton::PlaySound(GameSoundType::RewardReceive);
     }
-    Value(GameParamType::DailyRewardCurrentDay).Change(1);
-    received.SetValue(1);
-    Resolve<SaveSystem>().SaveAll();
     if (const Node* pointer = Resolve<TutorialArrow>().Pointer(); pointer != nullptr && pointer->IsWithin(GetNode())) {
         Resolve<TutorialArrow>().Hide();
     }

@@ -10,7 +10,7 @@
 
 namespace qa {
 
-class GameParamFactory;
+class DailyRewardsSystem;
 class GameSystem;
 class Image;
 class Text;
@@ -41,7 +41,8 @@ private:
     GameSystem* _gameSystem = nullptr;
 };
 
-/// The login ladder of fourteen days. It shows once a run, when today's reward is due, and RECEIVE takes it.
+/// The login ladder of fourteen days. It shows once a run, when today's reward is due, and RECEIVE has
+/// `DailyRewardsSystem` pay it.
 class DailyRewardsWindow : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
@@ -63,7 +64,7 @@ private:
     void OnPressedReceive();
     DailyRewardItem* ItemOfDay(int day) const;
 
-    Inject<GameParamFactory> _params;
+    Inject<DailyRewardsSystem> _rewards;
     Inject<GameSystem> _game;
     Inject<UIFactory> _uiFactory;
 

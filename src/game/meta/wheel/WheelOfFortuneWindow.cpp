@@ -15,12 +15,12 @@
 #include "game/core/loading/CalculationComponent.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/GameSystem.h"
-#include "game/core/timers/GameProgressFactory.h"
+#include "game/core/timers/GameProgress.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/Random.h"
-#include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/meta/wheel/WheelOfFortuneSystem.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
@@ -38,10 +38,6 @@ constexpr float WideWheel = 10.92F;
 constexpr float NarrowWheel = 10.4F;
 constexpr int SectorsOfArt = 8;
 constexpr int ShownTimeUnits = 3;
-
-const BalanceConfig& Balance() {
-    return Resolve<GameBalanceConfigs>().DefaultBalance();
-}
 
 } // namespace
 
@@ -132,37 +128,42 @@ void WheelOfFortuneWindow::Describe(Fields& fields) {
 }
 
 int WheelOfFortuneWindow::HardPrice() const {
-    return Balance().WheelOfFortunePriceHard;
+    return _wheel->HardPrice();
 }
 
 float WheelOfFortuneWindow::FortuneTime() const {
-    return Balance().WheelOfFortuneTime;
+    return _wheel->FortuneTime();
 }
 
 int WheelOfFortuneWindow::CountFree() const {
-    return Balance().WheelOfFortuneCountFree;
+    return _wheel->CountFree();
 }
 
 int WheelOfFortuneWindow::CountAds() const {
-    return Balance().WheelOfFortuneCountAds;
+    return _wheel->CountAds();
 }
 
 int WheelOfFortuneWindow::CountItems() const {
-    return static_cast<int>(Balance().FortuneRewards.size());
+    return _wheel->CountItems();
 }
 
 GameProgress* WheelOfFortuneWindow::Progress() const {
-    return Resolve<GameProgressFactory>().GetProgress<GameSystem>(GameParamType::FortuneTime);
+    return _wheel->Progress();
+}
+
+int WheelOfFortuneWindow::GetRandomId(std::span<const FortuneReward> rows) {
+    return WheelOfFortuneSystem::GetRandomId(rows);
+}
+
+const WheelOfFortuneData& WheelOfFortuneWindow::Data() const {
+    return _wheel->Data();
 }
 
 void WheelOfFortuneWindow::Init() {
     BaseWindow::Init();
+    // The system has started the period and hears of its end.
+    _wheel->OnChangeData += {this, &WheelOfFortuneWindow::OnDataChanged};
     if (GameProgress* timer = Progress()) {
-        // The game's own timer starts as a stand-in of a second; the saved one, if any, replaces it later.
-        if (!timer->IsActive() || timer->TargetValue() != FortuneTime()) {
-            ResetTimer();
-        }
-        timer->CompletedEvent += {this, &WheelOfFortuneWindow::ResetTimer};
         timer->UpdatedEvent += {this, &WheelOfFortuneWindow::RepaintButton};
     }
     Resolve<GameParamFactory>().GetParam<GameSystem>(GameParamType::Hard)->UpdatedEvent +=
@@ -172,7 +173,7 @@ void WheelOfFortuneWindow::Init() {
 
 void WheelOfFortuneWindow::OnLeaving() {
     // The spin was paid for, and its counters are saved; a game ended in the background must not lose its reward.
-    if (_currentConfig) {
+    if (_wheel->IsSpinning()) {
         Reward();
     }
 }
@@ -184,19 +185,16 @@ void WheelOfFortuneWindow::UpdateLocalization() {
 }
 
 void WheelOfFortuneWindow::ResetTimer() {
-    _data = {};
-    if (GameProgress* timer = Progress()) {
-        timer->SetCurrent(0);
-        timer->SetTarget(FortuneTime());
-        timer->Play();
-    }
-    OnChangeData();
-    RepaintButton();
+    _wheel->ResetTimer();
 }
 
 void WheelOfFortuneWindow::LoadData(const WheelOfFortuneData& data) {
-    _data = data;
+    _wheel->LoadData(data);
+}
+
+void WheelOfFortuneWindow::OnDataChanged() {
     OnChangeData();
+    RepaintButton();
 }
 
 BaseButton* WheelOfFortuneWindow::GetTutorialButton(int index) {
@@ -237,7 +235,7 @@ void WheelOfFortuneWindow::SpawnItems() {
     for (Node* child : old) {
         child->Destroy();
     }
-    const std::vector<FortuneReward>& rows = Balance().FortuneRewards;
+    const std::vector<FortuneReward>& rows = _wheel->FortuneRewards();
     const int count = static_cast<int>(rows.size());
     if (count == 0) {
         return;
@@ -276,6 +274,7 @@ void WheelOfFortuneWindow::RepaintHard() {
 }
 
 void WheelOfFortuneWindow::RepaintAdsButton() {
+    const WheelOfFortuneData& data = Data();
     const int free = CountFree();
     const int ads = CountAds();
     const auto showAd = [&](const std::string& text) {
@@ -283,21 +282,21 @@ void WheelOfFortuneWindow::RepaintAdsButton() {
                                  !Flags->Has(GameFlag::AllAdsRemoved));
     };
     bool locked = false;
-    if (_data.CountFree < free) {
+    if (data.CountFree < free) {
         std::string text = PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_FREE");
-        if (free - _data.CountFree != 1) {
-            text += fmt::format(" {}/{}", free - _data.CountFree, free);
+        if (free - data.CountFree != 1) {
+            text += fmt::format(" {}/{}", free - data.CountFree, free);
         }
         _buttonFree->ShowDefaultButton(text, false);
     } else if (ads == -1) {
         showAd(PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_SHOW"));
-    } else if (_data.CountAds >= ads) {
+    } else if (data.CountAds >= ads) {
         _buttonFree->ShowDefaultButton(PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_FREE"), false);
         locked = true;
     } else {
         std::string text = PrettyPrint::ToLocalized("WHEEL_OF_FORTUNE_SHOW");
-        if (ads - _data.CountAds != 1) {
-            text += fmt::format(" {}/{}", ads - _data.CountAds, ads);
+        if (ads - data.CountAds != 1) {
+            text += fmt::format(" {}/{}", ads - data.CountAds, ads);
         }
         showAd(text);
     }
@@ -316,12 +315,13 @@ void WheelOfFortuneWindow::ClickFree() {
     if (_isStartRotate || CountItems() == 0) {
         return;
     }
-    if (_data.CountFree < CountFree()) {
-        ++_data.CountFree;
-        GenerateRotateToItems();
-    } else if (CountAds() == -1 || _data.CountAds < CountAds()) {
-        Resolve<AdSystem>().ShowReward(AdPlacement::WheelOfFortune, SpendCurrencyPlace::WheelOfFortune,
-                                       {this, &WheelOfFortuneWindow::OnAdCompleted});
+    if (_wheel->HasFreeSpin()) {
+        if (const std::optional<int> index = _wheel->SpinFree()) {
+            GenerateRotateToItems(*index);
+        }
+    } else if (_wheel->HasAdSpin()) {
+        _offer.Watch(AdPlacement::WheelOfFortune, SpendCurrencyPlace::WheelOfFortune, {},
+                     {this, &WheelOfFortuneWindow::OnAdCompleted});
     }
     OnShowAds();
 }
@@ -330,51 +330,30 @@ void WheelOfFortuneWindow::OnAdCompleted(bool success) {
     if (!success || _isStartRotate || IsClosed()) {
         return;
     }
-    ++_data.CountAds;
-    RepaintAdsButton();
-    GenerateRotateToItems();
+    if (const std::optional<int> index = _wheel->SpinForAd()) {
+        RepaintAdsButton();
+        GenerateRotateToItems(*index);
+    }
     OnShowAds();
 }
 
 void WheelOfFortuneWindow::ClickButtonHard() {
-    const auto price = static_cast<float>(HardPrice());
-    if (_isStartRotate || CountItems() == 0 || !_game->IsEnoughCurrency(GameParamType::Hard, price)) {
+    if (_isStartRotate) {
         return;
     }
-    _game->SpendCurrency(GameParamType::Hard, price, SpendCurrencyPlace::WheelOfFortune,
-                         SpendCurrencyItem::WheelOfFortune);
-    GenerateRotateToItems();
+    if (const std::optional<int> index = _wheel->SpinForHard()) {
+        GenerateRotateToItems(*index);
+    }
 }
 
-int WheelOfFortuneWindow::GetRandomId(std::span<const FortuneReward> rows) {
-    float sum = 0;
-    for (const FortuneReward& row : rows) {
-        sum += row.Weght;
-    }
-    float drawn = Random::Range(0.0F, sum);
-    for (const FortuneReward& row : rows) {
-        drawn -= row.Weght;
-        if (drawn <= 0) {
-            return row.Id;
-        }
-    }
-    return 0;
-}
-
-void WheelOfFortuneWindow::GenerateRotateToItems() {
-    const std::vector<FortuneReward>& rows = Balance().FortuneRewards;
-    if (rows.empty()) {
-        return;
-    }
+void WheelOfFortuneWindow::GenerateRotateToItems(int index) {
+    const int count = CountItems();
     _buttonSkip->GetNode().SetActive(true);
     SetWheelRotation(0);
     RestTime();
-    // A row is found by its place, which its id gives.
-    const int index = std::clamp(GetRandomId(rows), 0, static_cast<int>(rows.size()) - 1);
-    _currentConfig = rows[static_cast<std::size_t>(index)];
     const int turns = Random::Range(_countRotateMin, _countRotateMax);
     _timeRotate = Random::Range(_timeRotateMin, _timeRotateMax);
-    _rotateDeg = 360.0F / static_cast<float>(rows.size()) * static_cast<float>(index) + static_cast<float>(turns) * 360;
+    _rotateDeg = 360.0F / static_cast<float>(count) * static_cast<float>(index) + static_cast<float>(turns) * 360;
     _isStartRotate = true;
     RepaintButton();
 }
@@ -438,21 +417,20 @@ void WheelOfFortuneWindow::Stop() {
 
 void WheelOfFortuneWindow::Reward() {
     InvokeSystem::CancelInvoke({this, &WheelOfFortuneWindow::Reward});
-    // Taken before it is paid: paying may close this window, and closing pays what is left.
-    const std::optional<FortuneReward> row = std::exchange(_currentConfig, std::nullopt);
     RestTime();
     if (_buttonSkip) {
         _buttonSkip->GetNode().SetActive(false);
     }
-    if (row) {
-        GetReward(*row);
-    }
+    GetReward();
     RepaintButton();
 }
 
-void WheelOfFortuneWindow::GetReward(const FortuneReward& row) {
-    const qa::Reward& reward = row.Reward;
-    _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::WheelOfFortune, reward.Id, true);
+void WheelOfFortuneWindow::GetReward() {
+    const std::optional<FortuneReward> row = _wheel->Pay();
+    if (!row) {
+        return;
+    }
+    const qa::Reward& reward = row->Reward;
     if (!Flags->Has(GameFlag::TutorialRunning) && reward.Type != GameParamType::Box) {
         Arguments shown;
         shown.Add(Argument::Record(reward));

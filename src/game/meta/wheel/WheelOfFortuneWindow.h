@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
 #include "engine/object/Event.h"
 #include "game/data/balance/TaskRows.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/save/GameRecords.h"
 #include "game/ui/framework/BaseUIView.h"
 #include "game/ui/framework/windows/BaseWindow.h"
@@ -17,6 +17,7 @@ class GameProgress;
 class GameSystem;
 class Image;
 class Text;
+class WheelOfFortuneSystem;
 
 /// One sector of the wheel: its colour, its reward's picture and amount.
 class WheelItemsView : public BaseUIView {
@@ -46,8 +47,8 @@ private:
     Link<Node> _yellowContent;
 };
 
-/// The wheel of fortune: free spins, then spins for an ad, in each period, and a spin for gems at any time. A spin
-/// draws a sector by weight and turns the wheel until it stops under the pointer, then pays it.
+/// The wheel of fortune's window: it asks `WheelOfFortuneSystem` for a spin, turns the wheel until the sector drawn
+/// stops under the pointer, and then has it paid.
 class WheelOfFortuneWindow : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
@@ -61,7 +62,7 @@ public:
 
     /// Takes the saved counters of the period.
     void LoadData(const WheelOfFortuneData& data);
-    const WheelOfFortuneData& Data() const { return _data; }
+    const WheelOfFortuneData& Data() const;
     /// A new period: the counters start again.
     void ResetTimer();
     /// Jumps to the end of the spin.
@@ -98,7 +99,8 @@ private:
     void ClickFree();
     void OnAdCompleted(bool success);
     void ClickButtonHard();
-    void GenerateRotateToItems();
+    /// Turns the wheel to the sector of that place.
+    void GenerateRotateToItems(int index);
     void RestTime();
     void Turn(float deltaTime);
     /// Turns the wheel to that many degrees, its prizes staying upright.
@@ -107,9 +109,13 @@ private:
     void Reward();
     /// Pays a spin under way before the game goes to the background or to another location, and is saved.
     void OnLeaving();
-    void GetReward(const FortuneReward& row);
+    /// Has the sector drawn paid, and shows it.
+    void GetReward();
+    void OnDataChanged();
 
     Inject<GameSystem> _game;
+    Inject<WheelOfFortuneSystem> _wheel;
+    PriceOrAd _offer;
 
     std::string _itemTemplate;
     Link<Node> _contentItems;
@@ -145,8 +151,6 @@ private:
     float _time = 0;
     float _timelight = 0;
     float _timeRotate = 0;
-    std::optional<FortuneReward> _currentConfig;
-    WheelOfFortuneData _data;
 };
 
 } // namespace qa

@@ -11,7 +11,6 @@
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/shortages/Shortages.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/Buttons.h"
 #include "game/ui/framework/feedback/UIFactory.h"

@@ -8,7 +8,6 @@
 #include "game/core/levels/LevelSystem.h"
 #include "game/data/GameResources.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/world/rooms/RoomItemView.h"

@@ -6,7 +6,9 @@
 #include "game/core/loading/CalculationComponent.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/daily/DailyQuestWindow.h"
+#include "game/meta/daily/DailyQuestsSystem.h"
 #include "game/meta/tasks/TaskSystem.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -159,6 +161,60 @@ TEST_F(DailyQuestsTest, ClaimsPayEveryRewardAndEveryStarPassedAndTheBoxOnceAtThe
     EXPECT_TRUE(get.Interactable());
     get.SimulateClick();
     EXPECT_EQ(Value(DailyQuestsRewardReceived), 1);
+}
+
+TEST_F(DailyQuestsTest, EachPayOfTheDayIsTakenOnceInOrderAndOutlastsAKillStraightAfter) {
+    BeginWith({Quest(1, GameEvents::BuryCorpses, 100, 3, 1, "Tokens-25")});
+    const auto daily = []() -> DailyQuestsSystem& { return Resolve<DailyQuestsSystem>(); };
+    const auto cards = [] {
+        int amount = 0;
+        for (const CardUI* card : Resolve<CardsFactory>().All()) {
+            amount += card->Amount();
+        }
+        return amount;
+    };
+    // With no save of the clock's in between.
+    const auto killed = [this] {
+        Kill();
+        Begin();
+    };
+    EXPECT_FALSE(daily().Claim(QuestAt(0))) << "the goal is not reached";
+    Send(GameEvents::BuryCorpses);
+    const float gems = Value(Hard);
+    const float tokens = Value(Tokens);
+    EXPECT_TRUE(daily().Claim(QuestAt(0)));
+    EXPECT_FALSE(daily().Claim(QuestAt(0)));
+    EXPECT_FALSE(daily().CompleteByAd(QuestAt(0))) << "an ad watched late changes nothing";
+    killed();
+    EXPECT_TRUE(QuestAt(0).IsFinished());
+    EXPECT_EQ(Value(DailyQuestsRewardCounter), 100);
+    EXPECT_EQ(Value(Hard), gems + 3);
+    EXPECT_EQ(Value(Tokens), tokens + 25);
+
+    // With the window shut nothing pays the stars by itself; asked for, they pay in order and once.
+    EXPECT_EQ(daily().DueStars(), (std::vector{1, 2, 3}));
+    EXPECT_FALSE(daily().ReceiveReward(2));
+    for (int star = 1; star <= DailyQuestsSystem::StarCount; ++star) {
+        EXPECT_TRUE(daily().ReceiveReward(star)) << star;
+        EXPECT_FALSE(daily().ReceiveReward(star)) << star;
+    }
+    killed();
+    EXPECT_EQ(Value(DailyQuestsStarsReceived), 3);
+    EXPECT_EQ(Value(Hard), gems + 3 + 5 + 7 + 11);
+
+    std::size_t shown = 0;
+    const auto show = [&](const DailyQuestsSystem::BoxItems& items) { shown += items.size(); };
+    ASSERT_TRUE(daily().OpenBox({&_owner, show}));
+    EXPECT_GT(shown, 0);
+    EXPECT_FALSE(daily().OpenBox({&_owner, show}));
+    const int held = cards();
+    const float hard = Value(Hard);
+    const float boxTokens = Value(Tokens);
+    killed();
+    EXPECT_EQ(Value(DailyQuestsRewardReceived), 1);
+    EXPECT_EQ(cards(), held);
+    EXPECT_EQ(Value(Hard), hard);
+    EXPECT_EQ(Value(Tokens), boxTokens);
 }
 
 } // namespace

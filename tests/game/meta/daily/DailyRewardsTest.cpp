@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
+#include "game/meta/daily/DailyRewardsSystem.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
@@ -111,6 +112,17 @@ TEST_F(DailyRewardsTest, TheArrowShowsTheDaysGiftUnlessItPointsElsewhereAndGoesW
     const Node* elsewhere = again.Pointer();
     NextDay(3);
     EXPECT_EQ(again.Pointer(), elsewhere);
+}
+
+TEST_F(DailyRewardsTest, TheDaysGiftIsTakenOnceHoweverOftenItIsAskedFor) {
+    Param(DailyRewardCurrentDay).SetValue(2);
+    Param(DailyRewardReceived).SetValue(0);
+    const float gems = Value(Hard);
+    auto& rewards = Resolve<DailyRewardsSystem>();
+    EXPECT_TRUE(rewards.Receive());
+    EXPECT_FALSE(rewards.Receive());
+    EXPECT_EQ(Value(Hard), gems + 5);
+    EXPECT_EQ(Value(DailyRewardCurrentDay), 3);
 }
 
 } // namespace

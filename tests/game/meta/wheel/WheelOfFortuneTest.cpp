@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
+#include "game/meta/wheel/WheelOfFortuneSystem.h"
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
@@ -50,6 +51,7 @@ protected:
     }
 
     WheelOfFortuneWindow& Wheel() const { return *_windows->GetWindow<WheelOfFortuneWindow>(); }
+    static WheelOfFortuneSystem& System() { return Resolve<WheelOfFortuneSystem>(); }
     BaseButton& Button(std::string_view name) const {
         return *Wheel().GetNode().Find("Window/Content/Buttons/" + std::string(name))->Get<BaseButton>();
     }
@@ -190,6 +192,51 @@ TEST_F(WheelOfFortuneTest, TheDrawFollowsTheWeights) {
     EXPECT_NEAR(static_cast<float>(third) / Draws, 0.5, 0.04);
     EXPECT_EQ(WheelOfFortuneWindow::GetRandomId({}), 0);
 }
+
+/// One way to pay for a spin, and the counters it leaves.
+struct SpinCase {
+    const char* name;
+    std::optional<int> (WheelOfFortuneSystem::*spin)();
+    int free;
+    int ads;
+    bool gems;
+
+    friend void PrintTo(const SpinCase& spin, std::ostream* out) { *out << spin.name; }
+};
+
+class WheelSpinTest : public WheelOfFortuneTest, public testing::WithParamInterface<SpinCase> {};
+
+TEST_P(WheelSpinTest, ASpinShutsOutTheOthersUntilItIsPaidOnceAndBothReachTheFilesAtOnce) {
+    const SpinCase& spin = GetParam();
+    Param(Hard).SetValue(1000);
+    const float gems = spin.gems ? static_cast<float>(System().HardPrice()) : 0;
+    const float tokens = Value(Tokens);
+    ASSERT_TRUE((System().*spin.spin)());
+    for (auto other :
+         {&WheelOfFortuneSystem::SpinFree, &WheelOfFortuneSystem::SpinForAd, &WheelOfFortuneSystem::SpinForHard}) {
+        EXPECT_FALSE((System().*other)()) << "no spin starts while one waits to be paid";
+    }
+    EXPECT_EQ(Value(Hard), 1000 - gems);
+    const std::optional<FortuneReward> paid = System().Pay();
+    ASSERT_TRUE(paid);
+    EXPECT_FALSE(System().Pay()) << "a spin pays once";
+    const float won = Value(Tokens) - tokens;
+    EXPECT_EQ(won, paid->Reward.Amount);
+
+    // Killed straight after, with no save of the clock's in between.
+    Kill();
+    Begin();
+    EXPECT_EQ(System().Data().CountFree, spin.free);
+    EXPECT_EQ(System().Data().CountAds, spin.ads);
+    EXPECT_EQ(Value(Hard), 1000 - gems);
+    EXPECT_EQ(Value(Tokens) - tokens, won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spins, WheelSpinTest,
+                         testing::Values(SpinCase{"Free", &WheelOfFortuneSystem::SpinFree, 1, 0, false},
+                                         SpinCase{"Ad", &WheelOfFortuneSystem::SpinForAd, 0, 1, false},
+                                         SpinCase{"Gems", &WheelOfFortuneSystem::SpinForHard, 0, 0, true}),
+                         [](const testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 

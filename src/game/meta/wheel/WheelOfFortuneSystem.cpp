@@ -1,0 +1,143 @@
+#include "game/meta/wheel/WheelOfFortuneSystem.h"
+
+#include <algorithm>
+
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
+#include "game/data/Random.h"
+#include "game/data/balance/GameBalanceConfigs.h"
+#include "game/save/SaveSystem.h"
+
+namespace qa {
+
+void WheelOfFortuneSystem::Init() {
+    if (GameProgress* timer = Progress()) {
+        // The game's own timer starts as a stand-in of a second; the saved one, if any, replaces it later.
+        if (!timer->IsActive() || timer->TargetValue() != FortuneTime()) {
+            ResetTimer();
+        }
+        timer->CompletedEvent += {this, &WheelOfFortuneSystem::ResetTimer};
+    }
+}
+
+void WheelOfFortuneSystem::LoadData(const WheelOfFortuneData& data) {
+    _data = data;
+    OnChangeData();
+}
+
+void WheelOfFortuneSystem::ResetTimer() {
+    _data = {};
+    if (GameProgress* timer = Progress()) {
+        timer->SetCurrent(0);
+        timer->SetTarget(FortuneTime());
+        timer->Play();
+    }
+    OnChangeData();
+}
+
+const std::vector<FortuneReward>& WheelOfFortuneSystem::FortuneRewards() const {
+    return _balance->DefaultBalance().FortuneRewards;
+}
+
+int WheelOfFortuneSystem::HardPrice() const {
+    return _balance->DefaultBalance().WheelOfFortunePriceHard;
+}
+
+float WheelOfFortuneSystem::FortuneTime() const {
+    return _balance->DefaultBalance().WheelOfFortuneTime;
+}
+
+int WheelOfFortuneSystem::CountFree() const {
+    return _balance->DefaultBalance().WheelOfFortuneCountFree;
+}
+
+int WheelOfFortuneSystem::CountAds() const {
+    return _balance->DefaultBalance().WheelOfFortuneCountAds;
+}
+
+int WheelOfFortuneSystem::CountItems() const {
+    return static_cast<int>(FortuneRewards().size());
+}
+
+GameProgress* WheelOfFortuneSystem::Progress() const {
+    return _progresses->GetProgress<GameSystem>(GameParamType::FortuneTime);
+}
+
+bool WheelOfFortuneSystem::HasFreeSpin() const {
+    return _data.CountFree < CountFree();
+}
+
+bool WheelOfFortuneSystem::HasAdSpin() const {
+    return CountAds() == -1 || _data.CountAds < CountAds();
+}
+
+std::optional<int> WheelOfFortuneSystem::SpinFree() {
+    return SpinCounted(&WheelOfFortuneData::CountFree, HasFreeSpin());
+}
+
+std::optional<int> WheelOfFortuneSystem::SpinForAd() {
+    return SpinCounted(&WheelOfFortuneData::CountAds, HasAdSpin());
+}
+
+std::optional<int> WheelOfFortuneSystem::SpinCounted(int WheelOfFortuneData::*counter, bool isLeft) {
+    if (!isLeft || IsSpinning() || CountItems() == 0) {
+        return std::nullopt;
+    }
+    const SaveBatch batch(*_save);
+    ++(_data.*counter);
+    const int index = Draw();
+    _save->SaveAll();
+    return index;
+}
+
+std::optional<int> WheelOfFortuneSystem::SpinForHard() {
+    if (IsSpinning() || CountItems() == 0) {
+        return std::nullopt;
+    }
+    // The button does not answer while the player has too few gems, so a shortage says nothing.
+    std::optional<int> index;
+    _offer.Pay({.Amount = static_cast<float>(HardPrice()),
+                .Place = SpendCurrencyPlace::WheelOfFortune,
+                .Item = SpendCurrencyItem::WheelOfFortune,
+                .Charge = GemCharge::SpendCurrency,
+                .ChargedFirst = true},
+               {this, [&] { index = Draw(); }});
+    return index;
+}
+
+int WheelOfFortuneSystem::Draw() {
+    const std::vector<FortuneReward>& rows = FortuneRewards();
+    // A row is found by its place, which its id gives.
+    const int index = std::clamp(GetRandomId(rows), 0, static_cast<int>(rows.size()) - 1);
+    _currentConfig = rows[static_cast<std::size_t>(index)];
+    return index;
+}
+
+std::optional<FortuneReward> WheelOfFortuneSystem::Pay() {
+    // Taken before it is paid: paying may close the wheel's window, and closing pays what is left.
+    std::optional<FortuneReward> row = std::exchange(_currentConfig, std::nullopt);
+    if (row) {
+        // A box is granted card by card, and reaches the files whole.
+        const SaveBatch batch(*_save);
+        const Reward& reward = row->Reward;
+        _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::WheelOfFortune, reward.Id, true);
+    }
+    return row;
+}
+
+int WheelOfFortuneSystem::GetRandomId(std::span<const FortuneReward> rows) {
+    float sum = 0;
+    for (const FortuneReward& row : rows) {
+        sum += row.Weght;
+    }
+    float drawn = Random::Range(0.0F, sum);
+    for (const FortuneReward& row : rows) {
+        drawn -= row.Weght;
+        if (drawn <= 0) {
+            return row.Id;
+        }
+    }
+    return 0;
+}
+
+} // namespace qa

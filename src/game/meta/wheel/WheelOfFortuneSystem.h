@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/object/Event.h"
+#include "engine/object/Inject.h"
+#include "engine/object/Object.h"
+#include "game/data/balance/TaskRows.h"
+#include "game/monetization/ads/PriceOrAd.h"
+#include "game/save/GameRecords.h"
+
+namespace qa {
+
+class GameBalanceConfigs;
+class GameProgress;
+class GameProgressFactory;
+class GameSystem;
+class SaveSystem;
+
+/// The wheel of fortune's rules and counters: free spins, then spins for an ad, in each period, and a spin for gems at
+/// any time. A spin draws its sector at once and holds it until it is paid, and no other spin starts meanwhile, so that
+/// each spin pays once. Its window only turns the wheel to the sector drawn.
+class WheelOfFortuneSystem : public Object {
+public:
+    /// Takes the period's timer, and starts a period unless one runs.
+    void Init();
+
+    /// The counters of the period, which the game file keeps.
+    const WheelOfFortuneData& Data() const { return _data; }
+    /// Takes the saved counters of the period.
+    void LoadData(const WheelOfFortuneData& data);
+    /// A new period: the counters start again.
+    void ResetTimer();
+
+    const std::vector<FortuneReward>& FortuneRewards() const;
+    int HardPrice() const;
+    float FortuneTime() const;
+    int CountFree() const;
+    /// -1 for no limit.
+    int CountAds() const;
+    int CountItems() const;
+    /// The period's timer.
+    GameProgress* Progress() const;
+    bool HasFreeSpin() const;
+    bool HasAdSpin() const;
+    /// A sector is drawn and not yet paid.
+    bool IsSpinning() const { return _currentConfig.has_value(); }
+
+    /// Each starts a spin, if it may, and returns the place of the sector drawn: a free spin while the period has
+    /// one, a spin for an ad that was watched while it has one of those, and a spin for the gems' price.
+    std::optional<int> SpinFree();
+    std::optional<int> SpinForAd();
+    std::optional<int> SpinForHard();
+    /// Pays the sector drawn, once, and returns it.
+    std::optional<FortuneReward> Pay();
+
+    /// Draws a row by its weight; 0 when none is drawn.
+    static int GetRandomId(std::span<const FortuneReward> rows);
+
+    Event<> OnChangeData;
+
+private:
+    /// A spin of those that the period counts, while it has one left.
+    std::optional<int> SpinCounted(int WheelOfFortuneData::*counter, bool isLeft);
+    /// Draws the sector that a spin which has just been paid for will pay.
+    int Draw();
+
+    Inject<GameBalanceConfigs> _balance;
+    Inject<GameProgressFactory> _progresses;
+    Inject<GameSystem> _game;
+    Inject<SaveSystem> _save;
+    PriceOrAd _offer;
+
+    WheelOfFortuneData _data;
+    /// The sector drawn, until it is paid.
+    std::optional<FortuneReward> _currentConfig;
+};
+
+} // namespace qa
