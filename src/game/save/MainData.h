@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/flags/GameFlag.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/types/GameFlag.h"
 #include "game/save/LevelInfoData.h"
 #include "game/save/MainRecords.h"
 #include "game/services/analytics/AnalyticsSystem.h"

@@ -5,7 +5,7 @@
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
 #include "game/core/ITickableSystem.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/types/GameFlag.h"
 
 namespace qa {
 

@@ -6,7 +6,7 @@
 #include "engine/object/Pool.h"
 #include "game/core/values/GameParam.h"
 #include "game/core/values/OwnedList.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 
 namespace qa {
 

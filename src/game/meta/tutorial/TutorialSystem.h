@@ -12,8 +12,8 @@
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
 #include "game/core/ITickableSystem.h"
-#include "game/core/events/GameEvents.h"
 #include "game/data/balance/TaskRows.h"
+#include "game/data/types/GameEvents.h"
 #include "game/save/LevelRecords.h"
 
 namespace qa {

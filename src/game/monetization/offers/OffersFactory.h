@@ -6,9 +6,9 @@
 #include "engine/object/Inject.h"
 #include "engine/scene/NodePool.h"
 #include "game/core/ITickableSystem.h"
-#include "game/core/flags/GameFlag.h"
 #include "game/data/Random.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
+#include "game/data/types/GameFlag.h"
 #include "game/monetization/offers/MainWindowOffer.h"
 #include "game/monetization/offers/OneTimeEventOffer.h"
 

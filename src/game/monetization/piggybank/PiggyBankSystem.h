@@ -2,7 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 #include "game/monetization/store/OfferIds.h"
 
 namespace qa {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/state/CurrencyPlaces.h"
-#include "game/core/values/GameParamType.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
+#include "game/data/types/GameParamType.h"
 #include "game/monetization/store/OfferIds.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 

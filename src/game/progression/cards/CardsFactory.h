@@ -5,9 +5,9 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
+#include "game/data/types/RoomType.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsWindow.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 

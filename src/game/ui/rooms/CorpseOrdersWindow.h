@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/data/types/RoomType.h"
 #include "game/ui/framework/windows/BaseWindow.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 

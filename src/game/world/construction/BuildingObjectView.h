@@ -5,9 +5,9 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
+#include "game/data/types/RoomType.h"
 #include "game/world/BaseView.h"
 #include "game/world/points/MapPoints.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 

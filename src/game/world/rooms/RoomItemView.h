@@ -5,10 +5,10 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
-#include "game/core/flags/GameFlag.h"
-#include "game/core/values/GameParamType.h"
 #include "game/core/values/Owners.h"
 #include "game/data/balance/RoomRows.h"
+#include "game/data/types/GameFlag.h"
+#include "game/data/types/GameParamType.h"
 #include "game/world/BaseView.h"
 
 namespace qa {

@@ -4,7 +4,7 @@
 
 #include "engine/object/Handle.h"
 #include "engine/render/Material.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 #include "game/world/BaseView.h"
 
 namespace qa {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/ITickableSystem.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/types/GameFlag.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {
