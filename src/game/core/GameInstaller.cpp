@@ -233,6 +233,12 @@ void ConnectGameEvents(AppEventProvider& events) {
     Connect(events.Channel(AppEventType::Tutorial), &TutorialSystem::OnAction);
 }
 
+/// The timeline's entries of the services, which have no start of their own.
+void RegisterServiceEvents(TimelineSystem& timeline) {
+    timeline.RegisterEvent(TimelineSystem::EventType::ResetAnalyticOfferEvent,
+                           [] { Resolve<AnalyticsSystem>().ResetSaveData(); });
+}
+
 } // namespace
 
 void GameInstaller::InstallBindings(Container& services) {
@@ -248,6 +254,7 @@ void GameInstaller::InstallBindings(Container& services) {
     ConnectLevelEvents(Resolve<LevelSystem>());
     ConnectGameEvents(Resolve<AppEventProvider>());
     services.BuildAll();
+    RegisterServiceEvents(Resolve<TimelineSystem>());
 }
 
 void GameInstaller::Initialize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/object/Inject.h"
@@ -9,7 +11,6 @@
 
 namespace qa {
 
-class AnalyticsSystem;
 class AppEventProvider;
 class ConnectionSystem;
 class GameBalanceConfigs;
@@ -17,8 +18,6 @@ class GameBalanceInitializeComponent;
 class GameFlags;
 class GameParamFactory;
 class ProjectSettings;
-class TutorialSystem;
-class WindowsSystem;
 
 /// The game's two long clocks, and the things that are due on them.
 class TimelineSystem : public Object, public ITickableSystem {
@@ -48,6 +47,9 @@ public:
     void AddTimelineEvent(EventType type, double time, bool isPlaytime, bool checkIfCompleted = false);
     /// Gives the entries that every game has, where the save had none, their first moment counted from now.
     void AddMissingDefaults();
+    /// What happens when an entry of `type` is due. The feature it belongs to registers it as it starts; the clocks'
+    /// own entries are performed here.
+    void RegisterEvent(EventType type, std::function<void()> perform);
     /// Schedules the tutorial of the first ad offer.
     void StartAdEvent();
     /// Drops the entries; the clocks go on.
@@ -65,7 +67,6 @@ private:
     /// Sets the next moment of an entry that recurs, and marks any other as called.
     void Rearm(TimeLineInvokeClass& entry) const;
     void Perform(EventType type);
-    void RenewDailyReward() const;
     void RearmEventWindow();
     void SendTimerToAnalytics() const;
     /// `AllTime` at the coming midnight.
@@ -73,7 +74,6 @@ private:
     TimeLineInvokeClass* Find(EventType type);
     void Sort();
 
-    Inject<AnalyticsSystem> _analytics;
     Inject<AppEventProvider> _eventProvider;
     Inject<ConnectionSystem> _connection;
     Inject<GameBalanceConfigs> _balance;
@@ -81,12 +81,11 @@ private:
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Inject<ProjectSettings> _settings;
-    Inject<TutorialSystem> _tutorial;
-    Inject<WindowsSystem> _windows;
 
     double _playTime = 0;
     double _allTime = 0;
     std::vector<TimeLineInvokeClass> _data;
+    std::map<EventType, std::function<void()>> _performers;
 };
 
 using TimeLineInvokeClass = TimelineSystem::TimeLineInvokeClass;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Event.h"
@@ -18,7 +21,6 @@ class AppEventProvider;
 class Boost;
 class BoostSystem;
 class CalculationComponent;
-class CollectionFactory;
 class ConnectionSystem;
 class FrameClock;
 class GameBalanceConfigs;
@@ -111,6 +113,18 @@ public:
     /// Whether it is a collection item that is owned already; a negative region is the current location.
     bool IsCollectedReward(const IReward& reward, int region) const;
 
+    /// A kind of reward that the feature it belongs to grants: cards, boxes, collection items, the manager.
+    struct RewardKind {
+        std::function<void(double amount, GetCurrencyPlace place, int id)> Grant;
+        /// Whether the player holds the reward of that id in a region already; empty for a kind that is never held.
+        std::function<bool(int id, int region)> IsHeld;
+    };
+    /// Each feature registers the kinds it owns as it starts; `ClaimReward` hands them their rewards.
+    void RegisterReward(GameParamType type, RewardKind kind);
+    /// Shows the contents of a box with fixed contents and grants each of them at `place`. The cards register it.
+    using BoxOpening = std::function<void(const std::vector<Reward>& contents, GetCurrencyPlace place)>;
+    void RegisterBoxOpening(BoxOpening opening) { _boxOpening = std::move(opening); }
+
     /// These two throw for a boost or a card that has not exactly one row in the balance.
     std::string GetRewardText(GameParamType type, double amount, int id = 0, bool iconActive = true) const;
     Sprite GetRewardSprite(GameParamType type, int id = 0, double value = 0, int locationId = CurrentLocation) const;
@@ -139,10 +153,8 @@ private:
     void CheckLocalTimers();
 
     void Grant(GameParamType type, double amount, GetCurrencyPlace place, int id);
-    void OpenBox(int id, GetCurrencyPlace place);
     void GrantWorkers(float count);
     void GrantResearchers(float count);
-    void GrantHardDoubledOnce(float amount);
 
     int LocationOr(int locationId) const;
     std::string GetBoostRewardText(int id) const;
@@ -151,7 +163,6 @@ private:
     Inject<AppEventProvider> _eventProvider;
     Inject<BoostSystem> _boosts;
     Inject<CalculationComponent> _calculation;
-    Inject<CollectionFactory> _collectionFactory;
     Inject<ConnectionSystem> _connection;
     Inject<FrameClock> _frameClock;
     Inject<GameBalanceConfigs> _balance;
@@ -173,6 +184,8 @@ private:
     /// Corpses from away are being added, which is no burial in play.
     bool _isAddingCorpsesAway = false;
     DateTime _dailyRestartTime;
+    std::map<GameParamType, RewardKind> _rewardKinds;
+    BoxOpening _boxOpening;
 };
 
 } // namespace qa

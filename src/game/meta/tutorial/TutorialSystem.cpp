@@ -8,6 +8,7 @@
 #include "engine/scene/FrameClock.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
@@ -18,6 +19,7 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialArrow.h"
 #include "game/meta/tutorial/TutorialWindow.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -32,6 +34,12 @@
 namespace qa {
 
 namespace {
+
+// The tutorials that the timeline starts.
+constexpr int FirstHardTutorialId = 15;
+constexpr int CharactersTutorialId = 100;
+/// The card whose upgrade the tutorial shows.
+constexpr int UpgradeTutorialCardId = 3;
 
 constexpr std::array SkippedTutorialFlags = {
     GameFlag::TutorialFinished,
@@ -73,7 +81,24 @@ TutorialAwait TutorialAwait::Press(BaseButton* button) {
     return awaited;
 }
 
+void TutorialSystem::RegisterTimelineEvents() {
+    TimelineSystem& timeline = Resolve<TimelineSystem>();
+    timeline.RegisterEvent(TimelineSystem::EventType::OpenCharacters,
+                           [this] { StartTutorial(CharactersTutorialId, 1, false); });
+    timeline.RegisterEvent(TimelineSystem::EventType::UpgradeCharacter, [this] {
+        if (const CardUI* card = Resolve<CardsFactory>().GetCard(UpgradeTutorialCardId);
+            card != nullptr && card->CouldBeUpgraded()) {
+            StartTutorial(CardUpgradeTutorialId, 1, false);
+        }
+    });
+    timeline.RegisterEvent(TimelineSystem::EventType::RunFirstHardTutorial, [this] {
+        _flags->Set(GameFlag::AdOffersOpened);
+        StartTutorial(FirstHardTutorialId, 1, false);
+    });
+}
+
 void TutorialSystem::Init() {
+    RegisterTimelineEvents();
     Resolve<EndLoadingComponent>().OnEnd += {this, &TutorialSystem::OnLevelStarted};
     Tips().OnCompleted += {this, &TutorialSystem::OnCompleteTips};
     _arrow->Init();

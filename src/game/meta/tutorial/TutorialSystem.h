@@ -121,6 +121,8 @@ public:
     Event<int> OnFinish;
 
 private:
+    /// The tutorials that come when their moment on the timeline is due.
+    void RegisterTimelineEvents();
     /// Shows what the step waits for in the tip window, which then asks for no tap and goes when the step ends.
     void ShowCaption(std::string_view token, TutorialType type);
     void OnLevelStarted();

@@ -60,6 +60,8 @@ public:
     bool IsRotationArmed() const { return _rotationArmed; }
 
 private:
+    /// The manager and the first gems doubled are granted here: they are rewards that the store sells.
+    void RegisterRewards();
     void OnLoadedLevel();
     void SetFlag(GameFlag flag);
     /// The next card of the rotation.
