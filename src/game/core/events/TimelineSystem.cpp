@@ -7,11 +7,11 @@
 #include "engine/object/Numbers.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/loading/GameBalanceInitializeComponent.h"
 #include "game/core/state/ConnectionSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/data/balance/GameBalanceInitializeComponent.h"
 
 namespace qa {
 

@@ -4,10 +4,10 @@
 #include "engine/scene/Node.h"
 #include "game/core/loading/AdComponent.h"
 #include "game/core/loading/CalculationComponent.h"
+#include "game/core/loading/GameBalanceInitializeComponent.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
-#include "game/data/balance/GameBalanceInitializeComponent.h"
 
 namespace qa {
 
