@@ -8,7 +8,7 @@
 #include "engine/scene/NodePool.h"
 #include "game/characters/behaviours/EntityBehaviourBase.h"
 #include "game/characters/view/CharacterConfig.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 
 namespace qa {
 

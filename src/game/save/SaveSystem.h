@@ -7,7 +7,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 #include "game/save/GameData.h"
 #include "game/save/LevelData.h"
 #include "game/save/MainData.h"

@@ -4,7 +4,7 @@
 
 #include "engine/scene/NodePool.h"
 #include "game/characters/vehicles/HorseView.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 #include "game/data/types/GameFlag.h"
 #include "game/data/types/RoomType.h"
 

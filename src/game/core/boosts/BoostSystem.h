@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/object/Inject.h"
-#include "game/core/ITickableSystem.h"
 #include "game/core/boosts/Boost.h"
+#include "game/data/ITickableSystem.h"
 #include "game/data/types/AdPlacement.h"
 #include "game/data/types/GameParamType.h"
 #include "game/data/types/RoomType.h"

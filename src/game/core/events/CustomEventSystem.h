@@ -7,6 +7,7 @@
 #include "engine/object/Enum.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
+#include "game/save/GameRecords.h"
 
 namespace qa {
 
@@ -17,13 +18,8 @@ class GameSystem;
 /// Things that happen once, when enough corpses have been buried.
 class CustomEventSystem : public Object {
 public:
-    QA_NESTED_ENUM(EventType, OpenDailyQuests);
-
-    struct EventInvokeClass {
-        EventType Type = EventType::OpenDailyQuests;
-        int Corpses = 0;
-        bool IsCalled = false;
-    };
+    using EventType = CorpseCountEventType;
+    using EventInvokeClass = qa::EventInvokeClass;
 
     void Init();
     /// Does nothing when there is an entry of that type or, with `checkIfCompleted`, when the count is past already.
@@ -45,7 +41,5 @@ private:
     std::vector<EventInvokeClass> _data;
     std::map<EventType, std::function<void()>> _performers;
 };
-
-using EventInvokeClass = CustomEventSystem::EventInvokeClass;
 
 } // namespace qa

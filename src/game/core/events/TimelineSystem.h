@@ -6,8 +6,9 @@
 
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 #include "game/data/types/GameFlag.h"
+#include "game/save/GameRecords.h"
 
 namespace qa {
 
@@ -22,17 +23,8 @@ class ProjectSettings;
 /// The game's two long clocks, and the things that are due on them.
 class TimelineSystem : public Object, public ITickableSystem {
 public:
-    /// Saves store the numbers.
-    QA_NESTED_ENUM(EventType, ShowStarterOffers, RestartDailyQuests, GetDailyRewards, OpenCharacters, TimerEvent,
-                   UpgradeCharacter, RunFirstHardTutorial, ResetAvailableAds, ResetAnalyticOfferEvent, OpenDailyQuests,
-                   OpenClickableTrash, ConfigNeedChange, ResetOpenEventWindow, OpenEventWindow);
-
-    struct TimeLineInvokeClass {
-        EventType Type = EventType::ShowStarterOffers;
-        double Time = 0;             ///< When it is due, in seconds of its clock.
-        bool IsPlaytimeOnly = false; ///< Its clock is `PlayTime`, not `AllTime`.
-        bool IsCalled = false;
-    };
+    using EventType = TimelineEventType;
+    using TimeLineInvokeClass = qa::TimeLineInvokeClass;
 
     void Init();
     void Tick(float deltaTime) override;
@@ -87,7 +79,5 @@ private:
     std::vector<TimeLineInvokeClass> _data;
     std::map<EventType, std::function<void()>> _performers;
 };
-
-using TimeLineInvokeClass = TimelineSystem::TimeLineInvokeClass;
 
 } // namespace qa

@@ -10,9 +10,9 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/ui/graphics/Sprite.h"
-#include "game/core/ITickableSystem.h"
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/core/values/Owners.h"
+#include "game/data/ITickableSystem.h"
 #include "platform/DateTime.h"
 
 namespace qa {

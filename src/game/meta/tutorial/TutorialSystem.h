@@ -11,7 +11,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 #include "game/data/balance/TaskRows.h"
 #include "game/data/types/GameEvents.h"
 #include "game/save/LevelRecords.h"

@@ -5,7 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "engine/scene/NodePool.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 #include "game/data/Random.h"
 #include "game/data/types/AdPlacement.h"
 #include "game/data/types/GameFlag.h"

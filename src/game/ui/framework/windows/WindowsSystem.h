@@ -3,7 +3,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 #include "game/data/types/GameFlag.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
