@@ -318,6 +318,7 @@ void GameInstaller::InstallBindings(Container& services) {
     services.BuildAll();
     RegisterServiceEvents(Resolve<TimelineSystem>());
     FillLoadingSteps();
+    Resolve<SaveSystem>().HoldSavingWhile([] { return !Resolve<LoadingSystem>().IsEndLoadGame(); });
     Resolve<LoadingSystem>().SetWindowsAfterLoading(OpenWindowsAfterLoading);
 }
 

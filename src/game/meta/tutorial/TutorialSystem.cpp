@@ -99,6 +99,7 @@ void TutorialSystem::RegisterTimelineEvents() {
 
 void TutorialSystem::Init() {
     RegisterTimelineEvents();
+    Resolve<SaveSystem>().HoldSavingWhile([this] { return HoldsSaving(); });
     Resolve<EndLoadingComponent>().OnEnd += {this, &TutorialSystem::OnLevelStarted};
     Tips().OnCompleted += {this, &TutorialSystem::OnCompleteTips};
     _arrow->Init();
