@@ -63,6 +63,8 @@
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/hud/CurrencyWindow.h"
+#include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/LoadingWindow.h"
 #include "game/ui/system/PrivacyPolicyComponent.h"
@@ -318,6 +320,10 @@ void GameInstaller::InstallBindings(Container& services) {
     services.BuildAll();
     RegisterServiceEvents(Resolve<TimelineSystem>());
     FillLoadingSteps();
+    Resolve<GameSystem>().SetHudOpening([] {
+        Resolve<WindowsSystem>().OpenWindow<MainWindow>();
+        Resolve<WindowsSystem>().OpenWindow<CurrencyWindow>();
+    });
     Resolve<SaveSystem>().HoldSavingWhile([] { return !Resolve<LoadingSystem>().IsEndLoadGame(); });
     Resolve<LoadingSystem>().SetWindowsAfterLoading(OpenWindowsAfterLoading);
 }

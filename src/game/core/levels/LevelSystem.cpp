@@ -27,6 +27,10 @@ std::string LevelSystem::TemplateOf(int id) {
     return fmt::format("{}{}", TemplatePrefix, id);
 }
 
+int LevelSystem::CurrentLevelId() const {
+    return _currentLevel->Id();
+}
+
 void LevelSystem::LoadLevel(int id) {
     _oldLevel = std::exchange(_nextLevel, id);
     if (_currentLevel == nullptr) {

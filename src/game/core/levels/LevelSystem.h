@@ -32,6 +32,8 @@ public:
 
     /// Null between levels.
     LevelView* CurrentLevel() const { return _currentLevel; }
+    /// The id of the location whose level stands. There must be one.
+    int CurrentLevelId() const;
 
     /// `GameInstaller` says who listens to these, and in which order.
     Event<> OnLoadedLevel;

@@ -34,7 +34,6 @@ class LoadingSystem;
 class RoomsFactory;
 class SaveSystem;
 class SaveLevelLoaderComponent;
-class WindowsSystem;
 class IReward;
 struct Reward;
 
@@ -101,6 +100,8 @@ public:
     void SetGameParams(DateTime date) { _dailyRestartTime = date; }
 
     Event<> OnResetLocalTimers;
+    /// Opens the main window and the currencies once the game has loaded. `GameInstaller`, which knows them, sets it.
+    void SetHudOpening(std::function<void()> open) { _openHud = std::move(open); }
 
     // Rewards.
 
@@ -175,7 +176,6 @@ private:
     Inject<RoomsFactory> _rooms;
     Inject<SaveSystem> _save;
     Inject<SaveLevelLoaderComponent> _saveLevelLoaderComponent;
-    Inject<WindowsSystem> _windows;
 
     GameState _state = GameState::Loading;
     float _income = 0;
@@ -186,6 +186,7 @@ private:
     DateTime _dailyRestartTime;
     std::map<GameParamType, RewardKind> _rewardKinds;
     BoxOpening _boxOpening;
+    std::function<void()> _openHud;
 };
 
 } // namespace qa
