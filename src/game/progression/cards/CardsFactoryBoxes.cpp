@@ -58,6 +58,7 @@ void CardsFactory::RegisterRewards() {
                         {.Grant = [this](double, GetCurrencyPlace place, int id) { OpenBox(id, place); }});
     game.RegisterBoxOpening([](const std::vector<Reward>& contents, GetCurrencyPlace place) {
         std::vector<CardsWindow::RewardConfig> shown;
+        shown.reserve(contents.size());
         for (const Reward& entry : contents) {
             shown.emplace_back(entry.Type, entry.Amount, entry.Id);
         }
