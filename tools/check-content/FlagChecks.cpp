@@ -10,8 +10,8 @@
 #include "check-content/Mistakes.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Strings.h"
-#include "game/core/flags/GameFlag.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/types/GameFlag.h"
 
 namespace qa {
 

@@ -9,9 +9,9 @@
 #include "engine/object/Strings.h"
 #include "engine/ui/graphics/Sprites.h"
 #include "game/data/GameResources.h"
-#include "game/data/SoundSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/Localization.h"
+#include "game/services/audio/SoundSystem.h"
 
 namespace qa {
 

@@ -14,7 +14,7 @@
 #include "engine/object/Log.h"
 #include "engine/object/Object.h"
 #include "game/core/state/CurrencyPlaces.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 #include "platform/DateTime.h"
 #include "playtest/CorpseLedger.h"
 

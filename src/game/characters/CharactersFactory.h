@@ -8,8 +8,8 @@
 #include "engine/scene/NodePool.h"
 #include "game/characters/behaviours/EntityBehaviourBase.h"
 #include "game/characters/view/CharacterConfig.h"
-#include "game/core/ITickableSystem.h"
 #include "game/core/state/CurrencyPlaces.h"
+#include "game/data/ITickableSystem.h"
 
 namespace qa {
 

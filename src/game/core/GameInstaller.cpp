@@ -20,6 +20,7 @@
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/AdComponent.h"
 #include "game/core/loading/CalculationComponent.h"
+#include "game/core/loading/GameBalanceInitializeComponent.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/CheatsSystem.h"
@@ -32,39 +33,46 @@
 #include "game/data/GameSettings.h"
 #include "game/data/GameSoundType.h"
 #include "game/data/MathSystem.h"
-#include "game/data/SoundSystem.h"
-#include "game/data/balance/GameBalanceInitializeComponent.h"
 #include "game/events/location/EventLocationSystem.h"
 #include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/daily/DailyQuestsSystem.h"
 #include "game/meta/daily/DailyRewardsSystem.h"
+#include "game/meta/daily/DailyRewardsWindow.h"
 #include "game/meta/tasks/TaskHints.h"
+#include "game/meta/tasks/TaskHudWindow.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/wheel/WheelOfFortuneSystem.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/ads/InterstitialSystem.h"
+#include "game/monetization/adwindows/ReturnToGameWindow.h"
 #include "game/monetization/growthfund/GrowthFundSystem.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/monetization/purchases/InAppSystem.h"
+#include "game/monetization/store/StarterPackWindow.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
+#include "game/save/LevelRecords.h"
 #include "game/save/SaveJournal.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/analytics/AnalyticsSystem.h"
+#include "game/services/audio/SoundSystem.h"
 #include "game/services/notifications/PushNotificationSystem.h"
-#include "game/services/privacy/PrivacyPolicyComponent.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/ui/framework/hud/CurrencyWindow.h"
 #include "game/ui/framework/hud/HudRegistry.h"
+#include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/system/LoadingWindow.h"
+#include "game/ui/system/PrivacyPolicyComponent.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/camera/InputSystem.h"
 #include "game/world/camera/LevelWindows.h"
@@ -244,6 +252,68 @@ void ConnectGameEvents(AppEventProvider& events) {
     Connect(events.Channel(AppEventType::Tutorial), &TutorialSystem::OnAction);
 }
 
+/// Adds each system's `Init` to a step, in the order given.
+template <class... Systems>
+void AddInits(SystemsStep& step) {
+    (step.Add([] { Resolve<Systems>().Init(); }), ...);
+}
+
+/// What the systems do in the loading steps that are theirs, in order.
+void FillLoadingSteps() {
+    AddInits<TimelineSystem, SaveSystem, InAppSystem, GameSystem, CardsFactory, BoostSystem, TaskSystem,
+             InterstitialSystem, OffersFactory, TutorialSystem, CorpseFactory, LevelEventsFactory, ImprovementsSystem,
+             CollectionFactory, GameParamFactory, EventLocationSystem, EventLocationTaskSystem, CustomEventSystem,
+             PiggyBankSystem, GrowthFundSystem, PlayTimeSystem, WheelOfFortuneSystem>(Resolve<InitGameSystems>());
+
+    InitGameUI& ui = Resolve<InitGameUI>();
+    ui.Add([] { Resolve<WindowsSystem>().InitWindows(); });
+    ui.Add([] { Resolve<WindowsSystem>().InitGamePlayElements(); });
+    ui.Add([] { Resolve<WindowsSystem>().UpdateLocalization(); });
+    ui.Add([] { Resolve<UIFactory>().Init(); });
+
+    EndLoadingComponent& end = Resolve<EndLoadingComponent>();
+    end.Add([] { Resolve<UIFactory>().UpdateBadges(); });
+    end.Add([] { Resolve<OffersFactory>().StartMainWindowOffers(); });
+
+    ResetGamedataComponent& reset = Resolve<ResetGamedataComponent>();
+    // What the location that was left still owes for the time away stays in its save, to be paid there.
+    reset.Add([] { Resolve<CalculationComponent>().SetUnpaidEarnings({}); });
+    reset.Add([] { Resolve<CardsFactory>().Clear(); });
+    reset.Add([] { Resolve<TaskSystem>().RestartDailyQuests(); });
+    reset.Add([] { Resolve<TaskSystem>().ClearTimeOffersConditions(); });
+    reset.Add([] { Resolve<BoostSystem>().Clear(); });
+    reset.Add([] { Resolve<ImprovementsSystem>().Clear(); });
+    reset.Add([] { Resolve<TimelineSystem>().Clear(); });
+    reset.Add([] { Resolve<SaveSystem>().ClearData(); });
+
+    AddInits<CorpseFactory>(Resolve<InitCorpseFactory>());
+}
+
+/// Once a chain of loading is over: the earnings of the time away, with the window or without, the daily reward and
+/// the starter pack, then the tasks.
+void OpenWindowsAfterLoading() {
+    Resolve<UIFactory>().RemoveAllResourceBubble();
+    WindowsSystem& windows = Resolve<WindowsSystem>();
+    if (Resolve<GameFlags>().Has(GameFlag::TutorialFinished)) {
+        ReturnToGameWindow* welcome = windows.GetWindow<ReturnToGameWindow>();
+        if (welcome != nullptr && !welcome->IsCanOpen()) {
+            welcome->PayWithoutShowing();
+        } else {
+            windows.OpenWindow<ReturnToGameWindow>();
+        }
+        // It shows only while a reward is due, once a run.
+        windows.OpenWindow<DailyRewardsWindow>();
+        windows.OpenWindow<StarterPackWindow>();
+    }
+    windows.OpenWindow<TaskHudWindow>();
+}
+
+/// The timeline's entries of the services, which have no start of their own.
+void RegisterServiceEvents(TimelineSystem& timeline) {
+    timeline.RegisterEvent(TimelineSystem::EventType::ResetAnalyticOfferEvent,
+                           [] { Resolve<AnalyticsSystem>().ResetSaveData(); });
+}
+
 } // namespace
 
 void GameInstaller::InstallBindings(Container& services) {
@@ -260,10 +330,19 @@ void GameInstaller::InstallBindings(Container& services) {
     ConnectLevelEvents(Resolve<LevelSystem>());
     ConnectGameEvents(Resolve<AppEventProvider>());
     services.BuildAll();
+    RegisterServiceEvents(Resolve<TimelineSystem>());
+    FillLoadingSteps();
+    Resolve<GameSystem>().SetHudOpening([] {
+        Resolve<WindowsSystem>().OpenWindow<MainWindow>();
+        Resolve<WindowsSystem>().OpenWindow<CurrencyWindow>();
+    });
+    Resolve<SaveSystem>().HoldSavingWhile([] { return !Resolve<LoadingSystem>().IsEndLoadGame(); });
+    Resolve<LoadingSystem>().SetWindowsAfterLoading(OpenWindowsAfterLoading);
 }
 
 void GameInstaller::Initialize() {
     _inited = true;
+    _loading->SetScreen(Resolve<WindowsSystem>().GetWindow<LoadingWindow>()->GetNode());
     _loading->Loading();
 }
 

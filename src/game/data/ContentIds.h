@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/core/events/GameEvents.h"
+#include "game/data/types/GameEvents.h"
 
 // The rows of the balance that the code knows by their id, each because some rule of the game hangs on that very row.
 // The game and check-content both read them from here, and check-content refuses a balance that lacks a row the game

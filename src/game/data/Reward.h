@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 
 namespace qa {
 

@@ -4,9 +4,12 @@
 #include <array>
 
 #include "game/core/boosts/BoostSystem.h"
+#include "game/core/events/CustomEventSystem.h"
+#include "game/core/events/TimelineSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/core/values/SavedValues.h"
 #include "game/data/balance/ProgressionRows.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/wheel/WheelOfFortuneSystem.h"
@@ -14,7 +17,7 @@
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LoadSteps.h"
-#include "game/save/SavedValues.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 

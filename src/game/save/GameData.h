@@ -2,12 +2,8 @@
 
 #include <vector>
 
-#include "game/core/boosts/Boost.h"
-#include "game/core/events/CustomEventSystem.h"
-#include "game/core/events/TimelineSystem.h"
-#include "game/core/timers/GameProgress.h"
-#include "game/core/values/GameParam.h"
 #include "game/save/GameRecords.h"
+#include "game/save/ValueRecords.h"
 
 namespace qa {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/values/GameParam.h"
 #include "game/save/GameRecords.h"
 #include "game/save/LevelRecords.h"
+#include "game/save/ValueRecords.h"
 
 namespace qa {
 

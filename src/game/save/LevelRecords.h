@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/object/Numbers.h"
-#include "game/characters/CharacterType.h"
-#include "game/core/timers/GameProgress.h"
 #include "game/data/Reward.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/CharacterType.h"
+#include "game/data/types/RoomType.h"
+#include "game/save/ValueRecords.h"
 
 // Elements of a level save file.
 

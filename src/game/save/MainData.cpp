@@ -8,6 +8,8 @@
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
+#include "game/core/values/GameParamFactory.h"
+#include "game/core/values/SavedValues.h"
 #include "game/data/CollectionExtensions.h"
 #include "game/data/GameSettings.h"
 #include "game/events/location/EventLocationSystem.h"
@@ -16,7 +18,7 @@
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SaveJournal.h"
-#include "game/save/SavedValues.h"
+#include "game/services/analytics/AnalyticsSystem.h"
 #include "game/world/LevelView.h"
 #include "platform/WallClock.h"
 

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/flags/GameFlag.h"
-#include "game/core/values/GameParamFactory.h"
+#include "game/data/types/GameFlag.h"
 #include "game/save/LevelInfoData.h"
 #include "game/save/MainRecords.h"
-#include "game/services/analytics/AnalyticsSystem.h"
+#include "game/save/ValueRecords.h"
 
 namespace qa {
 

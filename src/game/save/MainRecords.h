@@ -3,9 +3,28 @@
 #include <string>
 #include <vector>
 
+#include "game/data/types/AdPlacement.h"
+#include "game/data/types/GameEvents.h"
+
 // Elements of the main save file.
 
 namespace qa {
+
+/// How many more rewarded ads a placement may show before the limits are reset.
+struct AvailableAdParam {
+    static constexpr int Unlimited = -1;
+
+    AdPlacement Placement = AdPlacement::None;
+    int Count = 0;
+};
+
+/// An event that has been reported and is not to be reported again.
+struct AnalyticEventData {
+    GameEvents EventType = GameEvents::RewardGetWithoutAd;
+    std::string ShopId;
+
+    bool operator==(const AnalyticEventData&) const = default;
+};
 
 struct GameSettingsData {
     bool IsMuteMusic = false;

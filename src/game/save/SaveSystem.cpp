@@ -5,7 +5,6 @@
 
 #include "engine/object/Log.h"
 #include "engine/object/Strings.h"
-#include "game/core/loading/LoadingSystem.h"
 #include "game/data/CollectionExtensions.h"
 #include "game/data/ProjectSettings.h"
 #include "game/meta/tutorial/TutorialSystem.h"
@@ -90,9 +89,13 @@ void SaveSystem::SaveAll() {
         return;
     }
     _saveTimer = 0;
-    if (!_isNoSave && _loading->IsEndLoadGame() && !_isLevelDestroyed && !Resolve<TutorialSystem>().HoldsSaving()) {
+    if (!_isNoSave && !_isLevelDestroyed && !IsHeld()) {
         SaveAllData();
     }
+}
+
+bool SaveSystem::IsHeld() const {
+    return std::ranges::any_of(_holds, [](const std::function<bool()>& holds) { return holds(); });
 }
 
 SaveBatch::SaveBatch(SaveSystem& save) : _save(&save) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 #include "game/save/GameData.h"
 #include "game/save/LevelData.h"
 #include "game/save/MainData.h"
@@ -17,7 +19,6 @@ namespace qa {
 
 class Device;
 class Files;
-class LoadingSystem;
 class Preferences;
 class ProjectSettings;
 class WallClock;
@@ -36,6 +37,9 @@ public:
     /// the disk.
     /// Inside a `SaveBatch` the save waits for the batch's end.
     void SaveAll();
+    /// No save is made while `holds` says so: before the game has loaded, or during a step of the tutorial that must
+    /// not be kept. Asked in the order they were added.
+    void HoldSavingWhile(std::function<bool()> holds) { _holds.push_back(std::move(holds)); }
     /// The last save of the level that is about to go. Nothing is saved from now until `EndSpawnLevel`.
     void StartDestroyLevel();
 
@@ -86,10 +90,10 @@ private:
     bool ReadFile(std::string_view name, Record& record, const LoadSteps& steps, std::string_view what);
     /// Whether the file is there to be read. With `ClearSaves` it never is: finding one wipes the save.
     bool IsToBeRead(std::string_view name);
+    bool IsHeld() const;
 
     Inject<Device> _device;
     Inject<Files> _files;
-    Inject<LoadingSystem> _loading;
     Inject<Preferences> _preferences;
     Inject<ProjectSettings> _settings;
     Inject<WallClock> _clock;
@@ -104,6 +108,7 @@ private:
     bool _isNoSave = false;
     bool _isLevelDestroyed = true;
     int _batches = 0;
+    std::vector<std::function<bool()>> _holds;
     bool _isSaveAwaitingBatch = false;
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
-#include "game/characters/CharacterType.h"
+#include "game/data/types/CharacterType.h"
 
 namespace qa {
 

@@ -6,8 +6,8 @@
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
 #include "game/core/BaseView.h"
+#include "game/data/types/RoomType.h"
 #include "game/world/points/MapPoints.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/characters/behaviours/EntityBehaviourBase.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

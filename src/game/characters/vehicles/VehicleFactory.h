@@ -4,9 +4,9 @@
 
 #include "engine/scene/NodePool.h"
 #include "game/characters/vehicles/HorseView.h"
-#include "game/core/ITickableSystem.h"
-#include "game/core/flags/GameFlag.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/ITickableSystem.h"
+#include "game/data/types/GameFlag.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Routine.h"
 #include "game/characters/behaviours/EntityBehaviourBase.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/types/GameFlag.h"
 
 namespace qa {
 

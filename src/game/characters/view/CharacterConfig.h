@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/characters/CharacterType.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/CharacterType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

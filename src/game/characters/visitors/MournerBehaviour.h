@@ -2,7 +2,7 @@
 
 #include "engine/object/Delegate.h"
 #include "game/characters/behaviours/EntityBehaviourBase.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

@@ -2,6 +2,7 @@
 
 #include "engine/object/Enum.h"
 #include "engine/object/Event.h"
+#include "game/save/GameRecords.h"
 
 namespace qa {
 
@@ -11,7 +12,7 @@ struct BoostConfig;
 class Boost : public Object {
 public:
     /// A boost that is new, stopped or over is `Paused`; one that was reset is `None`.
-    QA_NESTED_ENUM(BoostState, None, Active, Paused);
+    using BoostState = qa::BoostState;
 
     explicit Boost(const BoostConfig& config) : _config(&config) {}
 
@@ -57,14 +58,6 @@ private:
     BoostState _state = BoostState::Paused;
     float _leftDuration = 0;
     int _counter = 0;
-};
-
-/// A boost as it is saved.
-struct BoostData {
-    int Id = 0;
-    Boost::BoostState State = Boost::BoostState::None;
-    float LeftDuration = 0;
-    int Counter = 0;
 };
 
 } // namespace qa

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/object/Inject.h"
-#include "game/core/ITickableSystem.h"
 #include "game/core/boosts/Boost.h"
-#include "game/core/values/GameParamType.h"
-#include "game/monetization/ads/AdPlacement.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/ITickableSystem.h"
+#include "game/data/types/AdPlacement.h"
+#include "game/data/types/GameParamType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

@@ -5,7 +5,7 @@
 
 #include "engine/object/Arguments.h"
 #include "engine/object/Event.h"
-#include "game/core/events/GameEvents.h"
+#include "game/data/types/GameEvents.h"
 
 namespace qa {
 

@@ -1,7 +1,8 @@
 #include "game/core/events/CustomEventSystem.h"
 
+#include <utility>
+
 #include "engine/object/Log.h"
-#include "game/core/events/DailyQuestsOpening.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 
@@ -30,6 +31,10 @@ void CustomEventSystem::AddEvent(EventType type, int corpseCount, bool checkIfCo
     _data.push_back({.Type = type, .Corpses = corpseCount});
 }
 
+void CustomEventSystem::RegisterEvent(EventType type, std::function<void()> perform) {
+    _performers[type] = std::move(perform);
+}
+
 void CustomEventSystem::LoadFromData(const std::vector<EventInvokeClass>& entries) {
     for (const EventInvokeClass& saved : entries) {
         if (EventInvokeClass* entry = Find(saved.Type)) {
@@ -54,8 +59,10 @@ void CustomEventSystem::OnCorpseParamChanged() {
 
 void CustomEventSystem::InvokeEvent(EventInvokeClass& entry) {
     entry.IsCalled = true;
-    if (entry.Type == EventType::OpenDailyQuests) {
-        OpenDailyQuests();
+    if (const auto perform = _performers.find(entry.Type); perform != _performers.end()) {
+        perform->second();
+    } else {
+        Log::Warning("Nothing is registered for event {}", EnumName(entry.Type));
     }
 }
 

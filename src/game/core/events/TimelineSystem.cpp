@@ -1,28 +1,18 @@
 #include "game/core/events/TimelineSystem.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/object/Log.h"
 #include "engine/object/Numbers.h"
 #include "game/core/events/AppEventProvider.h"
-#include "game/core/events/DailyQuestsOpening.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/loading/GameBalanceInitializeComponent.h"
 #include "game/core/state/ConnectionSystem.h"
-#include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ContentIds.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/data/balance/GameBalanceInitializeComponent.h"
-#include "game/events/location/EventLocationRewardWindow.h"
-#include "game/events/location/EventLocationSystem.h"
-#include "game/meta/daily/DailyRewardsWindow.h"
-#include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/tutorial/TutorialSystem.h"
-#include "game/progression/cards/CardsFactory.h"
-#include "game/services/analytics/AnalyticsSystem.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -80,6 +70,10 @@ void TimelineSystem::AddMissingDefaults() {
 void TimelineSystem::StartAdEvent() {
     AddTimelineEvent(EventType::RunFirstHardTutorial, _playTime + _balance->DefaultBalance().RunOffersTutorial,
                      OnPlayTime);
+}
+
+void TimelineSystem::RegisterEvent(EventType type, std::function<void()> perform) {
+    _performers[type] = std::move(perform);
 }
 
 void TimelineSystem::LoadData(double playtime, double allTime) {
@@ -155,42 +149,16 @@ void TimelineSystem::Rearm(TimeLineInvokeClass& entry) const {
 }
 
 void TimelineSystem::Perform(EventType type) {
+    if (const auto perform = _performers.find(type); perform != _performers.end()) {
+        perform->second();
+        return;
+    }
     switch (type) {
-        case EventType::ShowStarterOffers:
-            Log::Info("Pack InvokeEvent");
-            _windows->SetGamePlayElementActive(GamePlayElement::StarterPackMainWindowButton, true);
-            _windows->SetGamePlayElementActive(GamePlayElement::RemoveAdsMainWindowButton, true);
-            break;
-        case EventType::RestartDailyQuests:
-            Resolve<TaskSystem>().RestartDailyQuests();
-            break;
-        case EventType::GetDailyRewards:
-            RenewDailyReward();
-            break;
-        case EventType::OpenCharacters:
-            _tutorial->StartTutorial(TutorialIds::Cards, 1, false);
-            break;
         case EventType::TimerEvent:
             SendTimerToAnalytics();
             break;
-        case EventType::UpgradeCharacter:
-            if (const CardUI* card = Resolve<CardsFactory>().GetCard(CardIds::UpgradeShown);
-                card != nullptr && card->CouldBeUpgraded()) {
-                _tutorial->StartTutorial(TutorialIds::CardUpgrade, 1, false);
-            }
-            break;
-        case EventType::RunFirstHardTutorial:
-            _flags->Set(GameFlag::AdOffersOpened);
-            _tutorial->StartTutorial(TutorialIds::FirstHard, 1, false);
-            break;
         case EventType::ResetAvailableAds:
             _params->ResetAvailableAds();
-            break;
-        case EventType::ResetAnalyticOfferEvent:
-            _analytics->ResetSaveData();
-            break;
-        case EventType::OpenDailyQuests:
-            OpenDailyQuests();
             break;
         case EventType::OpenClickableTrash:
             _flags->Set(GameFlag::ClickableTrashOpened);
@@ -203,21 +171,9 @@ void TimelineSystem::Perform(EventType type) {
         case EventType::ResetOpenEventWindow:
             RearmEventWindow();
             break;
-        case EventType::OpenEventWindow:
-            if (Resolve<EventLocationSystem>().State() == EventLocationState::CanMoveToEvent) {
-                _windows->OpenWindow<EventLocationRewardWindow>();
-            }
-            break;
+        default:
+            Log::Warning("Nothing is registered for timeline event {}", EnumName(type));
     }
-}
-
-void TimelineSystem::RenewDailyReward() const {
-    GameParam& received = *_params->GetParam<GameSystem>(GameParamType::DailyRewardReceived);
-    if (received.Value() >= 1) {
-        received.SetValue(0);
-    }
-    // It shows only while a reward is due, once a run.
-    _windows->OpenWindow<DailyRewardsWindow>();
 }
 
 void TimelineSystem::RearmEventWindow() {

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
-#include "game/core/ITickableSystem.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/ITickableSystem.h"
+#include "game/data/types/GameFlag.h"
+#include "game/save/GameRecords.h"
 
 namespace qa {
 
-class AnalyticsSystem;
 class AppEventProvider;
 class ConnectionSystem;
 class GameBalanceConfigs;
@@ -17,23 +19,12 @@ class GameBalanceInitializeComponent;
 class GameFlags;
 class GameParamFactory;
 class ProjectSettings;
-class TutorialSystem;
-class WindowsSystem;
 
 /// The game's two long clocks, and the things that are due on them.
 class TimelineSystem : public Object, public ITickableSystem {
 public:
-    /// Saves store the numbers.
-    QA_NESTED_ENUM(EventType, ShowStarterOffers, RestartDailyQuests, GetDailyRewards, OpenCharacters, TimerEvent,
-                   UpgradeCharacter, RunFirstHardTutorial, ResetAvailableAds, ResetAnalyticOfferEvent, OpenDailyQuests,
-                   OpenClickableTrash, ConfigNeedChange, ResetOpenEventWindow, OpenEventWindow);
-
-    struct TimeLineInvokeClass {
-        EventType Type = EventType::ShowStarterOffers;
-        double Time = 0;             ///< When it is due, in seconds of its clock.
-        bool IsPlaytimeOnly = false; ///< Its clock is `PlayTime`, not `AllTime`.
-        bool IsCalled = false;
-    };
+    using EventType = TimelineEventType;
+    using TimeLineInvokeClass = qa::TimeLineInvokeClass;
 
     void Init();
     void Tick(float deltaTime) override;
@@ -48,6 +39,9 @@ public:
     void AddTimelineEvent(EventType type, double time, bool isPlaytime, bool checkIfCompleted = false);
     /// Gives the entries that every game has, where the save had none, their first moment counted from now.
     void AddMissingDefaults();
+    /// What happens when an entry of `type` is due. The feature it belongs to registers it as it starts; the clocks'
+    /// own entries are performed here.
+    void RegisterEvent(EventType type, std::function<void()> perform);
     /// Schedules the tutorial of the first ad offer.
     void StartAdEvent();
     /// Drops the entries; the clocks go on.
@@ -65,7 +59,6 @@ private:
     /// Sets the next moment of an entry that recurs, and marks any other as called.
     void Rearm(TimeLineInvokeClass& entry) const;
     void Perform(EventType type);
-    void RenewDailyReward() const;
     void RearmEventWindow();
     void SendTimerToAnalytics() const;
     /// `AllTime` at the coming midnight.
@@ -73,7 +66,6 @@ private:
     TimeLineInvokeClass* Find(EventType type);
     void Sort();
 
-    Inject<AnalyticsSystem> _analytics;
     Inject<AppEventProvider> _eventProvider;
     Inject<ConnectionSystem> _connection;
     Inject<GameBalanceConfigs> _balance;
@@ -81,14 +73,11 @@ private:
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Inject<ProjectSettings> _settings;
-    Inject<TutorialSystem> _tutorial;
-    Inject<WindowsSystem> _windows;
 
     double _playTime = 0;
     double _allTime = 0;
     std::vector<TimeLineInvokeClass> _data;
+    std::map<EventType, std::function<void()>> _performers;
 };
-
-using TimeLineInvokeClass = TimelineSystem::TimeLineInvokeClass;
 
 } // namespace qa

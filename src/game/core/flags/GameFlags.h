@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/object/Event.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/types/GameFlag.h"
 
 namespace qa {
 

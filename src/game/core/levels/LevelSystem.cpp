@@ -31,6 +31,10 @@ LevelInfoData LevelSystem::CurrentLocation() const {
     return _saveSystem->GetCurrentLocation();
 }
 
+int LevelSystem::CurrentLevelId() const {
+    return _currentLevel->Id();
+}
+
 void LevelSystem::LoadLevel(int id) {
     _oldLevel = std::exchange(_nextLevel, id);
     if (_currentLevel == nullptr) {

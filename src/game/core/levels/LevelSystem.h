@@ -36,6 +36,8 @@ public:
     /// Where the player is, also while that location's level is still to come.
     LevelInfoData CurrentLocation() const;
     bool IsInEventLocation() const { return CurrentLocation().Type == LevelType::LongTimeEvent; }
+    /// The id of the location whose level stands. There must be one.
+    int CurrentLevelId() const;
 
     /// `GameInstaller` says who listens to these, and in which order.
     Event<> OnLoadedLevel;

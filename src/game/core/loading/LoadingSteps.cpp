@@ -1,34 +1,12 @@
 #include "game/core/loading/LoadingSteps.h"
 
-#include "game/core/boosts/BoostSystem.h"
-#include "game/core/events/CustomEventSystem.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/levels/LevelSystem.h"
-#include "game/core/loading/CalculationComponent.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/GameSystem.h"
-#include "game/core/timers/PlayTimeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/events/location/EventLocationSystem.h"
-#include "game/events/location/EventLocationTaskSystem.h"
-#include "game/events/map/LevelEventsFactory.h"
-#include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/tutorial/TutorialSystem.h"
-#include "game/meta/wheel/WheelOfFortuneSystem.h"
-#include "game/monetization/ads/InterstitialSystem.h"
-#include "game/monetization/growthfund/GrowthFundSystem.h"
-#include "game/monetization/offers/OffersFactory.h"
-#include "game/monetization/piggybank/PiggyBankSystem.h"
-#include "game/monetization/purchases/InAppSystem.h"
-#include "game/progression/cards/CardsFactory.h"
-#include "game/progression/collections/CollectionFactory.h"
-#include "game/progression/improvements/ImprovementsSystem.h"
-#include "game/save/LevelRecords.h"
 #include "game/save/SaveSystem.h"
-#include "game/ui/framework/feedback/UIFactory.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/world/corpses/CorpseFactory.h"
 #include "platform/notifications/NotificationService.h"
 
 namespace qa {
@@ -40,29 +18,14 @@ constexpr int FramesBeforePlay = 30;
 
 } // namespace
 
+void SystemsStep::DoWork() const {
+    for (const std::function<void()>& work : _work) {
+        work();
+    }
+}
+
 void InitGameSystems::Start() {
-    Resolve<TimelineSystem>().Init();
-    Resolve<SaveSystem>().Init();
-    Resolve<InAppSystem>().Init();
-    Resolve<GameSystem>().Init();
-    Resolve<CardsFactory>().Init();
-    Resolve<BoostSystem>().Init();
-    Resolve<TaskSystem>().Init();
-    Resolve<InterstitialSystem>().Init();
-    Resolve<OffersFactory>().Init();
-    Resolve<TutorialSystem>().Init();
-    Resolve<CorpseFactory>().Init();
-    Resolve<LevelEventsFactory>().Init();
-    Resolve<ImprovementsSystem>().Init();
-    Resolve<CollectionFactory>().Init();
-    Resolve<GameParamFactory>().Init();
-    Resolve<EventLocationSystem>().Init();
-    Resolve<EventLocationTaskSystem>().Init();
-    Resolve<CustomEventSystem>().Init();
-    Resolve<PiggyBankSystem>().Init();
-    Resolve<GrowthFundSystem>().Init();
-    Resolve<PlayTimeSystem>().Init();
-    Resolve<WheelOfFortuneSystem>().Init();
+    DoWork();
     End();
 }
 
@@ -81,10 +44,7 @@ void SaveMainLoaderComponent::Start() {
 }
 
 void InitGameUI::Start() {
-    _windows->InitWindows();
-    _windows->InitGamePlayElements();
-    _windows->UpdateLocalization();
-    _uiFactory->Init();
+    DoWork();
     End();
 }
 
@@ -115,8 +75,7 @@ void InitAfterLoadingComponent::Start() {
 }
 
 void EndLoadingComponent::Start() {
-    _uiFactory->UpdateBadges();
-    Resolve<OffersFactory>().StartMainWindowOffers();
+    DoWork();
     EndAfterFrames(FramesBeforePlay);
 }
 
@@ -140,20 +99,12 @@ void ResetGamedataComponent::Start() {
     for (const GameParamType type : {GameParamType::Tokens, GameParamType::AdTickets, GameParamType::Corpses}) {
         _params->GetParam<GameSystem>(type)->SetValue(0);
     }
-    // What the location that was left still owes for the time away stays in its save, to be paid there.
-    Resolve<CalculationComponent>().SetUnpaidEarnings({});
-    Resolve<CardsFactory>().Clear();
-    Resolve<TaskSystem>().RestartDailyQuests();
-    Resolve<TaskSystem>().ClearTimeOffersConditions();
-    _boosts->Clear();
-    Resolve<ImprovementsSystem>().Clear();
-    _timeline->Clear();
-    _save->ClearData();
+    DoWork();
     EndAfterFrames(1);
 }
 
 void InitCorpseFactory::Start() {
-    Resolve<CorpseFactory>().Init();
+    DoWork();
     End();
 }
 

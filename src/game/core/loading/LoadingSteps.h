@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/object/Inject.h"
 #include "game/core/loading/BaseComponent.h"
 
@@ -7,7 +11,6 @@
 
 namespace qa {
 
-class BoostSystem;
 class GameBalanceConfigs;
 class GameParamFactory;
 class GameSystem;
@@ -15,11 +18,22 @@ class LevelSystem;
 class LoadingSystem;
 class SaveSystem;
 class TimelineSystem;
-class UIFactory;
-class WindowsSystem;
+
+/// A step whose work is done by the systems: `GameInstaller`, which lists them all, adds what each does, in order.
+class SystemsStep : public BaseComponent {
+public:
+    /// Comes after the work added before it.
+    void Add(std::function<void()> work) { _work.push_back(std::move(work)); }
+
+protected:
+    void DoWork() const;
+
+private:
+    std::vector<std::function<void()>> _work;
+};
 
 /// Calls each system's `Init`, once the balance is chosen and before any save is read.
-class InitGameSystems : public BaseComponent {
+class InitGameSystems : public SystemsStep {
 public:
     void Start() override;
 };
@@ -50,13 +64,10 @@ private:
     Inject<SaveSystem> _save;
 };
 
-class InitGameUI : public BaseComponent {
+/// The windows and the feedback of the interface set themselves up.
+class InitGameUI : public SystemsStep {
 public:
     void Start() override;
-
-private:
-    Inject<UIFactory> _uiFactory;
-    Inject<WindowsSystem> _windows;
 };
 
 /// Ends when the current location's level has been spawned.
@@ -98,12 +109,9 @@ public:
 };
 
 /// The last step of every chain.
-class EndLoadingComponent : public BaseComponent {
+class EndLoadingComponent : public SystemsStep {
 public:
     void Start() override;
-
-private:
-    Inject<UIFactory> _uiFactory;
 };
 
 /// Saves the location that the player leaves, and destroys its level.
@@ -128,19 +136,17 @@ private:
 };
 
 /// Forgets what belongs to the location that was left. The new location's saves then bring back what they hold.
-class ResetGamedataComponent : public BaseComponent {
+/// The currencies and counters start again here; then each system forgets its share.
+class ResetGamedataComponent : public SystemsStep {
 public:
     void Start() override;
 
 private:
-    Inject<BoostSystem> _boosts;
     Inject<GameBalanceConfigs> _balance;
     Inject<GameParamFactory> _params;
-    Inject<SaveSystem> _save;
-    Inject<TimelineSystem> _timeline;
 };
 
-class InitCorpseFactory : public BaseComponent {
+class InitCorpseFactory : public SystemsStep {
 public:
     void Start() override;
 };

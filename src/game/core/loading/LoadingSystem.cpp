@@ -2,20 +2,12 @@
 
 #include "engine/object/Log.h"
 #include "engine/scene/Node.h"
-#include "game/core/flags/GameFlags.h"
 #include "game/core/loading/AdComponent.h"
 #include "game/core/loading/CalculationComponent.h"
+#include "game/core/loading/GameBalanceInitializeComponent.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
-#include "game/data/balance/GameBalanceInitializeComponent.h"
-#include "game/meta/daily/DailyRewardsWindow.h"
-#include "game/meta/tasks/TaskHudWindow.h"
-#include "game/monetization/adwindows/ReturnToGameWindow.h"
-#include "game/monetization/store/StarterPackWindow.h"
-#include "game/ui/framework/feedback/UIFactory.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/system/LoadingWindow.h"
 
 namespace qa {
 
@@ -48,8 +40,11 @@ std::deque<BaseComponent*> StepsOf(LoadingSystem::LoaderState state) {
 
 } // namespace
 
+void LoadingSystem::SetScreen(Node& screen) {
+    _screen = &screen;
+}
+
 void LoadingSystem::Loading() {
-    _window = _windows->GetWindow<LoadingWindow>();
     StartLoader(LoaderState::GameLoading);
 }
 
@@ -82,7 +77,7 @@ void LoadingSystem::StartLoader(LoaderState state) {
         UpdateProgress(0);
     }
     _steps = StepsOf(state);
-    _window->GetNode().SetActive(true);
+    _screen->SetActive(true);
     Advance([this] { GoToNextStep(); });
 }
 
@@ -114,7 +109,7 @@ void LoadingSystem::OnEndStep() {
 }
 
 void LoadingSystem::EndChain() {
-    _window->GetNode().SetActive(false);
+    _screen->SetActive(false);
     if (_state == LoaderState::GameLoading) {
         // A handler that fails must not leave the game playing with its saves blocked.
         LogFailureOf(OnLoadedGame);
@@ -126,20 +121,9 @@ void LoadingSystem::EndChain() {
 }
 
 void LoadingSystem::OpenWindows() {
-    _uiFactory->RemoveAllResourceBubble();
-    if (_flags->Has(GameFlag::TutorialFinished)) {
-        // The earnings of the time away, with the window or without.
-        ReturnToGameWindow* welcome = _windows->GetWindow<ReturnToGameWindow>();
-        if (welcome != nullptr && !welcome->IsCanOpen()) {
-            welcome->PayWithoutShowing();
-        } else {
-            _windows->OpenWindow<ReturnToGameWindow>();
-        }
-        // It shows only while a reward is due, once a run.
-        _windows->OpenWindow<DailyRewardsWindow>();
-        _windows->OpenWindow<StarterPackWindow>();
+    if (_openWindows) {
+        _openWindows();
     }
-    _windows->OpenWindow<TaskHudWindow>();
 }
 
 } // namespace qa

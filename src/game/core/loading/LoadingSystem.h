@@ -1,8 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <utility>
 
 #include "engine/object/Event.h"
+#include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "game/save/LevelInfoData.h"
 
@@ -10,11 +13,8 @@ namespace qa {
 
 class BaseComponent;
 class CalculationComponent;
-class GameFlags;
 class GameSystem;
-class LoadingWindow;
-class UIFactory;
-class WindowsSystem;
+class Node;
 
 /// Runs the chains of steps that load the game, move it to another location and bring it back from the background.
 /// A request made while a chain runs is dropped.
@@ -23,6 +23,11 @@ public:
     QA_NESTED_ENUM(LoaderState, GameLoading, LevelLoading, ResumeGame);
 
     static constexpr int MaxWaitProgress = 30;
+
+    /// What covers the game while a chain runs. `GameInstaller` hands it the loading window before the first load.
+    void SetScreen(Node& screen);
+    /// What opens once a chain is over; `GameInstaller`, which knows the windows, sets it.
+    void SetWindowsAfterLoading(std::function<void()> open) { _openWindows = std::move(open); }
 
     void Loading();
     void LoadNextLevel(LevelInfoData level);
@@ -61,11 +66,9 @@ private:
     void EndChain();
     void OpenWindows();
 
-    Inject<GameFlags> _flags;
     Inject<GameSystem> _game;
-    Inject<UIFactory> _uiFactory;
-    Inject<WindowsSystem> _windows;
-    Handle<LoadingWindow> _window;
+    Handle<Node> _screen;
+    std::function<void()> _openWindows;
 
     LoaderState _state = LoaderState::GameLoading;
     /// The running step and those after it.

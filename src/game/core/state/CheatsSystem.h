@@ -2,7 +2,7 @@
 
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 
 namespace qa {
 

@@ -13,10 +13,6 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/save/SaveSystem.h"
-#include "game/ui/framework/hud/CurrencyWindow.h"
-#include "game/ui/framework/hud/MainWindow.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/world/LevelView.h"
 #include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
@@ -131,13 +127,14 @@ void GameSystem::OnLoadedGame() {
         AppEventType::Analytics, GameEvents::Launch,
         {ToInt(Param(GameParamType::Hard).Value()), ToInt(Param(GameParamType::Soft).Value())});
     _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::Launch);
-    _windows->OpenWindow<MainWindow>();
-    _windows->OpenWindow<CurrencyWindow>();
+    if (_openHud) {
+        _openHud();
+    }
     CountWorkers();
 }
 
 void GameSystem::SaveLevelLoaded() {
-    Param(GameParamType::Level).SetValue(static_cast<float>(_levels->CurrentLevel()->Id()));
+    Param(GameParamType::Level).SetValue(static_cast<float>(_levels->CurrentLevelId()));
     Param(GameParamType::Workers).SetValue(0);
     // The game file has brought the boosts back, and a new location has no file of its own to recount the income.
     OnUpdateIncome();

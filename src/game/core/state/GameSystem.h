@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/ui/graphics/Sprite.h"
-#include "game/core/ITickableSystem.h"
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/core/values/Owners.h"
+#include "game/data/ITickableSystem.h"
 #include "platform/DateTime.h"
 
 namespace qa {
@@ -18,7 +21,6 @@ class AppEventProvider;
 class Boost;
 class BoostSystem;
 class CalculationComponent;
-class CollectionFactory;
 class ConnectionSystem;
 class FrameClock;
 class GameBalanceConfigs;
@@ -32,7 +34,6 @@ class LoadingSystem;
 class RoomsFactory;
 class SaveSystem;
 class SaveLevelLoaderComponent;
-class WindowsSystem;
 class IReward;
 struct Reward;
 
@@ -99,6 +100,8 @@ public:
     void SetGameParams(DateTime date) { _dailyRestartTime = date; }
 
     Event<> OnResetLocalTimers;
+    /// Opens the main window and the currencies once the game has loaded. `GameInstaller`, which knows them, sets it.
+    void SetHudOpening(std::function<void()> open) { _openHud = std::move(open); }
 
     // Rewards.
 
@@ -110,6 +113,18 @@ public:
     static int BoxTier(int id) { return id == 0 ? 1 : id; }
     /// Whether it is a collection item that is owned already; a negative region is the current location.
     bool IsCollectedReward(const IReward& reward, int region) const;
+
+    /// A kind of reward that the feature it belongs to grants: cards, boxes, collection items, the manager.
+    struct RewardKind {
+        std::function<void(double amount, GetCurrencyPlace place, int id)> Grant;
+        /// Whether the player holds the reward of that id in a region already; empty for a kind that is never held.
+        std::function<bool(int id, int region)> IsHeld;
+    };
+    /// Each feature registers the kinds it owns as it starts; `ClaimReward` hands them their rewards.
+    void RegisterReward(GameParamType type, RewardKind kind);
+    /// Shows the contents of a box with fixed contents and grants each of them at `place`. The cards register it.
+    using BoxOpening = std::function<void(const std::vector<Reward>& contents, GetCurrencyPlace place)>;
+    void RegisterBoxOpening(BoxOpening opening) { _boxOpening = std::move(opening); }
 
     /// These two throw for a boost or a card that has not exactly one row in the balance.
     std::string GetRewardText(GameParamType type, double amount, int id = 0, bool iconActive = true) const;
@@ -139,10 +154,8 @@ private:
     void CheckLocalTimers();
 
     void Grant(GameParamType type, double amount, GetCurrencyPlace place, int id);
-    void OpenBox(int id, GetCurrencyPlace place);
     void GrantWorkers(float count);
     void GrantResearchers(float count);
-    void GrantHardDoubledOnce(float amount);
 
     int LocationOr(int locationId) const;
     std::string GetBoostRewardText(int id) const;
@@ -151,7 +164,6 @@ private:
     Inject<AppEventProvider> _eventProvider;
     Inject<BoostSystem> _boosts;
     Inject<CalculationComponent> _calculation;
-    Inject<CollectionFactory> _collectionFactory;
     Inject<ConnectionSystem> _connection;
     Inject<FrameClock> _frameClock;
     Inject<GameBalanceConfigs> _balance;
@@ -164,7 +176,6 @@ private:
     Inject<RoomsFactory> _rooms;
     Inject<SaveSystem> _save;
     Inject<SaveLevelLoaderComponent> _saveLevelLoaderComponent;
-    Inject<WindowsSystem> _windows;
 
     GameState _state = GameState::Loading;
     float _income = 0;
@@ -173,6 +184,9 @@ private:
     /// Corpses from away are being added, which is no burial in play.
     bool _isAddingCorpsesAway = false;
     DateTime _dailyRestartTime;
+    std::map<GameParamType, RewardKind> _rewardKinds;
+    BoxOpening _boxOpening;
+    std::function<void()> _openHud;
 };
 
 } // namespace qa

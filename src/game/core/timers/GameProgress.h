@@ -4,19 +4,9 @@
 
 #include "engine/object/Event.h"
 #include "game/core/values/Owners.h"
+#include "game/save/ValueRecords.h"
 
 namespace qa {
-
-QA_ENUM(GameProgressState, None, Active, Completed, Paused);
-
-/// A timer as it is saved.
-struct GameProgressData {
-    GameProgressState State = GameProgressState::None;
-    GameParamType Type = GameParamType::None;
-    float Target = 0;
-    float Current = 0;
-    bool IsShowAdsWithNoAds = false;
-};
 
 /// How a timer behaves: `{.looped = true}`.
 struct ProgressOptions {

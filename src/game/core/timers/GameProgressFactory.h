@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/object/Pool.h"
-#include "game/core/ITickableSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/core/values/OwnedList.h"
+#include "game/data/ITickableSystem.h"
 
 namespace qa {
 

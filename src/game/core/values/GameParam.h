@@ -2,14 +2,9 @@
 
 #include "engine/object/Event.h"
 #include "game/core/values/Owners.h"
+#include "game/save/ValueRecords.h"
 
 namespace qa {
-
-/// A value as it is saved.
-struct GameParamsData {
-    GameParamType Type = GameParamType::None;
-    float Value = 0;
-};
 
 /// One number of the game's state that others watch or save. Made by `GameParamFactory`.
 class GameParam : public Object {

@@ -6,7 +6,7 @@
 #include "engine/object/Pool.h"
 #include "game/core/values/GameParam.h"
 #include "game/core/values/OwnedList.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/save/MainRecords.h"
 
 namespace qa {
 
@@ -14,14 +14,6 @@ class BoostSystem;
 class GameBalanceConfigs;
 class GameProgressFactory;
 class InitAfterLoadingComponent;
-
-/// How many more rewarded ads a placement may show before the limits are reset.
-struct AvailableAdParam {
-    static constexpr int Unlimited = -1;
-
-    AdPlacement Placement = AdPlacement::None;
-    int Count = 0;
-};
 
 /// Owns every `GameParam` and the limits of rewarded ads. A value lasts as long as its owner.
 class GameParamFactory : public Object {

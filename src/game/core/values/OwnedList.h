@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/Object.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 
 namespace qa {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "engine/object/Object.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 
 namespace qa {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/content/Element.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/types/GameFlag.h"
 
 namespace qa {
 

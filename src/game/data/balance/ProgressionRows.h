@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/values/GameParamType.h"
 #include "game/data/balance/BalanceRow.h"
-#include "game/monetization/ads/AdPlacement.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/AdPlacement.h"
+#include "game/data/types/GameParamType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/core/values/GameParamType.h"
 #include "game/data/balance/BalanceRow.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/GameParamType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/events/GameEvents.h"
 #include "game/data/Reward.h"
 #include "game/data/balance/BalanceRow.h"
+#include "game/data/types/GameEvents.h"
 
 namespace qa {
 

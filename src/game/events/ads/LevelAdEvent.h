@@ -7,7 +7,7 @@
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
 #include "game/data/Reward.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 
 namespace qa {
 

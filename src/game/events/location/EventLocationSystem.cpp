@@ -12,8 +12,10 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/events/location/EventLocationRewardWindow.h"
 #include "game/events/location/EventLocationTaskSystem.h"
 #include "game/save/SaveSystem.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "platform/WallClock.h"
 
 namespace qa {
@@ -29,6 +31,11 @@ std::optional<EventSchedule> EventSchedule::From(const LongTimeEventConfig& conf
 }
 
 void EventLocationSystem::Init() {
+    Resolve<TimelineSystem>().RegisterEvent(TimelineSystem::EventType::OpenEventWindow, [this] {
+        if (State() == EventLocationState::CanMoveToEvent) {
+            Resolve<WindowsSystem>().OpenWindow<EventLocationRewardWindow>();
+        }
+    });
     _level = _params->GetParam<GameSystem>(GameParamType::Level);
     _level->UpdatedEvent += {this, &EventLocationSystem::UpdateLevel};
     _location = _save->GetCurrentLocation();

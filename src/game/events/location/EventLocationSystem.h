@@ -6,7 +6,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 #include "game/data/balance/EventRows.h"
 #include "game/events/location/EventLocationState.h"
 #include "game/save/LevelInfoData.h"

@@ -4,10 +4,10 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/types/AdPlacement.h"
+#include "game/data/types/GameFlag.h"
 #include "game/events/ads/LevelAdEvent.h"
 #include "game/events/crashes/OneTimeEvent.h"
-#include "game/monetization/ads/AdPlacement.h"
 #include "game/monetization/offers/OneTimeEventOffer.h"
 #include "game/save/LevelRecords.h"
 

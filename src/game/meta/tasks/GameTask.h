@@ -7,8 +7,8 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "game/data/balance/TaskRows.h"
+#include "game/data/types/RoomType.h"
 #include "game/save/GameRecords.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 

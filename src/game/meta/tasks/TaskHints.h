@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/object/Inject.h"
+#include "game/data/types/RoomType.h"
 #include "game/ui/framework/hud/GamePlayElement.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/flags/GameFlag.h"
+#include "game/data/types/GameFlag.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {

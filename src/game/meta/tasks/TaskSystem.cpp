@@ -15,6 +15,7 @@
 #include "game/data/CollectionExtensions.h"
 #include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/meta/daily/DailyQuestsOpening.h"
 #include "game/meta/tasks/MetGoals.h"
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskReward.h"
@@ -51,6 +52,7 @@ constexpr auto TutorialLaunches = std::to_array<TutorialLaunch>({
 } // namespace
 
 void TaskSystem::Init() {
+    RegisterDailyEvents();
     _lastTaskId = 0;
     Resolve<InitAfterLoadingComponent>().OnEnd += {this, &TaskSystem::OnInitAfterLoading};
 }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/object/Math.h"
+#include "game/data/types/RoomType.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 

@@ -8,6 +8,7 @@
 #include "engine/scene/FrameClock.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
@@ -18,6 +19,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tutorial/TutorialWindow.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -74,7 +76,25 @@ TutorialAwait TutorialAwait::Press(BaseButton* button) {
     return awaited;
 }
 
+void TutorialSystem::RegisterTimelineEvents() {
+    TimelineSystem& timeline = Resolve<TimelineSystem>();
+    timeline.RegisterEvent(TimelineSystem::EventType::OpenCharacters,
+                           [this] { StartTutorial(TutorialIds::Cards, 1, false); });
+    timeline.RegisterEvent(TimelineSystem::EventType::UpgradeCharacter, [this] {
+        if (const CardUI* card = Resolve<CardsFactory>().GetCard(CardIds::UpgradeShown);
+            card != nullptr && card->CouldBeUpgraded()) {
+            StartTutorial(TutorialIds::CardUpgrade, 1, false);
+        }
+    });
+    timeline.RegisterEvent(TimelineSystem::EventType::RunFirstHardTutorial, [this] {
+        _flags->Set(GameFlag::AdOffersOpened);
+        StartTutorial(TutorialIds::FirstHard, 1, false);
+    });
+}
+
 void TutorialSystem::Init() {
+    RegisterTimelineEvents();
+    Resolve<SaveSystem>().HoldSavingWhile([this] { return HoldsSaving(); });
     Resolve<EndLoadingComponent>().OnEnd += {this, &TutorialSystem::OnLevelStarted};
     Tips().OnCompleted += {this, &TutorialSystem::OnCompleteTips};
     _arrow->Init();

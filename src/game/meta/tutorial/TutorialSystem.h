@@ -11,9 +11,9 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
-#include "game/core/ITickableSystem.h"
-#include "game/core/events/GameEvents.h"
+#include "game/data/ITickableSystem.h"
 #include "game/data/balance/TaskRows.h"
+#include "game/data/types/GameEvents.h"
 #include "game/save/LevelRecords.h"
 
 namespace qa {
@@ -117,6 +117,8 @@ public:
     Event<int> OnFinish;
 
 private:
+    /// The tutorials that come when their moment on the timeline is due.
+    void RegisterTimelineEvents();
     /// Shows what the step waits for in the tip window, which then asks for no tap and goes when the step ends.
     void ShowCaption(std::string_view token, TutorialType type);
     void OnLevelStarted();

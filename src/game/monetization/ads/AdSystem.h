@@ -5,7 +5,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "game/core/state/CurrencyPlaces.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 #include "game/monetization/ads/MediationAdWrapper.h"
 
 namespace qa {

@@ -2,10 +2,10 @@
 
 #include "engine/object/Log.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/loading/GameBalanceInitializeComponent.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/data/balance/GameBalanceInitializeComponent.h"
 #include "game/monetization/ads/AdSystem.h"
 
 namespace qa {

@@ -2,8 +2,8 @@
 
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
-#include "game/core/ITickableSystem.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/ITickableSystem.h"
+#include "game/data/types/AdPlacement.h"
 
 namespace qa {
 

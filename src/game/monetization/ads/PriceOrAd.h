@@ -3,7 +3,7 @@
 #include "engine/object/Delegate.h"
 #include "engine/object/Inject.h"
 #include "game/core/state/CurrencyPlaces.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 
 namespace qa {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/graphics/Sprite.h"
-#include "game/core/values/GameParamType.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
+#include "game/data/types/GameParamType.h"
 #include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 

@@ -6,7 +6,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "game/core/values/Owners.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 #include "game/monetization/adwindows/AdPlacementWindow.h"
 #include "game/ui/framework/BaseUIView.h"
 

@@ -7,12 +7,15 @@
 #include <fmt/core.h>
 
 #include "engine/object/Log.h"
+#include "engine/object/Numbers.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/core/boosts/Boost.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/loading/LoadingSteps.h"
+#include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/Prefabs.h"
 #include "game/data/balance/GameBalanceConfigs.h"
@@ -20,6 +23,7 @@
 #include "game/monetization/store/StoreWindow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
+#include "game/ui/framework/hud/GamePlayElement.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -49,7 +53,34 @@ OffersFactory::OffersFactory()
     : _mainWindowItemsPool(PrefabOf<MainWindowOffer>("MainWindowOffer"), OfferPoolSize, OfferPoolGroup),
       _oneTimeEventItemsPool(PrefabOf<OneTimeEventOffer>("OneTimeEventOffer"), OfferPoolSize, OfferPoolGroup) {}
 
+void OffersFactory::RegisterRewards() {
+    GameSystem& game = Resolve<GameSystem>();
+    game.RegisterReward(GameParamType::ManagerIsBought, {.Grant = [this](double, GetCurrencyPlace, int) {
+                            SpawnDirectorCharacter();
+                            Resolve<GameFlags>().Set(GameFlag::ManagerIsBought);
+                        }});
+    // The first gems bought come doubled, and the store's gem offers stop saying so.
+    game.RegisterReward(GameParamType::HardX2First, {.Grant = [this](double amount, GetCurrencyPlace, int) {
+                            auto hard = static_cast<float>(ToInt(amount));
+                            GameFlags& flags = Resolve<GameFlags>();
+                            if (!flags.Has(GameFlag::FirstHardIsBought)) {
+                                flags.Set(GameFlag::FirstHardIsBought);
+                                for (StoreWindow* store : _windows->GetWindows<StoreWindow>()) {
+                                    store->UpdateHardOffers();
+                                }
+                                hard *= 2;
+                            }
+                            Resolve<GameSystem>().AddCurrency(GameParamType::Hard, hard, GetCurrencyPlace::Store);
+                        }});
+}
+
 void OffersFactory::Init() {
+    RegisterRewards();
+    Resolve<TimelineSystem>().RegisterEvent(TimelineSystem::EventType::ShowStarterOffers, [this] {
+        Log::Info("Pack InvokeEvent");
+        _windows->SetGamePlayElementActive(GamePlayElement::StarterPackMainWindowButton, true);
+        _windows->SetGamePlayElementActive(GamePlayElement::RemoveAdsMainWindowButton, true);
+    });
     _storeOffers.clear();
     const std::vector<OfferConfig>& rows = _balance->DefaultBalance().Offers;
     std::vector<BaseOffer*> views;

@@ -5,10 +5,10 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "engine/scene/NodePool.h"
-#include "game/core/ITickableSystem.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/ITickableSystem.h"
 #include "game/data/Random.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
+#include "game/data/types/GameFlag.h"
 #include "game/monetization/offers/MainWindowOffer.h"
 #include "game/monetization/offers/OneTimeEventOffer.h"
 
@@ -60,6 +60,8 @@ public:
     bool IsRotationArmed() const { return _rotationArmed; }
 
 private:
+    /// The manager and the first gems doubled are granted here: they are rewards that the store sells.
+    void RegisterRewards();
     void OnLoadedLevel();
     void SetFlag(GameFlag flag);
     /// The next card of the rotation.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Inject.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 #include "game/ui/framework/BaseUIView.h"
 
 namespace qa {

@@ -3,7 +3,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "game/data/ContentIds.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 
 namespace qa {
 

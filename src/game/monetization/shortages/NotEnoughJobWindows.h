@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/core/state/CurrencyPlaces.h"
-#include "game/core/values/GameParamType.h"
 #include "game/data/ContentIds.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
+#include "game/data/types/GameParamType.h"
 #include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/object/Inject.h"
-#include "game/core/flags/GameFlag.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameFlag.h"
+#include "game/data/types/GameParamType.h"
 #include "game/monetization/store/BaseOffer.h"
 #include "game/monetization/store/PackLabels.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/object/Inject.h"
 #include "game/core/state/CurrencyPlaces.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 #include "game/monetization/store/BaseOffer.h"
 
 namespace qa {

@@ -10,7 +10,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 
 namespace qa {
 

@@ -5,8 +5,8 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
-#include "game/core/values/GameParamType.h"
 #include "game/data/balance/ProgressionRows.h"
+#include "game/data/types/GameParamType.h"
 #include "game/progression/cards/CardColors.h"
 #include "game/ui/framework/BaseUIView.h"
 

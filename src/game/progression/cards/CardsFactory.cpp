@@ -34,6 +34,7 @@ constexpr float EffectSeconds = 2.5F;
 } // namespace
 
 void CardsFactory::Init() {
+    RegisterRewards();
     const auto* window = Resolve<WindowsSystem>().GetWindow<CardsWindow>();
     Node* parent = window != nullptr ? &window->GetNode() : nullptr;
     for (const CardConfig& row : _balance->DefaultBalance().Cards) {

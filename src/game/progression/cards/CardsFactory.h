@@ -6,9 +6,10 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
+#include "game/core/state/CurrencyPlaces.h"
+#include "game/data/types/RoomType.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsWindow.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 
@@ -62,6 +63,12 @@ public:
     bool BuyUpgrade(CardUI& card, int hardPrice, const Delegate<>& assigned = {});
 
 private:
+    /// Cards and boxes are granted here: they are rewards of their own kinds.
+    void RegisterRewards();
+    /// A box of tier `id` bought at `place`; one that completes a corpse order holds more of each card.
+    void OpenBox(int id, GetCurrencyPlace place);
+    /// Shows a box's contents in the case-opening window, and grants each of them at `place`.
+    static void ShowAndClaim(const std::vector<CardsWindow::RewardConfig>& contents, GetCurrencyPlace place);
     void OnUpdateCard(CardUI& card);
     void UpdateBadge() const;
     std::vector<int> DropRegions() const;

@@ -3,15 +3,20 @@
 #include <fmt/core.h>
 
 #include "engine/object/Log.h"
+#include "engine/object/Numbers.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/loading/CalculationComponent.h"
+#include "game/core/state/GameSystem.h"
 #include "game/data/ContentIds.h"
 #include "game/data/Random.h"
+#include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsFactory.h"
+#include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/save/SaveSystem.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -42,6 +47,44 @@ void ReportBalanceError(std::string_view message) {
 }
 
 } // namespace
+
+void CardsFactory::RegisterRewards() {
+    GameSystem& game = Resolve<GameSystem>();
+    game.RegisterReward(GameParamType::Card,
+                        {.Grant = [this](double amount, GetCurrencyPlace, int id) { AddCard(id, ToInt(amount)); }});
+    game.RegisterReward(GameParamType::Box,
+                        {.Grant = [this](double, GetCurrencyPlace place, int id) { OpenBox(id, place); }});
+    game.RegisterBoxOpening([](const std::vector<Reward>& contents, GetCurrencyPlace place) {
+        std::vector<CardsWindow::RewardConfig> shown;
+        shown.reserve(contents.size());
+        for (const Reward& entry : contents) {
+            shown.emplace_back(entry.Type, entry.Amount, entry.Id);
+        }
+        ShowAndClaim(shown, place);
+    });
+}
+
+void CardsFactory::OpenBox(int id, GetCurrencyPlace place) {
+    const auto& balance = _balance->DefaultBalance();
+    const bool fromOrder = place == GetCurrencyPlace::CompleteCorpseOrder;
+    const auto contents = GetBoxItems(GameSystem::BoxTier(id), fromOrder ? balance.BoxMinAmountForOrder : 1,
+                                      fromOrder ? balance.BoxMaxAmountForOrder : 1);
+    if (!contents.empty()) {
+        ShowAndClaim(contents, GetCurrencyPlace::Store);
+    }
+}
+
+void CardsFactory::ShowAndClaim(const std::vector<CardsWindow::RewardConfig>& contents, GetCurrencyPlace place) {
+    Arguments shown;
+    for (const CardsWindow::RewardConfig& entry : contents) {
+        shown.Add(Argument::Record(entry));
+    }
+    Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>(shown);
+    GameSystem& game = Resolve<GameSystem>();
+    for (const CardsWindow::RewardConfig& entry : contents) {
+        game.ClaimReward(entry.Type, entry.Amount, place, entry.RewardId, true);
+    }
+}
 
 std::vector<CardsWindow::RewardConfig> CardsFactory::GetBoxItems(int id, int min, int max) const {
     return RollBox(id, min, max, Resolve<TutorialSystem>().CurrentTutorialId() == TutorialIds::Cards);

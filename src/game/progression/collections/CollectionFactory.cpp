@@ -6,6 +6,7 @@
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/levels/LevelSystem.h"
+#include "game/core/state/GameSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/events/map/MapEventPointView.h"
@@ -16,6 +17,10 @@
 namespace qa {
 
 void CollectionFactory::Init() {
+    Resolve<GameSystem>().RegisterReward(
+        GameParamType::CollectionCard,
+        {.Grant = [this](double, GetCurrencyPlace, int id) { AddItem(id, CurrentRegion, "Task"); },
+         .IsHeld = [this](int id, int region) { return IsHaveItem(id, region); }});
     _levelEvents->OnCorpsePointBought += {this, &CollectionFactory::OnCorpsePointBought};
 }
 

@@ -5,8 +5,8 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
-#include "game/core/flags/GameFlag.h"
 #include "game/core/values/Owners.h"
+#include "game/data/types/GameFlag.h"
 #include "game/ui/framework/BaseUIView.h"
 #include "game/ui/framework/windows/WindowTabType.h"
 

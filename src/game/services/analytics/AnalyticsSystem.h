@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "engine/object/Inject.h"
+#include "game/save/MainRecords.h"
 #include "game/services/analytics/IAnalyticsWrapper.h"
 
 namespace qa {
 
 class RemoteConfigAnalyticsWrapper;
-
-/// An event that has been reported and is not to be reported again.
-struct AnalyticEventData {
-    GameEvents EventType = GameEvents::RewardGetWithoutAd;
-    std::string ShopId;
-
-    bool operator==(const AnalyticEventData&) const = default;
-};
 
 /// Hands each event to every analytics service. Milestones and offer events pass once a day, and a full cemetery once
 /// for each number of graves.

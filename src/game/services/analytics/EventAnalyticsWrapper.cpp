@@ -8,8 +8,8 @@
 
 #include "engine/object/Log.h"
 #include "engine/object/Strings.h"
-#include "game/core/values/GameParamType.h"
 #include "game/data/ProjectSettings.h"
+#include "game/data/types/GameParamType.h"
 #include "game/services/analytics/AnalyticsArguments.h"
 #include "platform/ads/AdService.h"
 #include "platform/analytics/EventAnalyticsService.h"

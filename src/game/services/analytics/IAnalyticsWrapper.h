@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/Arguments.h"
-#include "game/core/events/GameEvents.h"
+#include "game/data/types/GameEvents.h"
 
 namespace qa {
 

@@ -13,7 +13,7 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/GameSettings.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/notifications/PushNotificationAndroid.h"
 #include "platform/WallClock.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/object/Inject.h"
-#include "game/characters/CharacterType.h"
 #include "game/core/state/CurrencyPlaces.h"
+#include "game/data/types/CharacterType.h"
 #include "game/ui/framework/BaseUIView.h"
 
 namespace qa {

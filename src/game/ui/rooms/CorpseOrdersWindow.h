@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/types/RoomType.h"
 #include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 

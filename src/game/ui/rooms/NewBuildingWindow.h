@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 #include "game/ui/rooms/TimerSpeedUp.h"
 

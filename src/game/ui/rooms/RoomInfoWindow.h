@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Ease.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 #include "game/monetization/ads/PriceOrAd.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 #include "game/ui/rooms/TimerSpeedUp.h"

@@ -2,7 +2,7 @@
 
 #include "engine/object/Inject.h"
 #include "game/core/state/CurrencyPlaces.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 #include "game/monetization/ads/PriceOrAd.h"
 
 namespace qa {

@@ -8,7 +8,7 @@
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
 #include "engine/scene/Component.h"
-#include "game/core/ITickableSystem.h"
+#include "game/data/ITickableSystem.h"
 
 namespace qa {
 

@@ -6,6 +6,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "engine/ui/graphics/Sprite.h"
+#include "game/core/timers/GameProgress.h"
 #include "game/save/LevelRecords.h"
 
 namespace qa {

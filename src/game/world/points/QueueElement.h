@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/object/Delegate.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

@@ -6,12 +6,12 @@
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
 #include "game/core/BaseView.h"
-#include "game/core/flags/GameFlag.h"
 #include "game/core/state/CurrencyPlaces.h"
-#include "game/core/values/GameParamType.h"
 #include "game/core/values/Owners.h"
 #include "game/data/ContentIds.h"
 #include "game/data/balance/RoomRows.h"
+#include "game/data/types/GameFlag.h"
+#include "game/data/types/GameParamType.h"
 
 namespace qa {
 

@@ -5,7 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/render/Material.h"
 #include "game/core/BaseView.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 
 namespace qa {
 

@@ -6,9 +6,9 @@
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
 #include "game/core/BaseView.h"
-#include "game/core/flags/GameFlag.h"
 #include "game/core/values/Owners.h"
 #include "game/data/balance/RoomRows.h"
+#include "game/data/types/GameFlag.h"
 
 namespace qa {
 

@@ -4,8 +4,8 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
-#include "game/core/values/GameParamType.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/GameParamType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

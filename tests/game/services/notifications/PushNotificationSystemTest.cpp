@@ -2,7 +2,7 @@
 #include "game/core/boosts/BoostSystem.h"
 #include "game/data/GameSettings.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 #include "game/save/SaveSystem.h"
 #include "game/services/notifications/PushNotificationSystem.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/CoreTest.h"
 #include "game/data/ProjectSettings.h"
-#include "game/services/privacy/PrivacyPolicyComponent.h"
-#include "game/services/privacy/PrivacyPolicyWindow.h"
+#include "game/ui/system/PrivacyPolicyComponent.h"
+#include "game/ui/system/PrivacyPolicyWindow.h"
 #include "platform/Preferences.h"
 #include "playtest/OnScreen.h"
 

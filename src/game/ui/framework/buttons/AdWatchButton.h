@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 
 namespace qa {

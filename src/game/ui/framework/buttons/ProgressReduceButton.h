@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/monetization/ads/AdPlacement.h"
+#include "game/data/types/AdPlacement.h"
 #include "game/ui/framework/BaseUIView.h"
 
 namespace qa {

@@ -4,9 +4,9 @@
 
 #include "engine/object/Math.h"
 #include "engine/ui/graphics/Sprite.h"
-#include "game/characters/CharacterType.h"
 #include "game/core/BaseView.h"
-#include "game/world/rooms/RoomType.h"
+#include "game/data/types/CharacterType.h"
+#include "game/data/types/RoomType.h"
 
 namespace qa {
 

@@ -9,11 +9,11 @@
 #include "engine/object/Inject.h"
 #include "engine/scene/NodePool.h"
 #include "engine/ui/graphics/Sprite.h"
-#include "game/core/flags/GameFlag.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameFlag.h"
+#include "game/data/types/GameParamType.h"
+#include "game/data/types/RoomType.h"
 #include "game/ui/framework/badges/BadgeNotificationType.h"
 #include "game/ui/framework/hud/GamePlayElement.h"
-#include "game/world/rooms/RoomType.h"
 
 namespace qa {
 

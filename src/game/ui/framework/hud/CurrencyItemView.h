@@ -2,7 +2,7 @@
 
 #include "engine/object/Inject.h"
 #include "game/core/BaseView.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 
 namespace qa {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/values/GameParamType.h"
+#include "game/data/types/GameParamType.h"
 
 namespace qa {
 

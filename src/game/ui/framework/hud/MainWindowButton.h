@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics/Sprite.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/types/GameFlag.h"
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
 
 namespace qa {

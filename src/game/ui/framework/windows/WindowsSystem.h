@@ -3,8 +3,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/core/ITickableSystem.h"
-#include "game/core/flags/GameFlag.h"
+#include "game/data/ITickableSystem.h"
+#include "game/data/types/GameFlag.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {

@@ -1,4 +1,4 @@
-#include "game/services/privacy/PrivacyPolicyWindow.h"
+#include "game/ui/system/PrivacyPolicyWindow.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"

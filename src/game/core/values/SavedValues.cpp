@@ -1,4 +1,4 @@
-#include "game/save/SavedValues.h"
+#include "game/core/values/SavedValues.h"
 
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"

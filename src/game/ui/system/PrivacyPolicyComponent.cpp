@@ -1,7 +1,7 @@
-#include "game/services/privacy/PrivacyPolicyComponent.h"
+#include "game/ui/system/PrivacyPolicyComponent.h"
 
-#include "game/services/privacy/PrivacyPolicyWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/system/PrivacyPolicyWindow.h"
 #include "platform/Preferences.h"
 
 namespace qa {

@@ -1,4 +1,4 @@
-#include "game/data/SoundSystem.h"
+#include "game/services/audio/SoundSystem.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "game/data/balance/GameBalanceInitializeComponent.h"
+#include "game/core/loading/GameBalanceInitializeComponent.h"
 
 #include "engine/object/Log.h"
 #include "game/data/ProjectSettings.h"

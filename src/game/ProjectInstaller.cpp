@@ -1,4 +1,4 @@
-#include "game/core/ProjectInstaller.h"
+#include "game/ProjectInstaller.h"
 
 #include "game/Game.h"
 #include "game/data/GameResources.h"
