@@ -7,6 +7,7 @@
 
 #include "engine/object/Numbers.h"
 #include "game/core/boosts/BoostSystem.h"
+#include "game/core/events/AppEventProvider.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/ConnectionSystem.h"
@@ -85,6 +86,21 @@ float CalculationComponent::TakeOfflineValue() {
 
 void CalculationComponent::PayOfflineBonus(float shares, GetCurrencyPlace place) {
     _game->AddCurrency(GameParamType::Soft, shares * _offlineValue, place);
+}
+
+float CalculationComponent::PayOfflineEarnings(int corpses) {
+    const SaveBatch batch(*_save);
+    const float earned = TakeOfflineValue();
+    _game->AddCurrency(GameParamType::Soft, earned, GetCurrencyPlace::Offline);
+    if (corpses > 0) {
+        _game->AddCorpsesAway(corpses);
+    }
+    Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tasks, GameEvents::BuryCorpses, {corpses});
+    return earned;
+}
+
+bool CalculationComponent::HasSave() const {
+    return _save->IsSave();
 }
 
 OfflineEarningsData CalculationComponent::UnpaidEarnings() const {

@@ -46,6 +46,11 @@ public:
     float TakeOfflineValue();
     /// A bonus of `shares` times `OfflineValue` in soft currency, paid from `place`; what is owed stays owed.
     void PayOfflineBonus(float shares, GetCurrencyPlace place);
+    /// Pays `OfflineValue` once, with the `corpses` gathered away, and returns what it paid. The save that holds them
+    /// paid is the first that no longer holds them owed, so a game killed before it offers them again, never twice.
+    float PayOfflineEarnings(int corpses);
+    /// A level file was loaded: there was a time away to be paid for.
+    bool HasSave() const;
     /// What the location's save keeps of it.
     OfflineEarningsData UnpaidEarnings() const;
     /// From the save of the location that has just been loaded, or nothing for one that has no save.

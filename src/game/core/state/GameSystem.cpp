@@ -6,6 +6,7 @@
 #include "engine/scene/FrameClock.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/loading/LoadingSystem.h"
@@ -142,6 +143,14 @@ void GameSystem::SaveLevelLoaded() {
 
 void GameSystem::CountWorkers() {
     Param(GameParamType::Workers).SetValue(static_cast<float>(_progresses->GetActiveBuilderCount()));
+}
+
+void GameSystem::MarkRateGameShown() {
+    _flags->Set(GameFlag::RateGameShowed);
+}
+
+void GameSystem::MarkGameRated() {
+    _flags->Set(GameFlag::RateGameCompleted);
 }
 
 void GameSystem::AddCorpsesAway(int count) {

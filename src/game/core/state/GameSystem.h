@@ -133,6 +133,11 @@ public:
     void AddCorpsesAway(int count);
     /// The tag that shows the reward's icon inside a text; empty when it has none.
     std::string GetIconText(GameParamType type, int id = 0, int locationId = CurrentLocation) const;
+    /// The free workers are those that no building uses.
+    void CountWorkers();
+    /// The player has been asked to rate the game; after `MarkGameRated` they are not asked again.
+    void MarkRateGameShown();
+    void MarkGameRated();
 
 private:
     /// One of the values that `Init` creates.
@@ -141,7 +146,6 @@ private:
     void CreateValues();
     void OnLoadedGame();
     void SaveLevelLoaded();
-    void CountWorkers();
     void OnCorpsesChanged();
 
     void SendAddCurrency(GameParamType type, GetCurrencyPlace place, float value) const;
