@@ -3,10 +3,10 @@
 #include <functional>
 #include <map>
 
+#include "game/data/types/GamePlayElement.h"
 #include "game/data/types/RoomType.h"
 #include "game/data/types/StoreGroupId.h"
 #include "game/ui/framework/badges/BadgeNotificationType.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
 #include "game/ui/framework/hud/OrderCounts.h"
 
 namespace qa {
