@@ -15,10 +15,8 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LevelRecords.h"
 #include "game/save/SaveSystem.h"
-#include "game/world/points/GravePointView.h"
 
 namespace qa {
 
@@ -55,7 +53,7 @@ void CalculationComponent::Start() {
         }
     }
     // Research that was just loaded has to go on also when no time away counts, as with a clock set back.
-    Resolve<ImprovementsSystem>().CalculateOffline();
+    CatchUpResearch();
     // A clock set back has the time up to the latest moment counted already: it is not counted again when the clock
     // goes forward.
     _accountedUntil = std::max(now, hasLoadedLevelSave ? _save->SaveTime() : _accountedUntil);
@@ -119,7 +117,7 @@ void CalculationComponent::ApplyTimeAway(double seconds, double absence) {
         }
     });
     _timeline->UpdateOfflineTime(absence);
-    Resolve<ImprovementsSystem>().CalculateOffline();
+    CatchUpResearch();
     for (Boost& boost : _boosts->Boosts()) {
         boost.Update(static_cast<float>(seconds));
     }
@@ -130,8 +128,14 @@ void CalculationComponent::ApplyTimeAway(double seconds, double absence) {
     _offlineValue += GetIncomeByTime(paidSeconds) * _balance->DefaultBalance().OfflineIncomeCoeficent;
 }
 
+void CalculationComponent::CatchUpResearch() const {
+    if (_catchUpResearch) {
+        _catchUpResearch();
+    }
+}
+
 bool CalculationComponent::CatchesUp(const GameProgress& timer) const {
-    const bool isGrave = dynamic_cast<GravePointView*>(timer.Owner()) != nullptr;
+    const bool isGrave = _isGrave && _isGrave(timer.Owner());
     return !isGrave && (_game->GameIsLoading() || !IsStoreTimer(timer.Type()));
 }
 

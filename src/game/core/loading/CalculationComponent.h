@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/object/Inject.h"
 #include "game/core/loading/BaseComponent.h"
@@ -56,6 +58,13 @@ public:
     /// From the save of the location that has just been loaded, or nothing for one that has no save.
     void SetUnpaidEarnings(const OfflineEarningsData& earnings);
 
+    /// Research keeps its own time and catches up with it here; the timers of graves keep theirs and are left alone.
+    /// `GameInstaller`, which knows them, sets both.
+    void SetOwnClocks(std::function<void()> catchUpResearch, std::function<bool(const Object*)> isGrave) {
+        _catchUpResearch = std::move(catchUpResearch);
+        _isGrave = std::move(isGrave);
+    }
+
     /// What the ad on offer pays.
     float CashValue() const { return _cashValue; }
     void SetCashValue(float value) { _cashValue = value; }
@@ -63,6 +72,7 @@ public:
 private:
     /// `seconds` have passed for the location; the player was out of the game for `absence` of them.
     void ApplyTimeAway(double seconds, double absence);
+    void CatchUpResearch() const;
     bool CatchesUp(const GameProgress& timer) const;
 
     Inject<BoostSystem> _boosts;
@@ -79,6 +89,8 @@ private:
     double _offlineTime = 0;
     float _offlineValue = 0;
     float _cashValue = 0;
+    std::function<void()> _catchUpResearch;
+    std::function<bool(const Object*)> _isGrave;
 };
 
 } // namespace qa

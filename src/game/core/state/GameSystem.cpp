@@ -14,7 +14,6 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/save/SaveSystem.h"
-#include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 
@@ -122,7 +121,9 @@ void GameSystem::CreateValues() {
 void GameSystem::OnLoadedGame() {
     ResumeGame();
     OnUpdateIncome();
-    _rooms->ItemUpgradeEvent += {this, &GameSystem::OnUpdateIncome};
+    if (_incomeChanged != nullptr) {
+        *_incomeChanged += {this, &GameSystem::OnUpdateIncome};
+    }
     SetCurrentDay();
     _eventProvider->TriggerEvent(
         AppEventType::Analytics, GameEvents::Launch,

@@ -31,7 +31,6 @@ class GameProgressFactory;
 class GameResources;
 class LevelSystem;
 class LoadingSystem;
-class RoomsFactory;
 class SaveSystem;
 class SaveLevelLoaderComponent;
 class IReward;
@@ -86,6 +85,12 @@ public:
     float Income();
     /// Asks the rooms what they earn.
     void OnUpdateIncome();
+    /// What the rooms earn, and the event they raise when that may have changed. `GameInstaller`, which knows them,
+    /// sets it; the income follows the event from the end of the first load.
+    void SetIncomeSource(std::function<float()> income, Event<>& changed) {
+        _incomeOfRooms = std::move(income);
+        _incomeChanged = &changed;
+    }
     /// Holds until the next `OnUpdateIncome`.
     void SetIncome(float income);
     float GetIncomeByTimeText(double seconds) const;
@@ -153,6 +158,7 @@ private:
 
     void OnBoostStateChanged(const Boost& boost);
     void OnIncomeTimerCompleted();
+    float IncomeOfRooms() const;
 
     void SetCurrentDay();
     void CheckLocalTimers();
@@ -177,7 +183,6 @@ private:
     Inject<GameResources> _resources;
     Inject<LevelSystem> _levels;
     Inject<LoadingSystem> _loader;
-    Inject<RoomsFactory> _rooms;
     Inject<SaveSystem> _save;
     Inject<SaveLevelLoaderComponent> _saveLevelLoaderComponent;
 
@@ -191,6 +196,8 @@ private:
     std::map<GameParamType, RewardKind> _rewardKinds;
     BoxOpening _boxOpening;
     std::function<void()> _openHud;
+    std::function<float()> _incomeOfRooms;
+    Event<>* _incomeChanged = nullptr;
 };
 
 } // namespace qa

@@ -22,11 +22,11 @@
 #include "game/data/Prefabs.h"
 #include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/types/GamePlayElement.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
