@@ -13,6 +13,7 @@
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/daily/DailyQuestWindow.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
+#include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/monetization/adwindows/VideoBoostWindow.h"
@@ -168,12 +169,22 @@ void RegisterLevelWindows(LevelWindows& level) {
     level.Register(LevelWindow::WheelOfFortune, Shows<WheelOfFortuneWindow>());
 }
 
+template <class Window>
+void CloseIfOpen() {
+    WindowsSystem& windows = Resolve<WindowsSystem>();
+    if (Window* window = windows.GetWindow<Window>(); window != nullptr && window->IsOpened()) {
+        windows.CloseWindow(window);
+    }
+}
+
 } // namespace
 
 void RegisterGameWindows(HudRegistry& hud, LevelWindows& level) {
     RegisterOpeners(hud);
     RegisterCounters(hud);
     RegisterLevelWindows(level);
+    // A task's hint leads away from the room that is open.
+    Resolve<TaskHints>().RegisterCloser(CloseIfOpen<RoomInfoWindow>);
 }
 
 } // namespace qa
