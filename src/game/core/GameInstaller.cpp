@@ -16,6 +16,7 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/events/CustomEventSystem.h"
 #include "game/core/events/TimelineSystem.h"
+#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/AdComponent.h"
@@ -108,6 +109,7 @@ void BindSystems(Container& services) {
     services.Bind<HudRegistry>();
     services.Bind<InputSystem>();
     services.Bind<LevelWindows>();
+    services.Bind<CurrentTutorial>();
     services.Bind<TutorialSystem>();
     services.Bind<TaskSystem>();
     services.Bind<TaskHints>();

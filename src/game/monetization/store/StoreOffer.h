@@ -13,6 +13,7 @@ class AdSystem;
 class AdWatchButton;
 class CalculationComponent;
 class CardsFactory;
+class CurrentTutorial;
 class GameFlags;
 class GameParamFactory;
 class GameProgress;
@@ -23,7 +24,6 @@ class InAppSystem;
 class LevelSystem;
 class SaveSystem;
 class Text;
-class TutorialSystem;
 class UIFactory;
 class WindowsSystem;
 
@@ -97,7 +97,7 @@ private:
     Inject<InAppSystem> _inApps;
     Inject<LevelSystem> _levels;
     Inject<SaveSystem> _save;
-    Inject<TutorialSystem> _tutorial;
+    Inject<CurrentTutorial> _tutorial;
     Inject<UIFactory> _uiFactory;
     Inject<WindowsSystem> _windows;
 
