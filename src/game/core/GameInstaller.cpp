@@ -54,6 +54,7 @@
 #include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/StarterPackWindow.h"
+#include "game/monetization/store/StoreBoxes.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
@@ -104,6 +105,7 @@ void BindSystems(Container& services) {
     services.Bind<PiggyBankSystem>();
     services.Bind<GrowthFundSystem>();
     services.Bind<InAppSystem>();
+    services.Bind<StoreBoxes>();
     services.Bind<SharedButtonState>();
     services.Bind<WindowsSystem>();
     services.Bind<HudRegistry>();

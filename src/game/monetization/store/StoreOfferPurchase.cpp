@@ -10,10 +10,9 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/purchases/InAppSystem.h"
+#include "game/monetization/store/StoreBoxes.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
-#include "game/progression/cards/CardsFactory.h"
-#include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
@@ -148,17 +147,16 @@ void StoreOffer::OpenBox() {
         timer.Play();
     }
     UpdateStoreBadge();
-    const std::vector<CardsWindow::RewardConfig> items =
-        Resolve<CardsFactory>().GetBoxItems(Id(), _config->Value, _config->Value1);
+    const std::vector<BoxReward> items = Resolve<StoreBoxes>().GetBoxItems(Id(), _config->Value, _config->Value1);
     if (!items.empty()) {
-        for (const CardsWindow::RewardConfig& item : items) {
+        for (const BoxReward& item : items) {
             _game->ClaimReward(item.Type, item.Amount, GetCurrencyPlace::Store, item.RewardId, false);
         }
         Arguments shown;
-        for (const CardsWindow::RewardConfig& item : items) {
+        for (const BoxReward& item : items) {
             shown.Add(Argument::Record(item));
         }
-        _windows->OpenWindow<CaseOpeningWindow>(shown);
+        Resolve<StoreBoxes>().ShowOpened(shown);
     }
     RedrawBox();
     _save->SaveAll();

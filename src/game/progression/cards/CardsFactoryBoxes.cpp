@@ -12,6 +12,7 @@
 #include "game/data/Random.h"
 #include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/monetization/store/StoreBoxes.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
@@ -62,6 +63,9 @@ void CardsFactory::RegisterRewards() {
         }
         ShowAndClaim(shown, place);
     });
+    Resolve<StoreBoxes>().Register(
+        [this](int tier, int min, int max) { return GetBoxItems(tier, min, max); },
+        [](const Arguments& contents) { Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>(contents); });
 }
 
 void CardsFactory::OpenBox(int id, GetCurrencyPlace place) {
