@@ -17,6 +17,7 @@
 #include "game/monetization/shortages/Shortages.h"
 #include "game/progression/improvements/ImprovementItem.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
+#include "game/progression/improvements/NotEnoughImprovementWindows.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
