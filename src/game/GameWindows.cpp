@@ -13,6 +13,7 @@
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/daily/DailyQuestWindow.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
+#include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/monetization/adwindows/VideoBoostWindow.h"
@@ -184,6 +185,14 @@ void RegisterHudQueries(HudRegistry& hud) {
     });
 }
 
+template <class Window>
+void CloseIfOpen() {
+    WindowsSystem& windows = Resolve<WindowsSystem>();
+    if (Window* window = windows.GetWindow<Window>(); window != nullptr && window->IsOpened()) {
+        windows.CloseWindow(window);
+    }
+}
+
 } // namespace
 
 void RegisterGameWindows(HudRegistry& hud, LevelWindows& level) {
@@ -191,6 +200,8 @@ void RegisterGameWindows(HudRegistry& hud, LevelWindows& level) {
     RegisterCounters(hud);
     RegisterHudQueries(hud);
     RegisterLevelWindows(level);
+    // A task's hint leads away from the room that is open.
+    Resolve<TaskHints>().RegisterCloser(CloseIfOpen<RoomInfoWindow>);
 }
 
 } // namespace qa

@@ -16,6 +16,7 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/events/CustomEventSystem.h"
 #include "game/core/events/TimelineSystem.h"
+#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/AdComponent.h"
@@ -54,6 +55,7 @@
 #include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/StarterPackWindow.h"
+#include "game/monetization/store/StoreBoxes.h"
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
@@ -107,11 +109,13 @@ void BindSystems(Container& services) {
     services.Bind<PiggyBankSystem>();
     services.Bind<GrowthFundSystem>();
     services.Bind<InAppSystem>();
+    services.Bind<StoreBoxes>();
     services.Bind<SharedButtonState>();
     services.Bind<WindowsSystem>();
     services.Bind<HudRegistry>();
     services.Bind<InputSystem>();
     services.Bind<LevelWindows>();
+    services.Bind<CurrentTutorial>();
     services.Bind<TutorialSystem>();
     services.Bind<TaskSystem>();
     services.Bind<TaskHints>();

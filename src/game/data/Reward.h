@@ -40,4 +40,21 @@ struct Reward final : IReward {
     }
 };
 
+/// One thing that a box of cards holds, as the box's window shows it and the store grants it.
+struct BoxReward final : IReward {
+    GameParamType Type = GameParamType::None;
+    double Amount = 0;
+    int RewardId = 0;
+    /// The card was not owned when the box was rolled.
+    bool NewCard = false;
+
+    BoxReward() = default;
+    BoxReward(GameParamType type, double amount, int rewardId = 0, bool newCard = false)
+        : Type(type), Amount(amount), RewardId(rewardId), NewCard(newCard) {}
+
+    GameParamType TypeReward() const override { return Type; }
+    double AmountReward() const override { return Amount; }
+    int IdReward() const override { return RewardId; }
+};
+
 } // namespace qa

@@ -14,7 +14,6 @@
 #include "game/monetization/store/StoreWindow.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/rooms/RoomInfoWindow.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
@@ -41,7 +40,9 @@ void CloseIfOpen(WindowsSystem& windows) {
 } // namespace
 
 void TaskHints::Show(const GameTask& task, int position) {
-    CloseIfOpen<RoomInfoWindow>(*_windows);
+    for (const std::function<void()>& close : _closers) {
+        close();
+    }
     CloseIfOpen<TaskListWindow>(*_windows);
     const TaskGoal goal = GoalOf(task, position);
     if (!goal.word.empty()) {

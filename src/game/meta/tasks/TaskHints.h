@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/object/Inject.h"
 #include "game/data/types/GamePlayElement.h"
@@ -49,6 +52,10 @@ public:
     /// Clears the screen and shows the room from close by. A touch does not break that off.
     void PresentRoom(RoomType roomType);
 
+    /// Closes a window that stands above the tasks, if it is open, as a hint starts: the room windows, given when the
+    /// game's windows are registered.
+    void RegisterCloser(std::function<void()> closeIfOpen) { _closers.push_back(std::move(closeIfOpen)); }
+
 private:
     /// For a task that upgrades a room whose items are not raised yet: the cheapest of them to raise.
     RoomItemView* RaiseFirst(const GameTask& task) const;
@@ -63,6 +70,8 @@ private:
     Inject<RoomsFactory> _rooms;
     Inject<TutorialArrow> _arrow;
     Inject<WindowsSystem> _windows;
+    /// Run in turn before the task list closes.
+    std::vector<std::function<void()>> _closers;
 };
 
 } // namespace qa

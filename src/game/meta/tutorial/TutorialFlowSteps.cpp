@@ -188,7 +188,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<CheckHasManager>(const StepArgs& a
             return Await::Next();
         }
         const bool jump =
-            _currentTutorialId == TutorialIds::CardUpgrade ? !card->Assigned() || card->Level() > 1 : card->Assigned();
+            CurrentTutorialId() == TutorialIds::CardUpgrade ? !card->Assigned() || card->Level() > 1 : card->Assigned();
         if (jump) {
             _currentStepIndex = value2;
         }

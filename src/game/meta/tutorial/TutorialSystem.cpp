@@ -9,6 +9,7 @@
 #include "game/characters/CharactersFactory.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/events/TimelineSystem.h"
+#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
@@ -109,6 +110,10 @@ void TutorialSystem::Init() {
     }
 }
 
+int TutorialSystem::CurrentTutorialId() const {
+    return _current->Id();
+}
+
 bool TutorialSystem::TutorialRunning() const {
     return _flags->Has(GameFlag::TutorialRunning);
 }
@@ -152,6 +157,7 @@ void TutorialSystem::StartTutorial(int tutorialId, int stepId, bool ignoreSettin
     }
     // A window that closes on it may finish a step of the tutorial before: it must not find this one half set up.
     OnStart();
+    _current->OnStart();
     Resolve<SaveSystem>().SaveAll();
     _flags->Set(GameFlag::TutorialRunning);
     _steps.clear();
@@ -180,7 +186,7 @@ void TutorialSystem::Unsubscribe() {
 
 void TutorialSystem::StartTutorialSteps(int tutorialId, int stepId) {
     ++_runs;
-    _currentTutorialId = tutorialId;
+    _current->Set(tutorialId);
     for (const TutorialConfig& row : _balance->DefaultBalance().Tutorial) {
         if (row.Id == tutorialId && row.StepId >= stepId) {
             SetTutorialAction(row);
@@ -211,16 +217,16 @@ bool TutorialSystem::IsUnsaved(int tutorialId) const {
 }
 
 bool TutorialSystem::HoldsSaving() const {
-    return TutorialRunning() && IsUnsaved(_currentTutorialId) && _awaited.Condition != TutorialNextStepCondition::Tap;
+    return TutorialRunning() && IsUnsaved(CurrentTutorialId()) && _awaited.Condition != TutorialNextStepCondition::Tap;
 }
 
 TutorialResumeData TutorialSystem::GetResumeData() const {
-    if (!TutorialRunning() || !IsUnsaved(_currentTutorialId) || _awaited.Condition != TutorialNextStepCondition::Tap ||
+    if (!TutorialRunning() || !IsUnsaved(CurrentTutorialId()) || _awaited.Condition != TutorialNextStepCondition::Tap ||
         _currentStepIndex < 0 || _currentStepIndex >= static_cast<int>(_stepIds.size())) {
         // A tutorial still to go on from its tip keeps its place while another plays.
         return _resume;
     }
-    return {_currentTutorialId, _stepIds[static_cast<std::size_t>(_currentStepIndex)]};
+    return {CurrentTutorialId(), _stepIds[static_cast<std::size_t>(_currentStepIndex)]};
 }
 
 void TutorialSystem::TryStartNextTutorial() {
@@ -319,11 +325,11 @@ void TutorialSystem::StartStep(int index) {
     }
     _awaited = awaited;
     // A tip of a tutorial that holds saving off is where it goes on after a kill: the game is saved as it shows.
-    if (_awaited.Condition == TutorialNextStepCondition::Tap && IsUnsaved(_currentTutorialId)) {
+    if (_awaited.Condition == TutorialNextStepCondition::Tap && IsUnsaved(CurrentTutorialId())) {
         Resolve<SaveSystem>().SaveAll();
     }
     ReportStep();
-    Log::Info("tutorial {}: step {}", _currentTutorialId, _currentStepIndex + 1);
+    Log::Info("tutorial {}: step {}", CurrentTutorialId(), _currentStepIndex + 1);
     if (_awaited.Condition == TutorialNextStepCondition::GoToNextStep) {
         StartStep(_currentStepIndex + 1);
     }
@@ -331,7 +337,7 @@ void TutorialSystem::StartStep(int index) {
 
 void TutorialSystem::ReportStep() const {
     for (const TutorialConfig& row : _balance->DefaultBalance().Tutorial) {
-        if (row.Id == _currentTutorialId && row.StepId == _currentStepIndex + 1) {
+        if (row.Id == CurrentTutorialId() && row.StepId == _currentStepIndex + 1) {
             if (!row.AnalyticsStep.empty()) {
                 _events->TriggerEvent(AppEventType::Analytics, GameEvents::TutorialStep,
                                       {row.Id, row.TutorialName, row.StepId, row.AnalyticsStep});
@@ -414,14 +420,14 @@ void TutorialSystem::Tick(float /*deltaTime*/) {
 }
 
 void TutorialSystem::FinishTutorial() {
-    const int finished = _currentTutorialId;
+    const int finished = CurrentTutorialId();
     ++_runs;
     TutorialWindow& tips = Tips();
     if (tips.GetNode().IsActive()) {
         tips.Close();
     }
     _flags->Remove(GameFlag::TutorialRunning);
-    _currentTutorialId = -1;
+    _current->Set(-1);
     _currentStepIndex = -1;
     _steps.clear();
     _stepIds.clear();

@@ -21,6 +21,7 @@ namespace qa {
 class AppEventProvider;
 class BaseButton;
 class BaseWindow;
+class CurrentTutorial;
 class GameBalanceConfigs;
 class GameCamera;
 class GameFlags;
@@ -81,7 +82,7 @@ public:
     void Tick(float deltaTime) override;
 
     /// 0 before the first tutorial, -1 after one has ended.
-    int CurrentTutorialId() const { return _currentTutorialId; }
+    int CurrentTutorialId() const;
     /// From 0; -1 when none runs.
     int CurrentStepIndex() const { return _currentStepIndex; }
     bool TutorialRunning() const;
@@ -111,7 +112,8 @@ public:
     /// What the running step waits for.
     const TutorialAwait& Awaited() const { return _awaited; }
 
-    /// Raised when a tutorial really starts: whatever would stand in its way closes.
+    /// Raised when a tutorial really starts, just before `CurrentTutorial::OnStart`: whatever would stand in its way
+    /// closes.
     Event<> OnStart;
     /// Raised with its id when a tutorial has played to its end, and its end is saved.
     Event<int> OnFinish;
@@ -154,6 +156,7 @@ private:
     TutorialWindow& Tips() const;
 
     Inject<AppEventProvider> _events;
+    Inject<CurrentTutorial> _current;
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;
     Inject<GameFlags> _flags;
@@ -163,7 +166,6 @@ private:
     Inject<TutorialArrow> _arrow;
     Inject<WindowsSystem> _windows;
 
-    int _currentTutorialId = 0;
     int _currentStepIndex = -1;
     std::vector<Step> _steps;
     /// The row of each step, by position.

@@ -92,7 +92,7 @@ TutorialSystem::Step TutorialSystem::MakeStep<CardInfoPressButton>(const StepArg
         if (window == nullptr) {
             return Await::Next();
         }
-        if (_currentTutorialId == TutorialIds::CardUpgrade && !window->IsCanUpgrade()) {
+        if (CurrentTutorialId() == TutorialIds::CardUpgrade && !window->IsCanUpgrade()) {
             _currentStepIndex = 10;
             _arrow->Hide();
             return Await::Next();

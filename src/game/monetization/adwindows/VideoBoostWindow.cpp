@@ -16,9 +16,8 @@
 #include "game/data/balance/ProgressionRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/store/StoreBoxes.h"
 #include "game/monetization/store/StoreOpenAdsWindowsButton.h"
-#include "game/progression/cards/CardsFactory.h"
-#include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/badges/BadgeNotificationType.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -193,11 +192,10 @@ void VideoBoostWindow::OnPressedGetRewards() {
     if (row == balance.Offers.end()) {
         return;
     }
-    const std::vector<CardsWindow::RewardConfig> roll =
-        Resolve<CardsFactory>().GetBoxItems(row->Id, row->Value, row->Value1);
+    const std::vector<BoxReward> roll = Resolve<StoreBoxes>().GetBoxItems(row->Id, row->Value, row->Value1);
     std::vector<const IReward*> box;
     Arguments shown;
-    for (const CardsWindow::RewardConfig& entry : roll) {
+    for (const BoxReward& entry : roll) {
         box.push_back(&entry);
         shown.Add(Argument::Record(entry));
     }
@@ -206,7 +204,7 @@ void VideoBoostWindow::OnPressedGetRewards() {
     }
     _ads->PayBoostLadder(box);
     if (!roll.empty()) {
-        Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>(shown);
+        Resolve<StoreBoxes>().ShowOpened(shown);
     }
     PlaySound(GameSoundType::RewardReceive);
     RedrawMarks();

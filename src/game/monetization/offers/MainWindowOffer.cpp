@@ -13,6 +13,7 @@
 #include "game/core/boosts/Boost.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
@@ -20,7 +21,6 @@
 #include "game/data/ContentIds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/ui/framework/animations/PositionGuiAnim.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -116,7 +116,7 @@ void MainWindowOffer::SetConfig(Node& parent, AdPlacement placement) {
         _rect->SetAnchoredPosition(_anim->DefaultPos());
     }
     GetNode().SetActive(true);
-    if (_tutorial->CurrentTutorialId() == TutorialIds::Finish) {
+    if (_tutorial->Id() == TutorialIds::Finish) {
         _showProgress->Pause();
         if (shown != AdPlacement::FirstHard) {
             Hide();

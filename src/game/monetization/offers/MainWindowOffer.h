@@ -16,13 +16,13 @@ class AppEventProvider;
 class BaseButton;
 class Boost;
 class BoostSystem;
+class CurrentTutorial;
 class GameProgress;
 class GameProgressFactory;
 class Image;
 class PositionGuiAnim;
 class RectTransform;
 class Text;
-class TutorialSystem;
 class WindowsSystem;
 
 /// A card that slides onto the main screen for a while and offers an ad's reward: a tap opens the ad's window. While
@@ -74,7 +74,7 @@ private:
     Inject<AppEventProvider> _events;
     Inject<BoostSystem> _boosts;
     Inject<GameProgressFactory> _progresses;
-    Inject<TutorialSystem> _tutorial;
+    Inject<CurrentTutorial> _tutorial;
     Inject<WindowsSystem> _windows;
 
     Link<BaseButton> _button;

@@ -19,9 +19,6 @@
 #include "game/monetization/ads/TimerSpeedUp.h"
 #include "game/monetization/shortages/Shortages.h"
 #include "game/monetization/store/BaseOffer.h"
-#include "game/progression/improvements/BuyImprovementWindow.h"
-#include "game/progression/improvements/ImprovementItem.h"
-#include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -31,7 +28,6 @@
 namespace qa {
 
 QA_COMPONENT(NotEnoughWorkersWindows);
-QA_COMPONENT(NotEnoughImprovementWindows);
 
 void NotEnoughJobWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
@@ -211,28 +207,6 @@ SpendCurrencyItem NotEnoughWorkersWindows::SpendItem(const GameProgress& timer) 
 void NotEnoughWorkersWindows::FinishForHard(GameProgress& timer) {
     // The job ends before it is paid for, and with it this window.
     TimerSpeedUp::RunOut(timer);
-}
-
-bool NotEnoughImprovementWindows::IsOwnJob(const GameProgress& timer) const {
-    return dynamic_cast<ImprovementItem*>(timer.Owner()) != nullptr;
-}
-
-std::string NotEnoughImprovementWindows::NameOf(const GameProgress& timer) const {
-    const auto& item = dynamic_cast<const ImprovementItem&>(*timer.Owner());
-    return PrettyPrint::ToLocalized(item.Config()->Token);
-}
-
-void NotEnoughImprovementWindows::FinishForHard(GameProgress& timer) {
-    auto& item = dynamic_cast<ImprovementItem&>(*timer.Owner());
-    item.UnlockItem();
-    item.Redraw();
-}
-
-void NotEnoughImprovementWindows::LeaveForStore() {
-    Close();
-    Resolve<WindowsSystem>().CloseWindow<ImprovementsWindow>();
-    Resolve<WindowsSystem>().CloseWindow<BuyImprovementWindow>();
-    OpenStore();
 }
 
 } // namespace qa

@@ -16,10 +16,6 @@ void PromptForWorkers() {
     Resolve<WindowsSystem>().OpenWindow<NotEnoughWorkersWindows>();
 }
 
-void PromptForResearchers() {
-    Resolve<WindowsSystem>().OpenWindow<NotEnoughImprovementWindows>();
-}
-
 void LeaveForStore(BaseWindow& window, std::optional<StoreGroupId> group) {
     window.Close();
     OpenStore(group);

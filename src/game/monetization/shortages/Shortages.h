@@ -14,7 +14,6 @@ class BaseWindow;
 void PromptForSoft();
 /// The prompt with the building job that ends soonest.
 void PromptForWorkers();
-void PromptForResearchers();
 /// Closes `window` and sends the player to the store, at `group` if given.
 void LeaveForStore(BaseWindow& window, std::optional<StoreGroupId> group = std::nullopt);
 /// At the group, if one is given.

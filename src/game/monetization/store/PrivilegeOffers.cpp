@@ -3,6 +3,7 @@
 #include "engine/object/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParam.h"
@@ -10,7 +11,6 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/growthfund/GrowthFundWindow.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/StoreWindow.h"
@@ -31,7 +31,7 @@ QA_COMPONENT(StoreWindowResearcherOffer);
 namespace {
 
 bool IsTutorialRunning() {
-    return Resolve<TutorialSystem>().CurrentTutorialId() > 0;
+    return Resolve<CurrentTutorial>().Id() > 0;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/CalculationComponent.h"
@@ -15,7 +16,6 @@
 #include "game/data/ContentIds.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/PackRewardItem.h"
@@ -104,7 +104,7 @@ bool StoreOffer::IsAvailable() const {
 }
 
 bool StoreOffer::IsBoxTutorial() const {
-    return _tutorial->CurrentTutorialId() == TutorialIds::Cards;
+    return _tutorial->Id() == TutorialIds::Cards;
 }
 
 void StoreOffer::UpdateStoreBadge() const {

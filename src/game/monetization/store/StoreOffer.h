@@ -14,6 +14,7 @@ class AdSystem;
 class AdWatchButton;
 class CalculationComponent;
 class CardsFactory;
+class CurrentTutorial;
 class GameFlags;
 class GameParamFactory;
 class GameProgress;
@@ -24,7 +25,6 @@ class InAppSystem;
 class LevelSystem;
 class OffersFactory;
 class Text;
-class TutorialSystem;
 class UIFactory;
 class WindowsSystem;
 
@@ -98,7 +98,7 @@ private:
     Inject<InAppSystem> _inApps;
     Inject<LevelSystem> _levels;
     Inject<OffersFactory> _offers;
-    Inject<TutorialSystem> _tutorial;
+    Inject<CurrentTutorial> _tutorial;
     Inject<UIFactory> _uiFactory;
     Inject<WindowsSystem> _windows;
     PriceOrAd _offer;

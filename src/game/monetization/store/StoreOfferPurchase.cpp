@@ -11,10 +11,9 @@
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/purchases/InAppSystem.h"
+#include "game/monetization/store/StoreBoxes.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
-#include "game/progression/cards/CardsFactory.h"
-#include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -146,18 +145,17 @@ void StoreOffer::OpenBox() {
         timer.Play();
     }
     UpdateStoreBadge();
-    const std::vector<CardsWindow::RewardConfig> items =
-        Resolve<CardsFactory>().GetBoxItems(Id(), _config->Value, _config->Value1);
+    const std::vector<BoxReward> items = Resolve<StoreBoxes>().GetBoxItems(Id(), _config->Value, _config->Value1);
     std::vector<const IReward*> contents;
     Arguments shown;
-    for (const CardsWindow::RewardConfig& item : items) {
+    for (const BoxReward& item : items) {
         contents.push_back(&item);
         shown.Add(Argument::Record(item));
     }
     // The use and the cooldown above are saved with the contents.
     _offers->PayStoreBox(contents);
     if (!items.empty()) {
-        _windows->OpenWindow<CaseOpeningWindow>(shown);
+        Resolve<StoreBoxes>().ShowOpened(shown);
     }
     RedrawBox();
 }

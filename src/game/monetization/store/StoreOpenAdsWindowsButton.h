@@ -6,8 +6,8 @@
 namespace qa {
 
 class BaseButton;
+class CurrentTutorial;
 class GameFlags;
-class TutorialSystem;
 class WindowsSystem;
 
 /// The strip in a window with an ad that leads to the store, where ads can be removed.
@@ -22,7 +22,7 @@ private:
     void OpenShop();
 
     Inject<GameFlags> _flags;
-    Inject<TutorialSystem> _tutorial;
+    Inject<CurrentTutorial> _tutorial;
     Inject<WindowsSystem> _windows;
 
     Link<BaseButton> _hardButton;

@@ -5,13 +5,14 @@
 #include "engine/object/Log.h"
 #include "engine/object/Numbers.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/loading/CalculationComponent.h"
 #include "game/core/state/GameSystem.h"
 #include "game/data/ContentIds.h"
 #include "game/data/Random.h"
 #include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/monetization/store/StoreBoxes.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
@@ -62,6 +63,9 @@ void CardsFactory::RegisterRewards() {
         }
         ShowAndClaim(shown, place);
     });
+    Resolve<StoreBoxes>().Register(
+        [this](int tier, int min, int max) { return GetBoxItems(tier, min, max); },
+        [](const Arguments& contents) { Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>(contents); });
 }
 
 void CardsFactory::OpenBox(int id, GetCurrencyPlace place) {
@@ -87,7 +91,7 @@ void CardsFactory::ShowAndClaim(const std::vector<CardsWindow::RewardConfig>& co
 }
 
 std::vector<CardsWindow::RewardConfig> CardsFactory::GetBoxItems(int id, int min, int max) const {
-    return RollBox(id, min, max, Resolve<TutorialSystem>().CurrentTutorialId() == TutorialIds::Cards);
+    return RollBox(id, min, max, Resolve<CurrentTutorial>().Id() == TutorialIds::Cards);
 }
 
 std::vector<CardsWindow::RewardConfig> CardsFactory::RollBox(int id, int min, int max, bool isTutorialBox) const {

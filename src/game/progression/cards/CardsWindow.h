@@ -17,21 +17,7 @@ class Text;
 class CardsWindow : public BaseWindow {
 public:
     /// One thing that a box holds.
-    struct RewardConfig final : IReward {
-        GameParamType Type = GameParamType::None;
-        double Amount = 0;
-        int RewardId = 0;
-        /// The card was not owned when the box was rolled.
-        bool NewCard = false;
-
-        RewardConfig() = default;
-        RewardConfig(GameParamType type, double amount, int rewardId = 0, bool newCard = false)
-            : Type(type), Amount(amount), RewardId(rewardId), NewCard(newCard) {}
-
-        GameParamType TypeReward() const override { return Type; }
-        double AmountReward() const override { return Amount; }
-        int IdReward() const override { return RewardId; }
-    };
+    using RewardConfig = BoxReward;
 
     void Describe(Fields& fields) override;
     void Init() override;

@@ -18,6 +18,7 @@
 #include "game/progression/improvements/ImprovementItem.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
+#include "game/progression/improvements/NotEnoughImprovementWindows.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
