@@ -32,6 +32,8 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/GameSettings.h"
 #include "game/data/GameSoundType.h"
+#include "game/data/IAds.h"
+#include "game/data/ITutorials.h"
 #include "game/data/MathSystem.h"
 #include "game/events/location/EventLocationSystem.h"
 #include "game/events/location/EventLocationTaskSystem.h"
@@ -78,6 +80,7 @@
 #include "game/world/camera/LevelWindows.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/points/MapPointsFactory.h"
+#include "game/world/rooms/IRoomStaff.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
 
@@ -98,7 +101,9 @@ void BindSystems(Container& services) {
     services.Bind<GameFlags>();
     services.Bind<GameSettings>();
     services.Bind<AdSystem>();
+    services.BindAs<IAdShowing, AdSystem>();
     services.Bind<InterstitialSystem>();
+    services.BindAs<IInterstitials, InterstitialSystem>();
     services.Bind<HardSystem>();
     services.Bind<PiggyBankSystem>();
     services.Bind<GrowthFundSystem>();
@@ -109,6 +114,7 @@ void BindSystems(Container& services) {
     services.Bind<InputSystem>();
     services.Bind<LevelWindows>();
     services.Bind<TutorialSystem>();
+    services.BindAs<ITutorials, TutorialSystem>();
     services.Bind<TaskSystem>();
     services.Bind<TaskHints>();
     services.Bind<DailyQuestsSystem>();
@@ -134,6 +140,7 @@ void BindFactories(Container& services) {
     services.Bind<RoomsFactory>();
     services.Bind<MapPointsFactory>();
     services.Bind<CharactersFactory>();
+    services.BindAs<IRoomStaff, CharactersFactory>();
     services.Bind<CorpseFactory>();
     services.Bind<GameParamFactory>();
     services.Bind<UIFactory>();

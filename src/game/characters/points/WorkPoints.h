@@ -7,7 +7,7 @@
 namespace qa {
 
 class LevelEventsFactory;
-class TutorialSystem;
+class ITutorials;
 
 /// A work place that needs no item and has no logic of its own.
 class WorkPlacePointView : public PointView {};
@@ -53,7 +53,7 @@ public:
 private:
     float CycleSeconds() const override;
 
-    Inject<TutorialSystem> _tutorial;
+    Inject<ITutorials> _tutorial;
 };
 
 } // namespace qa

@@ -6,7 +6,6 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharactersFactory.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
@@ -18,6 +17,7 @@
 #include "game/save/LevelRecords.h"
 #include "game/save/SaveSystem.h"
 #include "game/world/LevelView.h"
+#include "game/world/rooms/IRoomStaff.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "game/world/views/SelectionCollider.h"
