@@ -36,11 +36,11 @@
 #include "game/data/ITutorials.h"
 #include "game/data/MathSystem.h"
 #include "game/events/location/EventLocationSystem.h"
-#include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/daily/DailyQuestsSystem.h"
 #include "game/meta/daily/DailyRewardsSystem.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
+#include "game/meta/tasks/EventLocationTaskSystem.h"
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskHudWindow.h"
 #include "game/meta/tasks/TaskSystem.h"
@@ -79,6 +79,7 @@
 #include "game/world/camera/InputSystem.h"
 #include "game/world/camera/LevelWindows.h"
 #include "game/world/corpses/CorpseFactory.h"
+#include "game/world/points/ITownEvents.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/IRoomStaff.h"
 #include "game/world/rooms/RoomsFactory.h"
@@ -106,6 +107,7 @@ void BindSystems(Container& services) {
     services.BindAs<IInterstitials, InterstitialSystem>();
     services.Bind<HardSystem>();
     services.Bind<PiggyBankSystem>();
+    services.BindAs<IPiggyBank, PiggyBankSystem>();
     services.Bind<GrowthFundSystem>();
     services.Bind<InAppSystem>();
     services.Bind<SharedButtonState>();
@@ -146,6 +148,7 @@ void BindFactories(Container& services) {
     services.Bind<UIFactory>();
     services.Bind<VehicleFactory>();
     services.Bind<LevelEventsFactory>();
+    services.BindAs<ITownEvents, LevelEventsFactory>();
     services.Bind<CardsFactory>();
     services.Bind<OffersFactory>();
     services.Bind<TimeOffersFactory>();

@@ -19,4 +19,12 @@ public:
     virtual void StartInterstitial(AdPlacement placement) = 0;
 };
 
+/// The bank that fills with hard currency as the player watches ads.
+class IPiggyBank {
+public:
+    virtual ~IPiggyBank() = default;
+    /// A qualifying ad was watched.
+    virtual void AdsComplete() = 0;
+};
+
 } // namespace qa

@@ -7,7 +7,7 @@
 #include "game/characters/work/GraveLogics.h"
 #include "game/data/ContentIds.h"
 #include "game/data/ITutorials.h"
-#include "game/events/map/LevelEventsFactory.h"
+#include "game/world/points/ITownEvents.h"
 #include "game/world/rooms/RoomItemView.h"
 
 namespace qa {

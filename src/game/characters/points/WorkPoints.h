@@ -6,7 +6,7 @@
 
 namespace qa {
 
-class LevelEventsFactory;
+class ITownEvents;
 class ITutorials;
 
 /// A work place that needs no item and has no logic of its own.
@@ -36,7 +36,7 @@ private:
     /// Wakes a driver who waits for work.
     void OnEventCalled();
 
-    Inject<LevelEventsFactory> _levelEvents;
+    Inject<ITownEvents> _levelEvents;
 };
 
 class CleanerPointView : public RoomPointView {

@@ -15,12 +15,12 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ContentIds.h"
 #include "game/data/ITutorials.h"
-#include "game/monetization/shortages/Shortages.h"
 #include "game/save/LevelRecords.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/world/LevelView.h"
+#include "game/world/camera/LevelWindows.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/rooms/IRoomStaff.h"
 #include "game/world/rooms/RoomItemView.h"
@@ -154,7 +154,7 @@ bool RoomView::StartUpgrade() {
         return false;
     }
     if (!_game->IsEnoughCurrency(GameParamType::Workers, 1)) {
-        PromptForWorkers();
+        Resolve<LevelWindows>().Open(LevelWindow::NotEnoughWorkers);
         return false;
     }
     RunBuildingTimer();

@@ -1,4 +1,4 @@
-#include "game/events/location/EventLocationTaskSystem.h"
+#include "game/meta/tasks/EventLocationTaskSystem.h"
 
 #include <algorithm>
 
@@ -35,6 +35,7 @@ constexpr float ArrowSeconds = 10;
 
 void EventLocationTaskSystem::Init() {
     _eventLocation->OnChangeState += {this, &EventLocationTaskSystem::UpdateTask};
+    _eventLocation->OnDataCleared += {this, &EventLocationTaskSystem::RemoveAllTask};
     Resolve<SaveLevelLoaderComponent>().OnSaveLevelLoaded += {this, &EventLocationTaskSystem::OnLevelReady};
     _levels->OnDestroyLevel += {this, &EventLocationTaskSystem::OnLevelGone};
 }

@@ -1,4 +1,4 @@
-#include "game/events/clickables/ClickableTrashView.h"
+#include "game/world/points/ClickableTrashView.h"
 
 #include <algorithm>
 #include <cmath>
