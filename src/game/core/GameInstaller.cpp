@@ -79,6 +79,7 @@
 #include "game/world/camera/InputSystem.h"
 #include "game/world/camera/LevelWindows.h"
 #include "game/world/corpses/CorpseFactory.h"
+#include "game/world/points/ICollections.h"
 #include "game/world/points/ITownEvents.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/IRoomStaff.h"
@@ -131,6 +132,7 @@ void BindSystems(Container& services) {
     services.Bind<BoostSystem>();
     services.Bind<ImprovementsSystem>();
     services.Bind<CollectionFactory>();
+    services.BindAs<ICollections, CollectionFactory>();
     services.Bind<EventLocationSystem>();
     services.Bind<EventLocationTaskSystem>();
     services.Bind<PlayTimeSystem>();

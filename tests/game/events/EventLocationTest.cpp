@@ -28,7 +28,6 @@ namespace {
 
 using enum GameParamType;
 using testing::Contains;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
