@@ -11,7 +11,6 @@
 namespace qa {
 namespace {
 
-
 /// Location 1 just after the tutorial, where only some of the rooms stand.
 class TrashTest : public CoreTest {
 protected:
