@@ -42,6 +42,8 @@
 #include "game/ui/rooms/StatisticWindow.h"
 #include "game/ui/system/GameSettingsWindow.h"
 #include "game/world/camera/LevelWindows.h"
+#include "game/world/corpses/CorpseFactory.h"
+#include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 
@@ -170,11 +172,26 @@ void RegisterLevelWindows(LevelWindows& level) {
     level.Register(LevelWindow::NotEnoughWorkers, [](const Arguments& /*arguments*/) { PromptForWorkers(); });
 }
 
+/// The rooms and the orders that decide when some buttons of the HUD show.
+void RegisterHudQueries(HudRegistry& hud) {
+    hud.RegisterRooms({
+        .isBought = [](RoomType type) { return Resolve<RoomsFactory>().IsBoughtRoom(type); },
+        .isAvailable = [](RoomType type) { return Resolve<RoomsFactory>().IsAvailableRoom(type); },
+        .stands = [](RoomType type) { return Resolve<RoomsFactory>().GetRoom(type) != nullptr; },
+    });
+    hud.RegisterOrders([] {
+        const CorpseFactory& corpses = Resolve<CorpseFactory>();
+        return OrderCounts{corpses.GetNewOrders(), corpses.GetPreparingOrders(), corpses.GetInProgressOrders(),
+                           corpses.GetCompletedOrders()};
+    });
+}
+
 } // namespace
 
 void RegisterGameWindows(HudRegistry& hud, LevelWindows& level) {
     RegisterOpeners(hud);
     RegisterCounters(hud);
+    RegisterHudQueries(hud);
     RegisterLevelWindows(level);
 }
 

@@ -30,6 +30,7 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/timers/PlayTimeSystem.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/GameResources.h"
 #include "game/data/GameSettings.h"
 #include "game/data/GameSoundType.h"
 #include "game/data/IAds.h"
@@ -58,6 +59,7 @@
 #include "game/monetization/timeoffers/TimeOffersFactory.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/collections/CollectionFactory.h"
+#include "game/progression/improvements/ImprovementItem.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LevelRecords.h"
 #include "game/save/SaveJournal.h"
@@ -79,10 +81,12 @@
 #include "game/world/camera/InputSystem.h"
 #include "game/world/camera/LevelWindows.h"
 #include "game/world/corpses/CorpseFactory.h"
+#include "game/world/points/GravePointView.h"
 #include "game/world/points/ICollections.h"
 #include "game/world/points/ITownEvents.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/IRoomStaff.h"
+#include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
 
@@ -272,6 +276,10 @@ void AddInits(SystemsStep& step) {
 
 /// What the systems do in the loading steps that are theirs, in order.
 void FillLoadingSteps() {
+    AdComponent& ads = Resolve<AdComponent>();
+    ads.SetService([] { Resolve<AdSystem>().Start(); }, [] { return Resolve<AdSystem>().MediationWrapper().Inited(); });
+    Connect(ads.OnServiceWaited, &AnalyticsSystem::Connect);
+
     AddInits<TimelineSystem, SaveSystem, InAppSystem, GameSystem, CardsFactory, BoostSystem, TaskSystem,
              InterstitialSystem, OffersFactory, TutorialSystem, CorpseFactory, LevelEventsFactory, ImprovementsSystem,
              CollectionFactory, GameParamFactory, EventLocationSystem, EventLocationTaskSystem, CustomEventSystem,
@@ -305,6 +313,8 @@ void FillLoadingSteps() {
 /// the starter pack, then the tasks.
 void OpenWindowsAfterLoading() {
     Resolve<UIFactory>().RemoveAllResourceBubble();
+    Resolve<CheatsSystem>().SetStoreTools([] { Resolve<InAppSystem>().RestorePurchasesCheat(); },
+                                          [] { Resolve<AdSystem>().ShowDebugger(); });
     WindowsSystem& windows = Resolve<WindowsSystem>();
     if (Resolve<GameFlags>().Has(GameFlag::TutorialFinished)) {
         ReturnToGameWindow* welcome = windows.GetWindow<ReturnToGameWindow>();
@@ -329,6 +339,7 @@ void RegisterServiceEvents(TimelineSystem& timeline) {
 } // namespace
 
 void GameInstaller::InstallBindings(Container& services) {
+    Resolve<GameResources>().SetCurrentLocation([] { return Resolve<SaveSystem>().GetCurrentLocation().Id; });
     BindSystems(services);
     BindFactories(services);
     BindLoadingSteps(services);
@@ -344,6 +355,22 @@ void GameInstaller::InstallBindings(Container& services) {
     services.BuildAll();
     RegisterServiceEvents(Resolve<TimelineSystem>());
     FillLoadingSteps();
+    Resolve<GameProgressFactory>().SetResearchOwners(
+        [](const Object* owner) { return dynamic_cast<const ImprovementItem*>(owner) != nullptr; });
+    Resolve<CalculationComponent>().SetOwnClocks(
+        [] { Resolve<ImprovementsSystem>().CalculateOffline(); },
+        [](const Object* owner) { return dynamic_cast<const GravePointView*>(owner) != nullptr; });
+    WindowsSystem& windows = Resolve<WindowsSystem>();
+    windows.SetWorldDrawing([](bool drawn) {
+        Resolve<GameCamera>().SetRenderType(drawn ? GameCamera::RenderType::Default : GameCamera::RenderType::UI);
+    });
+    windows.SetAdShowing([] { return Resolve<AdSystem>().AdIsShowing(); });
+    RoomsFactory& rooms = Resolve<RoomsFactory>();
+    BoostSystem& boosts = Resolve<BoostSystem>();
+    boosts.SetRoomOwners([&rooms](RoomType type) -> const Object* { return rooms.GetRoom(type); });
+    UIFactory& ui = Resolve<UIFactory>();
+    boosts.BoostFinishedEvent += {&ui, [&ui] { ui.UpdateBadges(BadgeNotificationType::VideoBoost); }};
+    Resolve<GameSystem>().SetIncomeSource([&rooms] { return rooms.GetIncome(); }, rooms.ItemUpgradeEvent);
     Resolve<GameSystem>().SetHudOpening([] {
         Resolve<WindowsSystem>().OpenWindow<MainWindow>();
         Resolve<WindowsSystem>().OpenWindow<CurrencyWindow>();

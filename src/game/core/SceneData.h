@@ -4,7 +4,7 @@
 
 #include "engine/object/Math.h"
 #include "engine/scene/Component.h"
-#include "game/ui/framework/feedback/ResourceBubbleSetup.h"
+#include "game/core/ResourceBubbleSetup.h"
 
 namespace qa {
 

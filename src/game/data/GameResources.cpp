@@ -6,7 +6,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/graphics/Sprites.h"
 #include "game/data/Random.h"
-#include "game/save/SaveSystem.h"
 
 namespace qa {
 
@@ -78,7 +77,11 @@ Sprite GameResources::Find(std::string_view list, std::string_view key, Sprite f
 }
 
 Sprite GameResources::FindForLocation(std::string_view list, std::string_view key, Sprite fallback) const {
-    return Find(list, fmt::format("{}_Location_{}", key, _save->GetCurrentLocation().Id), Find(list, key, fallback));
+    const Sprite general = Find(list, key, fallback);
+    if (!_currentLocation) {
+        return general;
+    }
+    return Find(list, fmt::format("{}_Location_{}", key, _currentLocation()), general);
 }
 
 } // namespace qa

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/content/ContentError.h"
@@ -13,7 +15,6 @@
 namespace qa {
 
 class Fields;
-class SaveSystem;
 class Sprites;
 
 /// The pictures and short texts that the game picks by name or by index. No lookup fails: a missing picture gives a
@@ -27,6 +28,10 @@ public:
     GameResources();
 
     SourceLocation Source() const { return _source; }
+
+    /// Tells the id of the location being played, for the pictures that a location has of its own. Without it every
+    /// location shows the general ones.
+    void SetCurrentLocation(std::function<int()> currentLocation) { _currentLocation = std::move(currentLocation); }
 
     Sprite GetSprite(std::string_view key) const;
 
@@ -75,7 +80,7 @@ private:
     Sprite Find(std::string_view list, std::string_view key, Sprite fallback) const;
     Sprite FindForLocation(std::string_view list, std::string_view key, Sprite fallback) const;
 
-    Inject<SaveSystem> _save;
+    std::function<int()> _currentLocation;
     Inject<Sprites> _sprites;
     SourceLocation _source;
     std::vector<Sprite> _characterIcons;

@@ -7,7 +7,6 @@
 #include "engine/object/Strings.h"
 #include "game/data/CollectionExtensions.h"
 #include "game/data/ProjectSettings.h"
-#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SaveJson.h"
 #include "platform/Device.h"

@@ -134,6 +134,9 @@ TEST_F(GameSystemTest, RewardsAreShownInTheLookOfTheLocation) {
     EXPECT_EQ(_system->GetRewardText(Soft, 12500), "<sprite name=Soft>+12.5K");
     EXPECT_EQ(_system->GetRewardText(Box, 1), "<sprite name=box-1>+1");
     EXPECT_EQ(_system->GetRewardText(Tokens, 5, 0, false), "+5");
+    // Takings are cash, and read as the cash counter writes it, never as a long raw number.
+    _system->SetIncome(85.99999F);
+    EXPECT_EQ(_system->GetRewardText(SoftTime, 600), "<sprite name=Soft>+1.72K");
     EXPECT_EQ(_system->GetIconText(Box, 2, 100), "<sprite name=box-2_Event_100>");
     EXPECT_EQ(_system->GetIconText(Hard, 0, 100), "<sprite name=Hard>");
     EXPECT_EQ(_system->GetRewardSprite(SoftTime, 0, 1800).Name(), "cash-2");

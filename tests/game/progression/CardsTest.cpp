@@ -366,6 +366,16 @@ TEST_F(CardsTest, TheVideoBoostLadderEndsInABox) {
     EXPECT_GE(owned, 2 * 2) << "two cards of the epic box, two duplicates each at least";
     EXPECT_EQ(Value(Hard), 0);
     EXPECT_EQ(Value(VideoBoostCounter), 0);
+
+    // The box and the empty ladder reach the files together: a kill right after cannot bring the full ladder back.
+    KillAndRestart();
+    PlayUntilLoaded();
+    int kept = 0;
+    for (const CardUI* card : Cards().All()) {
+        kept += card->Amount();
+    }
+    EXPECT_EQ(kept, owned);
+    EXPECT_EQ(Value(VideoBoostCounter), 0);
 }
 
 TEST_F(CardsTest, ContentIsRefusedWhoseBoxesCannotBeOpened) {

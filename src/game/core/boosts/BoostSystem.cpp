@@ -6,9 +6,6 @@
 #include "game/core/state/GameSystem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/ui/framework/feedback/UIFactory.h"
-#include "game/world/rooms/RoomView.h"
-#include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 
@@ -98,7 +95,7 @@ std::string BoostSystem::GetBoostTextReward(const Boost* boost) const {
 void BoostSystem::UpdateBoostOwners() {
     for (Boost& boost : _boosts) {
         if (boost.Config().RoomType != RoomType::None) {
-            boost.SetOwner(_rooms->GetRoom(boost.Config().RoomType));
+            boost.SetOwner(_roomOf ? _roomOf(boost.Config().RoomType) : nullptr);
         }
     }
 }
@@ -126,7 +123,7 @@ void BoostSystem::Run(Boost* boost) const {
 
 void BoostSystem::OnFinishBoost(Boost& boost) const {
     BoostStateChangedEvent(boost);
-    _uiFactory->UpdateBadges(BadgeNotificationType::VideoBoost);
+    BoostFinishedEvent();
 }
 
 } // namespace qa

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Inject.h"
@@ -16,8 +18,6 @@ namespace qa {
 
 class GameBalanceConfigs;
 class GameSystem;
-class RoomsFactory;
-class UIFactory;
 
 /// Holds one `Boost` for each row of the balance. Asking for one that the balance lacks gives nothing, and running it
 /// does nothing.
@@ -46,11 +46,16 @@ public:
 
     /// Ties the boosts of rooms to the rooms of the current level.
     void UpdateBoostOwners();
+    /// The room of the current level that a boost of that type belongs to. `GameInstaller`, which knows the rooms,
+    /// sets it.
+    void SetRoomOwners(std::function<const Object*(RoomType)> roomOf) { _roomOf = std::move(roomOf); }
     void OnDestroyLevel();
     void Clear();
 
     /// A boost was run, or ran out.
     Event<Boost&> BoostStateChangedEvent;
+    /// A boost ran out, after `BoostStateChangedEvent` was heard.
+    Event<> BoostFinishedEvent;
 
 private:
     Boost* GetCardBoost(RoomType roomType);
@@ -58,9 +63,8 @@ private:
     void OnFinishBoost(Boost& boost) const;
 
     Inject<GameBalanceConfigs> _balance;
-    Inject<RoomsFactory> _rooms;
     Inject<GameSystem> _gameSystem;
-    Inject<UIFactory> _uiFactory;
+    std::function<const Object*(RoomType)> _roomOf;
 
     std::deque<Boost> _boosts;
     std::map<GameParamType, std::vector<const Boost*>> _boostsByParam;

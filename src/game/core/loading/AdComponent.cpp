@@ -1,13 +1,12 @@
 #include "game/core/loading/AdComponent.h"
 
+#include <utility>
+
 #include "engine/object/Log.h"
-#include "engine/object/Strings.h"
 #include "engine/scene/FrameClock.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/Random.h"
-#include "game/monetization/ads/AdSystem.h"
-#include "game/services/analytics/AnalyticsSystem.h"
 
 namespace qa {
 
@@ -19,20 +18,27 @@ constexpr int MaxPollFrames = FrameClock::StepsPerSecond / 2;
 
 } // namespace
 
+void AdComponent::SetService(std::function<void()> start, std::function<bool()> isReady) {
+    _start = std::move(start);
+    _isReady = std::move(isReady);
+}
+
 void AdComponent::Start() {
     Log::Info("<color=orange>Init AD Start</color>");
-    Log::Info("{}", TypeName(typeid(AnalyticsSystem)));
+    Log::Info("AnalyticsSystem");
     LogFailureOf([this] { StartService(); });
     Log::Info("<color=orange>Init AD END</color>");
     InitializeAdMediation();
 }
 
 void AdComponent::StartService() {
-    _adSystem->Start();
+    if (_start) {
+        _start();
+    }
 }
 
 bool AdComponent::IsServiceReady() const {
-    return _adSystem->MediationWrapper().Inited();
+    return !_isReady || _isReady();
 }
 
 void AdComponent::InitializeAdMediation() {
@@ -43,7 +49,7 @@ void AdComponent::InitializeAdMediation() {
         }
         Log::Warning("The ad service has not started: going on without ads");
     }
-    _analytics->Connect();
+    OnServiceWaited();
     Log::Info("<color=orange>AdComponentEnd END</color>");
     End();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/object/Numbers.h"
 #include "game/core/boosts/BoostSystem.h"
+#include "game/core/events/AppEventProvider.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/loading/LoadingSystem.h"
 #include "game/core/state/ConnectionSystem.h"
@@ -14,10 +15,8 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LevelRecords.h"
 #include "game/save/SaveSystem.h"
-#include "game/world/points/GravePointView.h"
 
 namespace qa {
 
@@ -54,7 +53,7 @@ void CalculationComponent::Start() {
         }
     }
     // Research that was just loaded has to go on also when no time away counts, as with a clock set back.
-    Resolve<ImprovementsSystem>().CalculateOffline();
+    CatchUpResearch();
     // A clock set back has the time up to the latest moment counted already: it is not counted again when the clock
     // goes forward.
     _accountedUntil = std::max(now, hasLoadedLevelSave ? _save->SaveTime() : _accountedUntil);
@@ -87,6 +86,21 @@ void CalculationComponent::PayOfflineBonus(float shares, GetCurrencyPlace place)
     _game->AddCurrency(GameParamType::Soft, shares * _offlineValue, place);
 }
 
+float CalculationComponent::PayOfflineEarnings(int corpses) {
+    const SaveBatch batch(*_save);
+    const float earned = TakeOfflineValue();
+    _game->AddCurrency(GameParamType::Soft, earned, GetCurrencyPlace::Offline);
+    if (corpses > 0) {
+        _game->AddCorpsesAway(corpses);
+    }
+    Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tasks, GameEvents::BuryCorpses, {corpses});
+    return earned;
+}
+
+bool CalculationComponent::HasSave() const {
+    return _save->IsSave();
+}
+
 OfflineEarningsData CalculationComponent::UnpaidEarnings() const {
     return _offlineValue > 0 ? OfflineEarningsData{_offlineValue, _offlineTime} : OfflineEarningsData{};
 }
@@ -103,7 +117,7 @@ void CalculationComponent::ApplyTimeAway(double seconds, double absence) {
         }
     });
     _timeline->UpdateOfflineTime(absence);
-    Resolve<ImprovementsSystem>().CalculateOffline();
+    CatchUpResearch();
     for (Boost& boost : _boosts->Boosts()) {
         boost.Update(static_cast<float>(seconds));
     }
@@ -114,8 +128,14 @@ void CalculationComponent::ApplyTimeAway(double seconds, double absence) {
     _offlineValue += GetIncomeByTime(paidSeconds) * _balance->DefaultBalance().OfflineIncomeCoeficent;
 }
 
+void CalculationComponent::CatchUpResearch() const {
+    if (_catchUpResearch) {
+        _catchUpResearch();
+    }
+}
+
 bool CalculationComponent::CatchesUp(const GameProgress& timer) const {
-    const bool isGrave = dynamic_cast<GravePointView*>(timer.Owner()) != nullptr;
+    const bool isGrave = _isGrave && _isGrave(timer.Owner());
     return !isGrave && (_game->GameIsLoading() || !IsStoreTimer(timer.Type()));
 }
 

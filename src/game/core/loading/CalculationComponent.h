@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/object/Inject.h"
 #include "game/core/loading/BaseComponent.h"
@@ -46,10 +48,22 @@ public:
     float TakeOfflineValue();
     /// A bonus of `shares` times `OfflineValue` in soft currency, paid from `place`; what is owed stays owed.
     void PayOfflineBonus(float shares, GetCurrencyPlace place);
+    /// Pays `OfflineValue` once, with the `corpses` gathered away, and returns what it paid. The save that holds them
+    /// paid is the first that no longer holds them owed, so a game killed before it offers them again, never twice.
+    float PayOfflineEarnings(int corpses);
+    /// A level file was loaded: there was a time away to be paid for.
+    bool HasSave() const;
     /// What the location's save keeps of it.
     OfflineEarningsData UnpaidEarnings() const;
     /// From the save of the location that has just been loaded, or nothing for one that has no save.
     void SetUnpaidEarnings(const OfflineEarningsData& earnings);
+
+    /// Research keeps its own time and catches up with it here; the timers of graves keep theirs and are left alone.
+    /// `GameInstaller`, which knows them, sets both.
+    void SetOwnClocks(std::function<void()> catchUpResearch, std::function<bool(const Object*)> isGrave) {
+        _catchUpResearch = std::move(catchUpResearch);
+        _isGrave = std::move(isGrave);
+    }
 
     /// What the ad on offer pays.
     float CashValue() const { return _cashValue; }
@@ -58,6 +72,7 @@ public:
 private:
     /// `seconds` have passed for the location; the player was out of the game for `absence` of them.
     void ApplyTimeAway(double seconds, double absence);
+    void CatchUpResearch() const;
     bool CatchesUp(const GameProgress& timer) const;
 
     Inject<BoostSystem> _boosts;
@@ -74,6 +89,8 @@ private:
     double _offlineTime = 0;
     float _offlineValue = 0;
     float _cashValue = 0;
+    std::function<void()> _catchUpResearch;
+    std::function<bool(const Object*)> _isGrave;
 };
 
 } // namespace qa

@@ -1,9 +1,9 @@
 #include "game/core/loading/GameBalanceInitializeComponent.h"
 
 #include "engine/object/Log.h"
+#include "game/core/events/AppEventProvider.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/services/analytics/AnalyticsSystem.h"
 #include "platform/Preferences.h"
 
 namespace qa {
@@ -25,7 +25,7 @@ void GameBalanceInitializeComponent::SelectBalance() {
     }
     Log::Info("TestConversion BalanceType:{}", EnumName(_settings->BalanceType));
     if (_settings->BalanceType == BalanceType::Default) {
-        _analytics->SendEvent(GameEvents::SetConfig, {GameBalanceConfigs::DefaultGroup});
+        _events->TriggerEvent(AppEventType::Analytics, GameEvents::SetConfig, {GameBalanceConfigs::DefaultGroup});
     }
     // The other types have no source of their own for a balance.
     _balance->SetDefaultBalance();

@@ -8,7 +8,7 @@
 
 namespace qa {
 
-class AnalyticsSystem;
+class AppEventProvider;
 class GameBalanceConfigs;
 class Preferences;
 class ProjectSettings;
@@ -29,7 +29,7 @@ public:
 private:
     void SelectBalance();
 
-    Inject<AnalyticsSystem> _analytics;
+    Inject<AppEventProvider> _events;
     Inject<GameBalanceConfigs> _balance;
     Inject<Preferences> _preferences;
     Inject<ProjectSettings> _settings;

@@ -75,6 +75,18 @@ void CheatsSystem::RemoveAllPurchases() const {
     }
 }
 
+void CheatsSystem::RestorePurchases() const {
+    if (_restorePurchases) {
+        _restorePurchases();
+    }
+}
+
+void CheatsSystem::ShowAdDebugger() const {
+    if (_showAdDebugger) {
+        _showAdDebugger();
+    }
+}
+
 void CheatsSystem::DeleteSave() {
     SaveSystem::DeleteSaveStatic(true);
 }

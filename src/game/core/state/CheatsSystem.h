@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
 #include "game/data/ITickableSystem.h"
@@ -32,6 +35,14 @@ public:
     /// Also closes the game, which would otherwise save again.
     static void DeleteSave();
 
+    /// The store's restoring of purchases and the ad service's debugger. `GameInstaller`, which knows them, sets both.
+    void SetStoreTools(std::function<void()> restorePurchases, std::function<void()> showAdDebugger) {
+        _restorePurchases = std::move(restorePurchases);
+        _showAdDebugger = std::move(showAdDebugger);
+    }
+    void RestorePurchases() const;
+    void ShowAdDebugger() const;
+
 private:
     void ReadSpeedKeys() const;
     void ReadCurrencyKeys() const;
@@ -42,6 +53,8 @@ private:
     Inject<GameParamFactory> _params;
     Inject<GameSystem> _game;
     Inject<Input> _input;
+    std::function<void()> _restorePurchases;
+    std::function<void()> _showAdDebugger;
 };
 
 } // namespace qa

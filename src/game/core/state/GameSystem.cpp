@@ -6,6 +6,7 @@
 #include "engine/scene/FrameClock.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/loading/LoadingSystem.h"
@@ -13,7 +14,6 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/save/SaveSystem.h"
-#include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 
@@ -121,7 +121,9 @@ void GameSystem::CreateValues() {
 void GameSystem::OnLoadedGame() {
     ResumeGame();
     OnUpdateIncome();
-    _rooms->ItemUpgradeEvent += {this, &GameSystem::OnUpdateIncome};
+    if (_incomeChanged != nullptr) {
+        *_incomeChanged += {this, &GameSystem::OnUpdateIncome};
+    }
     SetCurrentDay();
     _eventProvider->TriggerEvent(
         AppEventType::Analytics, GameEvents::Launch,
@@ -142,6 +144,14 @@ void GameSystem::SaveLevelLoaded() {
 
 void GameSystem::CountWorkers() {
     Param(GameParamType::Workers).SetValue(static_cast<float>(_progresses->GetActiveBuilderCount()));
+}
+
+void GameSystem::MarkRateGameShown() {
+    _flags->Set(GameFlag::RateGameShowed);
+}
+
+void GameSystem::MarkGameRated() {
+    _flags->Set(GameFlag::RateGameCompleted);
 }
 
 void GameSystem::AddCorpsesAway(int count) {

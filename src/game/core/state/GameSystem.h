@@ -31,7 +31,6 @@ class GameProgressFactory;
 class GameResources;
 class LevelSystem;
 class LoadingSystem;
-class RoomsFactory;
 class SaveSystem;
 class SaveLevelLoaderComponent;
 class IReward;
@@ -86,6 +85,12 @@ public:
     float Income();
     /// Asks the rooms what they earn.
     void OnUpdateIncome();
+    /// What the rooms earn, and the event they raise when that may have changed. `GameInstaller`, which knows them,
+    /// sets it; the income follows the event from the end of the first load.
+    void SetIncomeSource(std::function<float()> income, Event<>& changed) {
+        _incomeOfRooms = std::move(income);
+        _incomeChanged = &changed;
+    }
     /// Holds until the next `OnUpdateIncome`.
     void SetIncome(float income);
     float GetIncomeByTimeText(double seconds) const;
@@ -133,6 +138,11 @@ public:
     void AddCorpsesAway(int count);
     /// The tag that shows the reward's icon inside a text; empty when it has none.
     std::string GetIconText(GameParamType type, int id = 0, int locationId = CurrentLocation) const;
+    /// The free workers are those that no building uses.
+    void CountWorkers();
+    /// The player has been asked to rate the game; after `MarkGameRated` they are not asked again.
+    void MarkRateGameShown();
+    void MarkGameRated();
 
 private:
     /// One of the values that `Init` creates.
@@ -141,7 +151,6 @@ private:
     void CreateValues();
     void OnLoadedGame();
     void SaveLevelLoaded();
-    void CountWorkers();
     void OnCorpsesChanged();
 
     void SendAddCurrency(GameParamType type, GetCurrencyPlace place, float value) const;
@@ -149,6 +158,7 @@ private:
 
     void OnBoostStateChanged(const Boost& boost);
     void OnIncomeTimerCompleted();
+    float IncomeOfRooms() const;
 
     void SetCurrentDay();
     void CheckLocalTimers();
@@ -173,7 +183,6 @@ private:
     Inject<GameResources> _resources;
     Inject<LevelSystem> _levels;
     Inject<LoadingSystem> _loader;
-    Inject<RoomsFactory> _rooms;
     Inject<SaveSystem> _save;
     Inject<SaveLevelLoaderComponent> _saveLevelLoaderComponent;
 
@@ -187,6 +196,8 @@ private:
     std::map<GameParamType, RewardKind> _rewardKinds;
     BoxOpening _boxOpening;
     std::function<void()> _openHud;
+    std::function<float()> _incomeOfRooms;
+    Event<>* _incomeChanged = nullptr;
 };
 
 } // namespace qa

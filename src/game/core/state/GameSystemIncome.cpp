@@ -4,19 +4,22 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
-#include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 
 float GameSystem::Income() {
     if (_income == 0) {
-        _income = _rooms->GetIncome();
+        _income = IncomeOfRooms();
     }
     return _income;
 }
 
 void GameSystem::OnUpdateIncome() {
-    SetIncome(_rooms->GetIncome());
+    SetIncome(IncomeOfRooms());
+}
+
+float GameSystem::IncomeOfRooms() const {
+    return _incomeOfRooms ? _incomeOfRooms() : 0;
 }
 
 void GameSystem::SetIncome(float income) {

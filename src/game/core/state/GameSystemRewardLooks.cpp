@@ -141,7 +141,8 @@ std::string GameSystem::GetRewardText(GameParamType type, double amount, int id,
         case GameParamType::Corpses:
             return prefix + PrintNumber(amount);
         case GameParamType::SoftTime:
-            return prefix + PrintNumber(_calculation->GetIncomeByTime(amount));
+            // The cash of that time, as the cash counter writes it.
+            return prefix + PrettyPrint::ToFormattedString(_calculation->GetIncomeByTime(amount));
         case GameParamType::Boost:
             return GetBoostRewardText(id);
         default:

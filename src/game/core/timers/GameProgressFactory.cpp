@@ -1,28 +1,29 @@
 #include "game/core/timers/GameProgressFactory.h"
 
 #include "game/core/state/GameSystem.h"
-#include "game/progression/improvements/ImprovementItem.h"
 
 namespace qa {
 
 namespace {
 
-bool IsResearch(const GameProgress& timer) {
-    return timer.Type() == GameParamType::BuildingTimer && dynamic_cast<ImprovementItem*>(timer.Owner()) != nullptr;
+using IsResearchOwner = std::function<bool(const Object*)>;
+
+bool IsResearch(const GameProgress& timer, const IsResearchOwner& isResearch) {
+    return timer.Type() == GameParamType::BuildingTimer && isResearch && isResearch(timer.Owner());
 }
 
-bool OccupiesBuilder(const GameProgress* timer) {
-    return timer->Type() == GameParamType::BuildingTimer && timer->IsActive() && !IsResearch(*timer);
+bool OccupiesBuilder(const GameProgress* timer, const IsResearchOwner& isResearch) {
+    return timer->Type() == GameParamType::BuildingTimer && timer->IsActive() && !IsResearch(*timer, isResearch);
 }
 
-bool EndsWithLevel(const GameProgress& timer) {
+bool EndsWithLevel(const GameProgress& timer, const IsResearchOwner& isResearch) {
     switch (timer.Type()) {
         case GameParamType::MainWindowOfferShowDuration:
         case GameParamType::Income:
         case GameParamType::Timer:
             return false;
         default:
-            return !IsResearch(timer);
+            return !IsResearch(timer, isResearch);
     }
 }
 
@@ -60,7 +61,8 @@ GameProgress* GameProgressFactory::GetProgressGameSystem(GameParamType type) con
 }
 
 int GameProgressFactory::GetActiveBuilderCount() const {
-    return static_cast<int>(std::ranges::count_if(Progresses(), &OccupiesBuilder));
+    return static_cast<int>(std::ranges::count_if(
+        Progresses(), [this](const GameProgress* timer) { return OccupiesBuilder(timer, _isResearch); }));
 }
 
 void GameProgressFactory::Tick(float deltaTime) {
@@ -68,7 +70,8 @@ void GameProgressFactory::Tick(float deltaTime) {
 }
 
 void GameProgressFactory::OnDestroyLevel() {
-    for (GameProgress* timer : _progresses.Select(&EndsWithLevel)) {
+    for (GameProgress* timer :
+         _progresses.Select([this](const GameProgress& timer) { return EndsWithLevel(timer, _isResearch); })) {
         RemoveProgress(timer);
     }
 }

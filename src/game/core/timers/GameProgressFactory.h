@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Pool.h"
@@ -38,6 +40,9 @@ public:
     const std::vector<GameProgress*>& SavedProgresses() const { return _savedProgresses.Items(); }
     /// How many builders are at work: running building timers, research aside.
     int GetActiveBuilderCount() const;
+    /// Tells the owners of research, whose building timers need no builder and go on from one location to the next.
+    /// `GameInstaller`, which knows them, sets it.
+    void SetResearchOwners(std::function<bool(const Object*)> isResearch) { _isResearch = std::move(isResearch); }
 
     /// Visits the unsaved timers, then the saved ones, and drops those whose owners are gone. The visit may remove the
     /// timer, and may create others, which are visited too.
@@ -68,6 +73,7 @@ private:
     Pool<GameProgress> _progressPool{PoolSize};
     OwnedList<GameProgress> _progresses;
     OwnedList<GameProgress> _savedProgresses;
+    std::function<bool(const Object*)> _isResearch;
 };
 
 } // namespace qa

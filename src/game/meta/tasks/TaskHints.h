@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/object/Inject.h"
+#include "game/data/types/GamePlayElement.h"
 #include "game/data/types/RoomType.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
 
 namespace qa {
 

@@ -182,4 +182,20 @@ void AdSystem::Report(GameEvents event, const Arguments& arguments) const {
     _eventProvider->TriggerEvent(AppEventType::Analytics, event, arguments);
 }
 
+void AdSystem::CountBoostAd(int marks) {
+    GameParam& counter = *_params->GetParam<GameSystem>(GameParamType::VideoBoostCounter);
+    if (ToInt(counter.Value()) < marks && _flags->Has(GameFlag::ManagerTutorialFinished)) {
+        counter.Change(1);
+    }
+}
+
+void AdSystem::PayBoostLadder(std::span<const IReward* const> box) {
+    const SaveBatch batch(Resolve<SaveSystem>());
+    for (const IReward* entry : box) {
+        _game->ClaimReward(entry->TypeReward(), entry->AmountReward(), GetCurrencyPlace::Store, entry->IdReward(),
+                           true);
+    }
+    _params->GetParam<GameSystem>(GameParamType::VideoBoostCounter)->SetValue(0, false);
+}
+
 } // namespace qa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/object/Event.h"
@@ -19,6 +20,7 @@ class GameBalanceConfigs;
 class GameFlags;
 class GameParamFactory;
 class GameSystem;
+class IReward;
 class TimelineSystem;
 class UIFactory;
 enum class GameEvents : int;
@@ -47,6 +49,13 @@ public:
     void HideBanner() {}
     Event<> OnInterEnded;
     Event<> OnBannerError;
+
+    /// The video boost's ladder: a boost ad counts a mark once the manager's tutorial is over, while the ladder has one
+    /// free of the `marks` it holds.
+    void CountBoostAd(int marks);
+    /// Grants what the full ladder gave, each at the store, and starts the ladder again: saved together, so the same
+    /// ladder never pays twice.
+    void PayBoostLadder(std::span<const IReward* const> box);
 
     /// For standing listeners: the outcome of every request, and false again when an ad closes or fails to load.
     Event<bool> OnCompleted;

@@ -31,8 +31,8 @@ struct GemPrice {
     bool ChargedFirst = false;
 };
 
-/// The one way for a window to let the player have something for gems or for a rewarded ad. What the thing is, and
-/// what a shortage of gems leads to, is the window's; the checks, the charge and the ad are here.
+/// How a window or a system lets the player have something for gems or for a rewarded ad. What the thing is, and what
+/// a shortage of gems leads to, is the caller's; the checks, the charge and the ad are here.
 class PriceOrAd {
 public:
     bool IsAffordable(float gems) const;

@@ -18,7 +18,6 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/store/StoreOpenAdsWindowsButton.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 
@@ -82,7 +81,7 @@ void ReturnToGameWindow::Open(const Arguments& arguments) {
 
 bool ReturnToGameWindow::IsWorthShowing() const {
     const double away = _calculation->OfflineTime();
-    return _save->IsSave() && away != 0 && away > _project->ReturnWindowOfflineTime &&
+    return _calculation->HasSave() && away != 0 && away > _project->ReturnWindowOfflineTime &&
            _calculation->OfflineValue() != 0 && Flags->Has(GameFlag::TutorialFinished) &&
            !Flags->Has(GameFlag::TutorialRunning);
 }
@@ -163,16 +162,9 @@ void ReturnToGameWindow::Close() {
 }
 
 void ReturnToGameWindow::Pay() {
-    // Taken, so that no later close, pause or move can pay the same earnings again. The save that holds them paid
-    // is the first that no longer holds them owed.
-    const SaveBatch batch(*_save);
-    const float earned = _calculation->TakeOfflineValue();
+    // Taken, so that no later close, pause or move can pay the same earnings again.
     const int corpses = std::exchange(_corpsesValue, 0);
-    _game->AddCurrency(GameParamType::Soft, earned, GetCurrencyPlace::Offline);
-    if (corpses > 0) {
-        _game->AddCorpsesAway(corpses);
-    }
-    _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::BuryCorpses, {corpses});
+    const float earned = _calculation->PayOfflineEarnings(corpses);
     if (!IsClosed() && !IsClosing()) {
         const Vec2 from(_continueButton->GetNode().Position());
         _uiFactory->SpawnResourceBubble(GameParamType::Soft, earned, from);

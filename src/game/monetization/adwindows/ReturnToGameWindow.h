@@ -15,7 +15,6 @@ class GameSystem;
 class Image;
 class LoadingSystem;
 class ProjectSettings;
-class SaveSystem;
 class StoreOpenAdsWindowsButton;
 class Text;
 class UIFactory;
@@ -67,7 +66,6 @@ private:
     Inject<GameSystem> _game;
     Inject<LoadingSystem> _loading;
     Inject<ProjectSettings> _project;
-    Inject<SaveSystem> _save;
     Inject<UIFactory> _uiFactory;
     PriceOrAd _offer;
 

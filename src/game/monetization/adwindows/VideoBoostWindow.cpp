@@ -64,7 +64,7 @@ Boost* VideoBoostWindow::VideoBoost() const {
     return _boosts->GetAdBoost(AdPlacement::VideoBoost);
 }
 
-GameParam& VideoBoostWindow::Counter() const {
+const GameParam& VideoBoostWindow::Counter() const {
     return *_params->GetParam<GameSystem>(GameParamType::VideoBoostCounter);
 }
 
@@ -178,9 +178,8 @@ void VideoBoostWindow::OnPressedWatch() {
 }
 
 void VideoBoostWindow::OnAdCompleted(bool success) {
-    if (success && ToInt(Counter().Value()) < static_cast<int>(_marks.size()) &&
-        Flags->Has(GameFlag::ManagerTutorialFinished)) {
-        Counter().Change(1);
+    if (success) {
+        _ads->CountBoostAd(static_cast<int>(_marks.size()));
     }
     Redraw();
     RedrawMarks();
@@ -196,16 +195,19 @@ void VideoBoostWindow::OnPressedGetRewards() {
     }
     const std::vector<CardsWindow::RewardConfig> roll =
         Resolve<CardsFactory>().GetBoxItems(row->Id, row->Value, row->Value1);
+    std::vector<const IReward*> box;
+    Arguments shown;
+    for (const CardsWindow::RewardConfig& entry : roll) {
+        box.push_back(&entry);
+        shown.Add(Argument::Record(entry));
+    }
     if (!roll.empty()) {
         Close();
-        Arguments shown;
-        for (const CardsWindow::RewardConfig& entry : roll) {
-            _game->ClaimReward(entry.Type, entry.Amount, GetCurrencyPlace::Store, entry.RewardId, true);
-            shown.Add(Argument::Record(entry));
-        }
+    }
+    _ads->PayBoostLadder(box);
+    if (!roll.empty()) {
         Resolve<WindowsSystem>().OpenWindow<CaseOpeningWindow>(shown);
     }
-    Counter().SetValue(0, false);
     PlaySound(GameSoundType::RewardReceive);
     RedrawMarks();
 }

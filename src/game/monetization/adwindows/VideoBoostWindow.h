@@ -35,7 +35,7 @@ public:
 
 private:
     Boost* VideoBoost() const;
-    GameParam& Counter() const;
+    const GameParam& Counter() const;
     float MaxBoostTime() const;
 
     void Redraw();

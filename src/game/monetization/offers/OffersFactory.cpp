@@ -14,16 +14,19 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/events/TimelineSystem.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/core/loading/CalculationComponent.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/data/ContentIds.h"
 #include "game/data/Prefabs.h"
+#include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/data/types/GamePlayElement.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -395,6 +398,35 @@ void OffersFactory::RemoveHardMainOffer() {
             _flags->Set(GameFlag::FirstHardReceived);
         }
     }
+}
+
+void OffersFactory::PayStoreGoods(const OfferConfig& row) const {
+    auto& game = Resolve<GameSystem>();
+    const SaveBatch batch(Resolve<SaveSystem>());
+    if (row.Type == "Tokens" || row.Type == "Skill") {
+        for (const Reward& reward : row.Rewards) {
+            game.ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::Store, reward.Id);
+        }
+    } else if (OfferIds::IsSkipTime(row.Id)) {
+        game.ClaimReward(GameParamType::Soft, Resolve<CalculationComponent>().GetIncomeByTime(row.Value),
+                         GetCurrencyPlace::Store);
+    } else if (OfferIds::IsCorpses(row.Id)) {
+        game.ClaimReward(GameParamType::Corpses, row.Value, GetCurrencyPlace::Store);
+    }
+}
+
+void OffersFactory::PayStoreBox(std::span<const IReward* const> contents) const {
+    auto& game = Resolve<GameSystem>();
+    auto& save = Resolve<SaveSystem>();
+    const SaveBatch batch(save);
+    for (const IReward* entry : contents) {
+        game.ClaimReward(entry->TypeReward(), entry->AmountReward(), GetCurrencyPlace::Store, entry->IdReward(), false);
+    }
+    save.SaveAll();
+}
+
+void OffersFactory::PayFreeHard(const OfferConfig& row) const {
+    Resolve<GameSystem>().AddCurrency(GameParamType::Hard, static_cast<float>(row.Value), GetCurrencyPlace::Store);
 }
 
 } // namespace qa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -19,6 +20,8 @@ class CharactersFactory;
 class EndLoadingComponent;
 class GameBalanceConfigs;
 class GameFlags;
+class IReward;
+struct OfferConfig;
 class StoreOffer;
 class WindowsSystem;
 
@@ -39,6 +42,14 @@ public:
     StoreOffer* GetOfferById(int id) const;
     /// The cards whose uses are saved.
     std::vector<StoreOffer*> GetSavedOffers() const;
+    /// What a store card sells for gems: the tokens or skill tokens of its rewards, the income of its seconds, or its
+    /// corpses, paid at the store and saved with the gems and the use that bought them.
+    void PayStoreGoods(const OfferConfig& row) const;
+    /// The contents of a box that a store card opened, each paid at the store, and the card's use and cooldown with
+    /// them, in one save.
+    void PayStoreBox(std::span<const IReward* const> contents) const;
+    /// The free gems of a store card.
+    void PayFreeHard(const OfferConfig& row) const;
     /// The manager who was bought in the store moves into the director's office.
     void SpawnDirectorCharacter();
     /// At the end of every loading, and when the cards are unlocked: keeps the cards coming.

@@ -16,6 +16,7 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/HardSystem.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/ads/TimerSpeedUp.h"
 #include "game/monetization/shortages/Shortages.h"
 #include "game/monetization/store/BaseOffer.h"
 #include "game/progression/improvements/BuyImprovementWindow.h"
@@ -160,11 +161,7 @@ void NotEnoughJobWindow::OnAdEarned() {
     if (!_currentProgress) {
         return;
     }
-    GameProgress& timer = *_currentProgress;
-    if (Flags->Has(GameFlag::AllAdsRemoved)) {
-        timer.ShowAdsWithNoAds = true;
-    }
-    timer.Change(_balance->DefaultBalance().ReduceImprovementTime);
+    _timer.ReduceForAd(true, _currentProgress, true);
     RedrawAdButton();
 }
 
@@ -213,7 +210,7 @@ SpendCurrencyItem NotEnoughWorkersWindows::SpendItem(const GameProgress& timer) 
 
 void NotEnoughWorkersWindows::FinishForHard(GameProgress& timer) {
     // The job ends before it is paid for, and with it this window.
-    timer.Change(timer.LeftValue());
+    TimerSpeedUp::RunOut(timer);
 }
 
 bool NotEnoughImprovementWindows::IsOwnJob(const GameProgress& timer) const {

@@ -7,6 +7,7 @@
 #include "game/data/types/AdPlacement.h"
 #include "game/data/types/GameParamType.h"
 #include "game/monetization/ads/PriceOrAd.h"
+#include "game/monetization/ads/TimerSpeedUp.h"
 #include "game/ui/framework/windows/BaseWindow.h"
 
 namespace qa {
@@ -74,6 +75,7 @@ private:
     Inject<GameProgressFactory> _progresses;
     Inject<GameSystem> _game;
     PriceOrAd _offer;
+    TimerSpeedUp _timer;
 
     Link<Text> _label;
     Link<Text> _description;

@@ -5,6 +5,7 @@
 #include "engine/object/Inject.h"
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/data/types/GameParamType.h"
+#include "game/monetization/ads/PriceOrAd.h"
 #include "game/monetization/store/BaseOffer.h"
 
 namespace qa {
@@ -21,7 +22,7 @@ class GameSystem;
 class Image;
 class InAppSystem;
 class LevelSystem;
-class SaveSystem;
+class OffersFactory;
 class Text;
 class TutorialSystem;
 class UIFactory;
@@ -96,10 +97,11 @@ private:
     Inject<GameSystem> _game;
     Inject<InAppSystem> _inApps;
     Inject<LevelSystem> _levels;
-    Inject<SaveSystem> _save;
+    Inject<OffersFactory> _offers;
     Inject<TutorialSystem> _tutorial;
     Inject<UIFactory> _uiFactory;
     Inject<WindowsSystem> _windows;
+    PriceOrAd _offer;
 
     Link<AdWatchButton> _adWatchButton;
     // A card has those of these parts that its type needs.

@@ -9,12 +9,12 @@
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
-#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -63,9 +63,9 @@ void StoreOffer::Purchase() {
     }
     if (OfferIds::IsFree(id)) {
         const bool box = id == OfferIds::FreeBox;
-        _ads->ShowReward(box ? AdPlacement::FreeBox : AdPlacement::FreeHard,
-                         box ? SpendCurrencyPlace::StoreBox : SpendCurrencyPlace::StoreHard,
-                         {this, &StoreOffer::OnPurchased});
+        _offer.Watch(box ? AdPlacement::FreeBox : AdPlacement::FreeHard,
+                     box ? SpendCurrencyPlace::StoreBox : SpendCurrencyPlace::StoreHard, {},
+                     {this, &StoreOffer::OnPurchased});
         return;
     }
     if (OfferIds::IsBox(id)) {
@@ -87,14 +87,13 @@ void StoreOffer::Purchase() {
 }
 
 void StoreOffer::PayHard(SpendCurrencyPlace place, SpendCurrencyItem item) {
-    const auto price = static_cast<float>(_config->Price);
-    if (!_game->IsEnoughCurrency(GameParamType::Hard, price)) {
-        _uiFactory->SpawnMessage(PrettyPrint::ToLocalized("HARD_NOT_ENOUGH"));
-        Resolve<AppEventProvider>().TriggerEvent(AppEventType::Tasks, GameEvents::NeedHard);
-        return;
-    }
-    _game->SpendCurrency(GameParamType::Hard, price, place, item, "");
-    OnPurchased(true);
+    // The gems go first, and what they bought reaches the files with them.
+    _offer.Pay({.Amount = static_cast<float>(_config->Price),
+                .Place = place,
+                .Item = item,
+                .Charge = GemCharge::SpendCurrency,
+                .ChargedFirst = true},
+               {this, [this] { OnPurchased(true); }}, {this, [this] { _offer.SayNotEnough(); }});
 }
 
 void StoreOffer::OnPurchased(bool success) {
@@ -109,8 +108,8 @@ void StoreOffer::OnPurchased(bool success) {
         }
         StoreWindow::RepaintNextFrame();
     } else if (_config->Type == "Tokens" || _config->Type == "Skill") {
+        _offers->PayStoreGoods(*_config);
         for (const Reward& reward : _config->Rewards) {
-            _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::Store, reward.Id);
             Fly(reward.Type, static_cast<float>(reward.Amount));
         }
         StoreWindow::RepaintNextFrame();
@@ -119,11 +118,10 @@ void StoreOffer::OnPurchased(bool success) {
     } else if (id == OfferIds::FreeHard) {
         TakeFreeHard();
     } else if (OfferIds::IsSkipTime(id)) {
-        const float income = _calculation->GetIncomeByTime(_config->Value);
-        _game->ClaimReward(GameParamType::Soft, income, GetCurrencyPlace::Store);
+        _offers->PayStoreGoods(*_config);
         Fly(GameParamType::Soft, static_cast<float>(_config->Value));
     } else if (OfferIds::IsCorpses(id)) {
-        _game->ClaimReward(GameParamType::Corpses, _config->Value, GetCurrencyPlace::Store);
+        _offers->PayStoreGoods(*_config);
         Fly(GameParamType::Corpses, static_cast<float>(_config->Value));
     }
 }
@@ -150,18 +148,18 @@ void StoreOffer::OpenBox() {
     UpdateStoreBadge();
     const std::vector<CardsWindow::RewardConfig> items =
         Resolve<CardsFactory>().GetBoxItems(Id(), _config->Value, _config->Value1);
+    std::vector<const IReward*> contents;
+    Arguments shown;
+    for (const CardsWindow::RewardConfig& item : items) {
+        contents.push_back(&item);
+        shown.Add(Argument::Record(item));
+    }
+    // The use and the cooldown above are saved with the contents.
+    _offers->PayStoreBox(contents);
     if (!items.empty()) {
-        for (const CardsWindow::RewardConfig& item : items) {
-            _game->ClaimReward(item.Type, item.Amount, GetCurrencyPlace::Store, item.RewardId, false);
-        }
-        Arguments shown;
-        for (const CardsWindow::RewardConfig& item : items) {
-            shown.Add(Argument::Record(item));
-        }
         _windows->OpenWindow<CaseOpeningWindow>(shown);
     }
     RedrawBox();
-    _save->SaveAll();
 }
 
 void StoreOffer::TakeFreeHard() {
@@ -172,7 +170,7 @@ void StoreOffer::TakeFreeHard() {
     timer.Play();
     Fly(GameParamType::Hard, static_cast<float>(_config->Value));
     UpdateStoreBadge();
-    _game->AddCurrency(GameParamType::Hard, static_cast<float>(_config->Value), GetCurrencyPlace::Store);
+    _offers->PayFreeHard(*_config);
     RedrawHard();
 }
 

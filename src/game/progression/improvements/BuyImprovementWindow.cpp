@@ -16,6 +16,7 @@
 #include "game/monetization/ads/AdSystem.h"
 #include "game/monetization/shortages/Shortages.h"
 #include "game/progression/improvements/ImprovementItem.h"
+#include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/buttons/ProgressReduceButton.h"
@@ -140,7 +141,7 @@ void BuyImprovementWindow::OnPressedImproveButton() {
 }
 
 void BuyImprovementWindow::StartResearch() {
-    GameParam& researchers = *_params->GetParam(*_game, GameParamType::Researchers);
+    const GameParam& researchers = *_params->GetParam(*_game, GameParamType::Researchers);
     if (researchers.Value() <= 0) {
         PromptForResearchers();
         return;
@@ -149,9 +150,7 @@ void BuyImprovementWindow::StartResearch() {
         PromptForSoft();
         return;
     }
-    // First, so that the save made on paying has the researcher at work.
-    researchers.Change(-1);
-    _item->StartUpgrade();
+    Resolve<ImprovementsSystem>().StartResearch(*_item);
     Redraw();
 }
 

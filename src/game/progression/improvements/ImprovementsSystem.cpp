@@ -11,6 +11,7 @@
 #include "game/progression/improvements/ImprovementItem.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
 #include "game/save/GameData.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -79,6 +80,20 @@ void ImprovementsSystem::OnIncomeChanged() {
 
 void ImprovementsSystem::UpdateBadge() {
     Resolve<UIFactory>().UpdateBadges(BadgeNotificationType::Improvements);
+}
+
+bool ImprovementsSystem::StartResearch(ImprovementItem& item) const {
+    auto& game = Resolve<GameSystem>();
+    GameParam& researchers = *Resolve<GameParamFactory>().GetParam(game, GameParamType::Researchers);
+    if (item.Config() == nullptr || researchers.Value() <= 0 ||
+        !game.IsEnoughCurrency(GameParamType::Soft, item.Config()->Price)) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    // First, so that the save made on paying has the researcher at work.
+    researchers.Change(-1);
+    item.StartUpgrade();
+    return true;
 }
 
 } // namespace qa

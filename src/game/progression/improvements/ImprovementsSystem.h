@@ -27,6 +27,9 @@ public:
     void LoadFromData(const std::vector<ImprovementData>& records) const;
     /// Must follow every load. Repeating it changes nothing.
     void CalculateOffline() const;
+    /// Starts the research of `item` with a researcher and its price, saved together. False, with nothing spent, while
+    /// no researcher is free or the soft currency is short.
+    bool StartResearch(ImprovementItem& item) const;
 
 private:
     void OnIncomeChanged();

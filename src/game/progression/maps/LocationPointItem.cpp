@@ -213,7 +213,7 @@ void LocationPointItem::OnPressedAdSkipButton() {
 
 void LocationPointItem::OnAdCompleted(bool success) {
     if (success && _pointView && _pointView->Timer()->IsActive()) {
-        _pointView->Timer()->Change(_balance->DefaultBalance().ReduceImprovementTime);
+        _speedUp.ReduceForAd(true, _pointView->Timer());
         Redraw();
     }
 }

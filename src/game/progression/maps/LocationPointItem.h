@@ -2,6 +2,7 @@
 
 #include "engine/object/Inject.h"
 #include "game/monetization/ads/PriceOrAd.h"
+#include "game/monetization/ads/TimerSpeedUp.h"
 #include "game/ui/framework/BaseUIView.h"
 
 namespace qa {
@@ -53,6 +54,7 @@ private:
     Inject<HardSystem> _hard;
     Inject<UIFactory> _uiFactory;
     PriceOrAd _offer;
+    TimerSpeedUp _speedUp;
 
     Link<Text> _title;
     Link<Image> _pointImage;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Inject.h"
+#include "game/monetization/ads/TimerSpeedUp.h"
 #include "game/ui/framework/BaseUIView.h"
-#include "game/ui/rooms/TimerSpeedUp.h"
 
 namespace qa {
 

@@ -202,10 +202,10 @@ void NewBuildingWindow::BuyForSoft() {
     if (!_game->IsEnoughCurrency(GameParamType::Soft, price)) {
         PromptForSoft();
     } else if (_room->TimeToUpgrade() <= 0) {
-        // The room comes first, because spending saves the game.
-        ApplyLevel();
-        _game->SpendCurrency(GameParamType::Soft, price, SpendCurrencyPlace::BuyRoomWindow, SpendCurrencyItem::Room);
-        PlaySound(GameSoundType::Purchase);
+        if (_room->BuyAtOnce()) {
+            PlaySound(GameSoundType::Purchase);
+        }
+        Close();
     } else {
         const Node* pointer = Resolve<TutorialArrow>().Pointer();
         _led = _led || (pointer != nullptr && pointer->IsWithin(_button->GetNode()));

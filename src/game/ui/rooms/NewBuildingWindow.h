@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "game/data/types/GameParamType.h"
+#include "game/monetization/ads/TimerSpeedUp.h"
 #include "game/ui/framework/windows/BaseWindow.h"
-#include "game/ui/rooms/TimerSpeedUp.h"
 
 namespace qa {
 

@@ -7,8 +7,8 @@
 #include "engine/animation/Ease.h"
 #include "game/data/types/GameParamType.h"
 #include "game/monetization/ads/PriceOrAd.h"
+#include "game/monetization/ads/TimerSpeedUp.h"
 #include "game/ui/framework/windows/BaseWindow.h"
-#include "game/ui/rooms/TimerSpeedUp.h"
 
 namespace qa {
 
@@ -17,7 +17,6 @@ class CardsFactory;
 class CardUI;
 class GameCamera;
 class GameParamFactory;
-class GameProgressFactory;
 class GameSystem;
 class GameTask;
 class Image;
@@ -137,7 +136,6 @@ private:
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;
     Inject<GameParamFactory> _params;
-    Inject<GameProgressFactory> _progresses;
     Inject<GameSystem> _game;
     Inject<HardSystem> _hard;
     Inject<LevelSystem> _levels;

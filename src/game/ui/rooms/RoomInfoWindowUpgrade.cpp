@@ -3,7 +3,7 @@
 #include "game/core/SceneData.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
-#include "game/core/timers/GameProgressFactory.h"
+#include "game/core/timers/GameProgress.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
@@ -44,8 +44,7 @@ void RoomInfoWindow::RedrawUpgradeTab() {
 
     GameProgress* timer = _room->BuildingTimer();
     if (timer == nullptr) {
-        _params->GetParam<GameSystem>(GameParamType::Workers)
-            ->SetValue(static_cast<float>(_progresses->GetActiveBuilderCount()));
+        _game->CountWorkers();
     }
     if (_room->Level() >= RoomConfig::MaxLevel) {
         ShowRoomButton(PrettyPrint::ToLocalized("MAX"), PrettyPrint::ToLocalized("LEVEL"), "", false);

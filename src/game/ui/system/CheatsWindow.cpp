@@ -2,7 +2,6 @@
 
 #include "engine/scene/Fields.h"
 #include "game/core/state/CheatsSystem.h"
-#include "game/monetization/purchases/InAppSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -34,7 +33,7 @@ void CheatsWindow::Init() {
     _addCorpses->SetCallback({_cheats.Get(), &CheatsSystem::AddCorpses});
     _addSkillTokens->SetCallback({_cheats.Get(), &CheatsSystem::AddSkillTokens});
     _removePurchases->SetCallback({_cheats.Get(), &CheatsSystem::RemoveAllPurchases});
-    _restorePurchases->SetCallback({&Resolve<InAppSystem>(), &InAppSystem::RestorePurchasesCheat});
+    _restorePurchases->SetCallback({_cheats.Get(), &CheatsSystem::RestorePurchases});
     _hideHud->SetCallback({this, [this] { SetHudShown(false); }});
     _showHud->SetCallback({this, [this] { SetHudShown(true); }});
 }

@@ -4,11 +4,11 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/state/CheatsSystem.h"
 #include "game/data/GameSettings.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/ads/AdSystem.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/CheatsWindow.h"
@@ -93,7 +93,7 @@ void GameSettingsWindow::ToggleNotifications() {
 
 void GameSettingsWindow::OnPressedAdDebugger() {
     if (CountPress(_adDebuggerPresses)) {
-        _ads->ShowDebugger();
+        _cheats->ShowAdDebugger();
     }
 }
 

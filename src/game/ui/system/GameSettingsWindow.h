@@ -4,7 +4,7 @@
 
 namespace qa {
 
-class AdSystem;
+class CheatsSystem;
 class GameBalanceConfigs;
 class GameSettings;
 class Links;
@@ -29,8 +29,8 @@ private:
     void Redraw();
     void ShowBalanceVersion();
 
-    Inject<AdSystem> _ads;
     Inject<GameBalanceConfigs> _balance;
+    Inject<CheatsSystem> _cheats;
     Inject<GameSettings> _settings;
     Inject<Links> _links;
     Inject<ProjectSettings> _project;

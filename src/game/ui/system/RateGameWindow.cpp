@@ -1,7 +1,7 @@
 #include "game/ui/system/RateGameWindow.h"
 
 #include "engine/scene/Fields.h"
-#include "game/core/flags/GameFlags.h"
+#include "game/core/state/GameSystem.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/ui/framework/buttons/BaseButton.h"
@@ -26,13 +26,13 @@ void RateGameWindow::Init() {
 }
 
 void RateGameWindow::Open(const Arguments& arguments) {
-    Flags->Set(GameFlag::RateGameShowed);
+    _game->MarkRateGameShown();
     BaseWindow::Open(arguments);
 }
 
 void RateGameWindow::OnPressedRate() {
     _links->Open(_project->GooglePlayLink);
-    Flags->Set(GameFlag::RateGameCompleted);
+    _game->MarkGameRated();
     Close();
 }
 

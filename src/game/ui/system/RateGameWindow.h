@@ -5,6 +5,7 @@
 namespace qa {
 
 class GameBalanceConfigs;
+class GameSystem;
 class Links;
 class ProjectSettings;
 
@@ -20,6 +21,7 @@ private:
     void OnPressedRate();
 
     Inject<GameBalanceConfigs> _balance;
+    Inject<GameSystem> _game;
     Inject<Links> _links;
     Inject<ProjectSettings> _project;
     Link<BaseButton> _rateButton;

@@ -196,6 +196,19 @@ void RoomView::Upgrade() {
     ReportUpgrade();
 }
 
+bool RoomView::BuyAtOnce() {
+    const float price = UpgradePrice();
+    if (_level >= RoomConfig::MaxLevel || TimeToUpgrade() > 0 ||
+        (_buildingTimer != nullptr && !_buildingTimer->IsCompleted()) ||
+        !_game->IsEnoughCurrency(GameParamType::Soft, price)) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    Upgrade();
+    _game->SpendCurrency(GameParamType::Soft, price, SpendCurrencyPlace::BuyRoomWindow, SpendCurrencyItem::Room);
+    return true;
+}
+
 bool RoomView::IsResearchGranted() const {
     return _type == RoomType::Research && _flags->Has(GameFlag::ResearchesOpened);
 }

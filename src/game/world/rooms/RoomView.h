@@ -88,6 +88,9 @@ public:
     int GetBuildingProgressValue() const;
     /// Goes up a level, unless it has a timer that is not completed.
     void Upgrade();
+    /// Buys the next level for its soft price when it takes no time to build, and goes up to it. The level and the
+    /// price are saved together. False, with nothing spent, when the room cannot go up now or the soft is short.
+    bool BuyAtOnce();
 
     // Looks.
 

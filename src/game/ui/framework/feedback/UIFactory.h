@@ -11,9 +11,9 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "game/data/types/GameFlag.h"
 #include "game/data/types/GameParamType.h"
+#include "game/data/types/GamePlayElement.h"
 #include "game/data/types/RoomType.h"
 #include "game/ui/framework/badges/BadgeNotificationType.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
 
 namespace qa {
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/types/GamePlayElement.h"
 #include "game/ui/framework/hud/BaseGamePlayElement.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {

@@ -2,8 +2,8 @@
 
 #include "engine/object/Inject.h"
 #include "engine/object/Math.h"
+#include "game/data/types/GamePlayElement.h"
 #include "game/ui/framework/BaseUIView.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
 
 namespace qa {
 

@@ -25,6 +25,20 @@ void HudRegistry::RegisterStore(StoreOpener open) {
     _store = std::move(open);
 }
 
+void HudRegistry::RegisterRooms(Rooms rooms) {
+    if (_rooms.isBought) {
+        throw std::logic_error("The HUD has its rooms already");
+    }
+    _rooms = std::move(rooms);
+}
+
+void HudRegistry::RegisterOrders(std::function<OrderCounts()> count) {
+    if (_orders) {
+        throw std::logic_error("The HUD counts its orders already");
+    }
+    _orders = std::move(count);
+}
+
 bool HudRegistry::Open(GamePlayElement kind) const {
     const auto found = _openers.find(kind);
     return found == _openers.end() || found->second();

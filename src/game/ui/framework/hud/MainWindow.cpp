@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "game/core/BaseView.h"
 #include "game/core/flags/GameFlags.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
+#include "game/data/types/GamePlayElement.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {

@@ -12,7 +12,6 @@
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/HudRegistry.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 
@@ -76,7 +75,7 @@ void MainWindowButton::OnPressedButton() {
 
 bool MainWindowButton::IsUnlocked() const {
     if (Type() == GamePlayElement::CorpseOrdersButton) {
-        return _rooms->IsBoughtRoom(RoomType::Cremation);
+        return _hud->IsBoughtRoom(RoomType::Cremation);
     }
     const std::optional<GameFlag> flag = UnlockFlagOf(Type());
     return !flag || _flags->Has(*flag);
@@ -113,7 +112,7 @@ bool MainWindowButton::IsShown(bool wanted) {
         case GamePlayElement::RemoveAdsMainWindowButton:
             return wanted && !_flags->Has(GameFlag::AllAdsRemoved) && HaveStarterOffersBegun();
         case GamePlayElement::ImprovementButton:
-            return wanted && _rooms->GetRoom(RoomType::Research) != nullptr;
+            return wanted && _hud->HasRoom(RoomType::Research);
         case GamePlayElement::LocationsButton:
             // Its window lists the corpse points that can be bought, and the town of an event has none.
             return wanted && !IsInEventTown();

@@ -8,7 +8,6 @@ namespace qa {
 
 class GameFlags;
 class HudRegistry;
-class RoomsFactory;
 class TimelineSystem;
 class UIFactory;
 
@@ -32,7 +31,6 @@ public:
 
 protected:
     Inject<GameFlags> _flags;
-    Inject<RoomsFactory> _rooms;
     Inject<UIFactory> _uiFactory;
 
 private:

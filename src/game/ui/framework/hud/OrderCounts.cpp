@@ -1,7 +1,8 @@
 #include "game/ui/framework/hud/OrderCounts.h"
 
+#include "engine/object/Inject.h"
 #include "game/core/flags/GameFlags.h"
-#include "game/world/corpses/CorpseFactory.h"
+#include "game/ui/framework/hud/HudRegistry.h"
 
 namespace qa {
 
@@ -9,9 +10,7 @@ OrderCounts OrderCounts::Current() {
     if (!Resolve<GameFlags>().Has(GameFlag::OrdersRoomBought)) {
         return {};
     }
-    const CorpseFactory& corpses = Resolve<CorpseFactory>();
-    return {corpses.GetNewOrders(), corpses.GetPreparingOrders(), corpses.GetInProgressOrders(),
-            corpses.GetCompletedOrders()};
+    return Resolve<HudRegistry>().CountOrders();
 }
 
 } // namespace qa

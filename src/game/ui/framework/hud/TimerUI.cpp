@@ -7,7 +7,7 @@
 #include "game/core/timers/GameProgress.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/save/LevelInfoData.h"
-#include "game/world/rooms/RoomsFactory.h"
+#include "game/ui/framework/hud/HudRegistry.h"
 
 namespace qa {
 
@@ -38,8 +38,8 @@ void TimerUI::Hide() {
 }
 
 bool TimerUI::AreOrdersOpen() const {
-    return _game->MapId() == FirstLocation.Id ? _roomsFactory->IsAvailableRoom(RoomType::FuneralVisitorParking)
-                                              : _roomsFactory->IsBoughtRoom(RoomType::Cremation);
+    return _game->MapId() == FirstLocation.Id ? _hud->IsAvailableRoom(RoomType::FuneralVisitorParking)
+                                              : _hud->IsBoughtRoom(RoomType::Cremation);
 }
 
 void TimerUI::UpdateTimer() {

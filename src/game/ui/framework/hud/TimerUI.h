@@ -8,8 +8,8 @@ namespace qa {
 
 class GameProgress;
 class GameSystem;
+class HudRegistry;
 class LevelSystem;
-class RoomsFactory;
 class Text;
 
 QA_ENUM(TimerType, None, Order);
@@ -32,8 +32,8 @@ private:
     void OnDestroyLevel();
 
     Inject<GameSystem> _game;
+    Inject<HudRegistry> _hud;
     Inject<LevelSystem> _levelSystem;
-    Inject<RoomsFactory> _roomsFactory;
 
     TimerType _timerType = TimerType::None;
     Link<Node> _conteiner;

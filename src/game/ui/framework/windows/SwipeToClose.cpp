@@ -3,7 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/input/Input.h"
-#include "game/monetization/ads/AdSystem.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 
@@ -28,7 +28,7 @@ void SwipeToClose::Reset() {
 bool SwipeToClose::CheckVerticalDrag(RectTransform& body, Vec2 openedPosition) {
     const float touchY = _input->PointerPosition().y;
     const float scrollY = ScrollY();
-    if (_input->PointerWentDown() && !_ads->AdIsShowing()) {
+    if (_input->PointerWentDown() && !_windows->AdIsShowing()) {
         _isDrag = true;
         _startTouchY = touchY;
         _startScrollY = scrollY;

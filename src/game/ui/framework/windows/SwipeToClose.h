@@ -6,10 +6,10 @@
 
 namespace qa {
 
-class AdSystem;
 class Input;
 class RectTransform;
 class ScrollView;
+class WindowsSystem;
 
 /// Lets a finger pull a window's body down, once the window's list, if it has one, is at its top.
 class SwipeToClose {
@@ -27,8 +27,8 @@ private:
     float ScrollY() const;
     void SetScrolling(bool scrolling);
 
-    Inject<AdSystem> _ads;
     Inject<Input> _input;
+    Inject<WindowsSystem> _windows;
     Link<ScrollView> _scrollView;
     bool _isDrag = false;
     bool _holdsScrolling = false;

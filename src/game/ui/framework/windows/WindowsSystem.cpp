@@ -13,7 +13,6 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/ui/framework/hud/CurrencyWindow.h"
 #include "game/ui/framework/hud/MainWindow.h"
-#include "game/world/camera/GameCamera.h"
 
 namespace qa {
 
@@ -265,7 +264,9 @@ void WindowsSystem::RestoreScreen() {
 }
 
 void WindowsSystem::SetWorldDrawn(bool drawn) {
-    _camera->SetRenderType(drawn ? GameCamera::RenderType::Default : GameCamera::RenderType::UI);
+    if (_drawWorld) {
+        _drawWorld(drawn);
+    }
 }
 
 void WindowsSystem::UpdateLevel() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "game/data/ITickableSystem.h"
@@ -10,7 +12,6 @@
 namespace qa {
 
 class BaseGamePlayElement;
-class GameCamera;
 class GameParamFactory;
 class LevelSystem;
 enum class GamePlayElement : int;
@@ -32,6 +33,13 @@ public:
     void InitGamePlayElements();
     void UpdateLocalization();
     void Tick(float deltaTime) override;
+
+    /// How the level is drawn, or left out behind the windows that cover the screen. `GameInstaller`, which knows the
+    /// camera, sets it.
+    void SetWorldDrawing(std::function<void(bool)> draw) { _drawWorld = std::move(draw); }
+    /// Whether an ad covers the game. `GameInstaller`, which knows the ads, sets it.
+    void SetAdShowing(std::function<bool()> isShowing) { _adIsShowing = std::move(isShowing); }
+    bool AdIsShowing() const { return _adIsShowing && _adIsShowing(); }
 
     /// The window, opened or waiting. Null when it is open already, cannot open, is not for this location, or during
     /// the pause between two stacked windows.
@@ -126,12 +134,13 @@ private:
     void UpdateLevel();
     void OnFlagSet(GameFlag flag);
 
-    Inject<GameCamera> _camera;
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
     Inject<LevelSystem> _levels;
     Inject<SceneData> _sceneData;
 
+    std::function<void(bool)> _drawWorld;
+    std::function<bool()> _adIsShowing;
     std::vector<Link<BaseWindow>> _all;
     std::vector<Link<BaseWindow>> _windowsStack;
     std::vector<Link<BaseGamePlayElement>> _gamePlayElements;

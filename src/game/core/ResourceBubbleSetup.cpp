@@ -1,4 +1,4 @@
-#include "game/ui/framework/feedback/ResourceBubbleSetup.h"
+#include "game/core/ResourceBubbleSetup.h"
 
 #include <algorithm>
 

@@ -21,6 +21,8 @@ public:
     /// Only the time and the price.
     void UpdateProgress(ProgressReduceButton& buttons, const GameProgress& timer) const;
 
+    /// The job ends now: the timer runs out, and completes.
+    static void RunOut(GameProgress& timer);
     /// Completes the timer and charges for it. False when the player has too little hard currency.
     bool FinishForHard(GameProgress& timer, SpendCurrencyPlace place, SpendCurrencyItem item) const;
     /// Asks for the ad that shortens a timer; `completed` hears how it went.

@@ -1,4 +1,4 @@
-#include "game/ui/rooms/TimerSpeedUp.h"
+#include "game/monetization/ads/TimerSpeedUp.h"
 
 #include "game/core/flags/GameFlags.h"
 #include "game/core/timers/GameProgress.h"
@@ -22,9 +22,13 @@ void TimerSpeedUp::UpdateProgress(ProgressReduceButton& buttons, const GameProgr
     buttons.UpdateProgress(PrettyPrint::ToTimeStr(timer.LeftValue()), _hard->GetPriceForTime(timer.LeftValue()));
 }
 
+void TimerSpeedUp::RunOut(GameProgress& timer) {
+    timer.Change(timer.LeftValue());
+}
+
 bool TimerSpeedUp::FinishForHard(GameProgress& timer, SpendCurrencyPlace place, SpendCurrencyItem item) const {
     const GemPrice price{static_cast<float>(_hard->GetPriceForTime(timer.LeftValue())), place, item};
-    if (!_offer.Pay(price, {&timer, [&timer] { timer.Change(timer.LeftValue()); }})) {
+    if (!_offer.Pay(price, {&timer, [&timer] { RunOut(timer); }})) {
         return false;
     }
     BaseWindow::PlaySound(GameSoundType::Purchase);

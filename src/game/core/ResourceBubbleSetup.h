@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics/Sprite.h"
-#include "game/ui/framework/hud/GamePlayElement.h"
+#include "game/data/types/GamePlayElement.h"
 
 namespace qa {
 
