@@ -20,6 +20,7 @@
 #include "game/monetization/growthfund/GrowthFundWindow.h"
 #include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/piggybank/PiggyBankWindow.h"
+#include "game/monetization/shortages/Shortages.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/progression/cards/CardsFactory.h"
@@ -169,6 +170,7 @@ void RegisterLevelWindows(LevelWindows& level) {
     level.Register(LevelWindow::CollectionInfo, Shows<CollectionInfoWindow>());
     level.Register(LevelWindow::Collections, Shows<CollectionsWindow>());
     level.Register(LevelWindow::WheelOfFortune, Shows<WheelOfFortuneWindow>());
+    level.Register(LevelWindow::NotEnoughWorkers, [](const Arguments& /*arguments*/) { PromptForWorkers(); });
 }
 
 /// The rooms and the orders that decide when some buttons of the HUD show.

@@ -15,7 +15,7 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/events/location/EventLocationSystem.h"
-#include "game/events/location/EventLocationTaskSystem.h"
+#include "game/meta/tasks/EventLocationTaskSystem.h"
 #include "game/meta/tasks/TaskSystem.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/tutorial/TutorialWindow.h"

@@ -31,6 +31,16 @@ public:
         return Keep(std::make_shared<T>(std::forward<Args>(args)...));
     }
 
+    /// `I` is reached as the instance of `T`, which is bound on its own: `T` is built when either is first used, and
+    /// where `T` stands in the binding order.
+    template <class I, class T>
+    void BindAs() {
+        static_assert(std::is_base_of_v<I, T>);
+        Claim(detail::ServiceSlotOf<I>, typeid(I*)).build = [] {
+            detail::ServiceSlotOf<I>.instance = static_cast<I*>(&Resolve<T>());
+        };
+    }
+
     /// `instance` belongs to someone else and must last as long as the game does.
     template <class T>
     void BindInstance(T& instance) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/characters/construction/BuildingObjectView.h"
+#include "game/characters/rooms/BaseRoomLogic.h"
 #include "game/characters/staff/CallCenterLogic.h"
 #include "game/characters/staff/CardCharacterBehaviour.h"
 #include "game/characters/staff/ResearcherBehaviour.h"
@@ -194,6 +195,10 @@ void CharactersFactory::SpawnBuilders(GameProgress& timer, Vec3 position, Vec3 s
     BuildingObjectView& site = _buildersPool.Take();
     site.Init(timer, position, scale, upgradeRoomType);
     _builders.emplace_back(&site);
+}
+
+SharedBehaviour CharactersFactory::MakeRoomLogic(RoomPointView* point) {
+    return MakeBehaviour<BaseRoomLogic>(point);
 }
 
 void CharactersFactory::RemoveBuilders(BuildingObjectView& site) {

@@ -10,6 +10,7 @@
 #include "game/characters/view/CharacterConfig.h"
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/data/ITickableSystem.h"
+#include "game/world/rooms/IRoomStaff.h"
 
 namespace qa {
 
@@ -24,7 +25,7 @@ struct CharacterData;
 
 /// Spawns, ticks and removes the characters and the construction sites of the level. A lookup that finds nobody gives
 /// null.
-class CharactersFactory : public Object, public ITickableSystem {
+class CharactersFactory : public Object, public ITickableSystem, public IRoomStaff {
 public:
     CharactersFactory();
 
@@ -39,7 +40,7 @@ public:
     /// Null when the behaviour has removed the character in its first step.
     CharacterView* SpawnCustomCharacter(const SharedBehaviour& behaviour);
     /// A worker of that room, who appears at a work place or in its queue.
-    CharacterView& SpawnDefaultCharacter(RoomType roomType, CharacterType type);
+    CharacterView& SpawnDefaultCharacter(RoomType roomType, CharacterType type) override;
     /// Hires such a worker for `price` soft: spawned and paid in one save. False, with nothing done, without the cash.
     bool HireForSoft(RoomType roomType, CharacterType type, float price, SpendCurrencyItem item);
     /// The card's manager, unless it is there already.
@@ -57,7 +58,7 @@ public:
 
     const std::vector<Handle<CharacterView>>& Characters() const { return _chars; }
     std::vector<CharacterView*> GetCharactersByRoom(RoomType room) const;
-    int GetCharactersCount(RoomType room, CharacterType type) const;
+    int GetCharactersCount(RoomType room, CharacterType type) const override;
     std::vector<CharacterView*> GetAngryCharacters() const;
     /// The same without the hidden ones, such as the critics of a place in town that is closed, who keep their
     /// last emotion unseen: what the upset button counts and shows.
@@ -77,7 +78,8 @@ public:
     // Construction sites.
 
     /// A site that stands until the timer completes. `upgradeRoomType` is `None` for something new.
-    void SpawnBuilders(GameProgress& timer, Vec3 position, Vec3 scale, RoomType upgradeRoomType);
+    void SpawnBuilders(GameProgress& timer, Vec3 position, Vec3 scale, RoomType upgradeRoomType) override;
+    SharedBehaviour MakeRoomLogic(RoomPointView* point) override;
     void RemoveBuilders(BuildingObjectView& site);
     const std::vector<Handle<BuildingObjectView>>& Builders() const { return _builders; }
 

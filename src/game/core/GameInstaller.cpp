@@ -34,13 +34,15 @@
 #include "game/data/GameResources.h"
 #include "game/data/GameSettings.h"
 #include "game/data/GameSoundType.h"
+#include "game/data/IAds.h"
+#include "game/data/ITutorials.h"
 #include "game/data/MathSystem.h"
 #include "game/events/location/EventLocationSystem.h"
-#include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/daily/DailyQuestsSystem.h"
 #include "game/meta/daily/DailyRewardsSystem.h"
 #include "game/meta/daily/DailyRewardsWindow.h"
+#include "game/meta/tasks/EventLocationTaskSystem.h"
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskHudWindow.h"
 #include "game/meta/tasks/TaskSystem.h"
@@ -82,7 +84,10 @@
 #include "game/world/camera/LevelWindows.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/points/GravePointView.h"
+#include "game/world/points/ICollections.h"
+#include "game/world/points/ITownEvents.h"
 #include "game/world/points/MapPointsFactory.h"
+#include "game/world/rooms/IRoomStaff.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "platform/Files.h"
@@ -104,9 +109,12 @@ void BindSystems(Container& services) {
     services.Bind<GameFlags>();
     services.Bind<GameSettings>();
     services.Bind<AdSystem>();
+    services.BindAs<IAdShowing, AdSystem>();
     services.Bind<InterstitialSystem>();
+    services.BindAs<IInterstitials, InterstitialSystem>();
     services.Bind<HardSystem>();
     services.Bind<PiggyBankSystem>();
+    services.BindAs<IPiggyBank, PiggyBankSystem>();
     services.Bind<GrowthFundSystem>();
     services.Bind<InAppSystem>();
     services.Bind<StoreBoxes>();
@@ -117,6 +125,7 @@ void BindSystems(Container& services) {
     services.Bind<LevelWindows>();
     services.Bind<CurrentTutorial>();
     services.Bind<TutorialSystem>();
+    services.BindAs<ITutorials, TutorialSystem>();
     services.Bind<TaskSystem>();
     services.Bind<TaskHints>();
     services.Bind<DailyQuestsSystem>();
@@ -131,6 +140,7 @@ void BindSystems(Container& services) {
     services.Bind<BoostSystem>();
     services.Bind<ImprovementsSystem>();
     services.Bind<CollectionFactory>();
+    services.BindAs<ICollections, CollectionFactory>();
     services.Bind<EventLocationSystem>();
     services.Bind<EventLocationTaskSystem>();
     services.Bind<PlayTimeSystem>();
@@ -142,11 +152,13 @@ void BindFactories(Container& services) {
     services.Bind<RoomsFactory>();
     services.Bind<MapPointsFactory>();
     services.Bind<CharactersFactory>();
+    services.BindAs<IRoomStaff, CharactersFactory>();
     services.Bind<CorpseFactory>();
     services.Bind<GameParamFactory>();
     services.Bind<UIFactory>();
     services.Bind<VehicleFactory>();
     services.Bind<LevelEventsFactory>();
+    services.BindAs<ITownEvents, LevelEventsFactory>();
     services.Bind<CardsFactory>();
     services.Bind<OffersFactory>();
     services.Bind<TimeOffersFactory>();

@@ -4,8 +4,8 @@
 
 #include "engine/object/Math.h"
 #include "engine/scene/Component.h"
-#include "game/meta/wheel/WheelObjectView.h"
 #include "game/save/LevelInfoData.h"
+#include "game/world/views/WheelObjectView.h"
 
 namespace qa {
 

@@ -80,5 +80,27 @@ TEST(Container, ResolvesCyclesAndStartsEachGameClean) {
     }
 }
 
+struct Counter {
+    virtual ~Counter() = default;
+    virtual int Count() const = 0;
+};
+struct Clicker : Counter {
+    static inline int built = 0;
+    int clicks = ++built;
+    int Count() const override { return clicks; }
+};
+
+TEST(Container, ReachesABindingThroughItsInterfaceWithoutASecondInstance) {
+    Clicker::built = 0;
+    Container container;
+    container.Bind<Clicker>();
+    container.BindAs<Counter, Clicker>();
+    EXPECT_EQ(Resolve<Counter>().Count(), 1);
+    EXPECT_EQ(&Resolve<Counter>(), static_cast<Counter*>(&Resolve<Clicker>()));
+    container.BuildAll();
+    EXPECT_EQ(Clicker::built, 1);
+    EXPECT_THROW((container.BindAs<Counter, Clicker>()), std::logic_error);
+}
+
 } // namespace
 } // namespace qa

@@ -6,7 +6,7 @@
 #include "game/characters/rooms/BaseRoomLogic.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/data/balance/ProgressionRows.h"
-#include "game/events/clickables/ClickableTrashView.h"
+#include "game/world/points/ClickableTrashView.h"
 
 namespace qa {
 namespace {

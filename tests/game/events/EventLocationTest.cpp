@@ -13,10 +13,10 @@
 #include "game/events/location/EventLocationRewardProgressView.h"
 #include "game/events/location/EventLocationRewardWindow.h"
 #include "game/events/location/EventLocationSystem.h"
-#include "game/events/location/EventLocationTaskHudButton.h"
-#include "game/events/location/EventLocationTaskSystem.h"
 #include "game/events/location/EventSkillItem.h"
 #include "game/events/location/EventSkillWindow.h"
+#include "game/meta/tasks/EventLocationTaskHudButton.h"
+#include "game/meta/tasks/EventLocationTaskSystem.h"
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
@@ -28,7 +28,6 @@ namespace {
 
 using enum GameParamType;
 using testing::Contains;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;

@@ -2,16 +2,14 @@
 
 #include "game/core/CoreTest.h"
 #include "game/core/levels/LevelSystem.h"
-#include "game/events/clickables/ClickableTrashView.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/world/LevelView.h"
+#include "game/world/points/ClickableTrashView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 
 namespace qa {
 namespace {
-
-using testing::Contains;
 
 /// Location 1 just after the tutorial, where only some of the rooms stand.
 class TrashTest : public CoreTest {

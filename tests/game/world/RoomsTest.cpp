@@ -4,7 +4,9 @@
 #include "game/characters/CharactersFactory.h"
 #include "game/data/GameResources.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/monetization/shortages/NotEnoughJobWindows.h"
 #include "game/save/LevelRecords.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/WorldTest.h"
 #include "game/world/points/PointView.h"
 
@@ -69,6 +71,9 @@ TEST_F(RoomsTest, BuildingGoesOnWhileAwayAndAppliesItselfDuringTheTutorial) {
 TEST_F(RoomsTest, NothingIsSpentWithoutABuilderOrTheMoney) {
     ASSERT_NE(Item(Cemetery, 3).StartBuilding(), nullptr);
     EXPECT_FALSE(Room(Farewell).StartUpgrade());
+    Play(1);
+    EXPECT_TRUE(Resolve<WindowsSystem>().GetWindow<NotEnoughWorkersWindows>()->IsOpened())
+        << "the builders prompt offers to speed up the job under way";
     Param(GameParamType::MaxWorkers).SetValue(2);
     EXPECT_EQ(Item(Cemetery, 3).StartBuilding(), nullptr) << "it is being built already";
     EXPECT_EQ(Value(GameParamType::Soft), Money - 100);

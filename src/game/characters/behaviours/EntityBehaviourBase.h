@@ -5,6 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "game/data/types/CharacterType.h"
+#include "game/world/points/SharedBehaviour.h"
 
 namespace qa {
 
@@ -61,9 +62,6 @@ private:
     void Revive();
     void LeaveQueuePlace();
 };
-
-/// A share in a behaviour, whose memory lasts to the end of the frame in which the last share is dropped.
-using SharedBehaviour = std::shared_ptr<EntityBehaviourBase>;
 
 template <class T, class... Args>
 std::shared_ptr<T> MakeBehaviour(Args&&... args) {

@@ -4,7 +4,7 @@
 #include "game/characters/work/CorpseOrderRoomLogic.h"
 #include "game/characters/work/CorpseOrderVisitorBehaviour.h"
 #include "game/data/ContentIds.h"
-#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/data/ITutorials.h"
 #include "game/world/rooms/RoomItemView.h"
 
 namespace qa {

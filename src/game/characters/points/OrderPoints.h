@@ -5,7 +5,7 @@
 namespace qa {
 
 class CharactersFactory;
-class TutorialSystem;
+class ITutorials;
 
 /// Where the worker of an order room reports. It is always open, except while the cremation tutorial holds it shut.
 class CorpseOrderWorkPointView : public RoomPointView {
@@ -17,7 +17,7 @@ public:
     void AllowAccess();
 
 private:
-    Inject<TutorialSystem> _tutorialSystem;
+    Inject<ITutorials> _tutorialSystem;
     bool _isAvailableInTutorial = false;
 };
 
@@ -40,7 +40,7 @@ private:
     void OnCycleComplete();
 
     Inject<CharactersFactory> _charactersFactory;
-    Inject<TutorialSystem> _tutorial;
+    Inject<ITutorials> _tutorial;
     State _state = State::Empty;
     Handle<CharacterView> _orderVisitor;
 };

@@ -6,8 +6,8 @@
 #include "game/characters/work/EmbalmingLogic.h"
 #include "game/characters/work/GraveLogics.h"
 #include "game/data/ContentIds.h"
-#include "game/events/map/LevelEventsFactory.h"
-#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/data/ITutorials.h"
+#include "game/world/points/ITownEvents.h"
 #include "game/world/rooms/RoomItemView.h"
 
 namespace qa {

@@ -6,8 +6,8 @@
 
 namespace qa {
 
-class LevelEventsFactory;
-class TutorialSystem;
+class ITownEvents;
+class ITutorials;
 
 /// A work place that needs no item and has no logic of its own.
 class WorkPlacePointView : public PointView {};
@@ -36,7 +36,7 @@ private:
     /// Wakes a driver who waits for work.
     void OnEventCalled();
 
-    Inject<LevelEventsFactory> _levelEvents;
+    Inject<ITownEvents> _levelEvents;
 };
 
 class CleanerPointView : public RoomPointView {
@@ -53,7 +53,7 @@ public:
 private:
     float CycleSeconds() const override;
 
-    Inject<TutorialSystem> _tutorial;
+    Inject<ITutorials> _tutorial;
 };
 
 } // namespace qa

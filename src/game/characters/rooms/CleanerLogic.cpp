@@ -5,8 +5,8 @@
 #include "game/characters/behaviours/Loitering.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/timers/GameProgressFactory.h"
-#include "game/events/clickables/ClickableTrashView.h"
-#include "game/events/map/LevelEventsFactory.h"
+#include "game/world/points/ClickableTrashView.h"
+#include "game/world/points/ITownEvents.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/points/RoomPointView.h"
 #include "game/world/views/CharacterItemView.h"
@@ -20,7 +20,7 @@ constexpr int TrashPerRound = 3;
 constexpr float CartDistance = 0.6F;
 
 ClickableTrashView* FindTrash() {
-    return Resolve<LevelEventsFactory>().GetClickableTrash();
+    return Resolve<ITownEvents>().GetClickableTrash();
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/timers/InvokeSystem.h"
-#include "game/events/map/LevelEventsFactory.h"
 #include "game/events/map/MapEventPointView.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/corpses/CorpseView.h"
+#include "game/world/points/ITownEvents.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomItemView.h"
 

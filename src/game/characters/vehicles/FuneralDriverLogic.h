@@ -9,7 +9,7 @@ class CharacterItemView;
 class CorpseFactory;
 class CorpseView;
 class GameFlags;
-class LevelEventsFactory;
+class ITownEvents;
 class MapEventPointView;
 class Node;
 
@@ -55,7 +55,7 @@ private:
     Inject<AppEventProvider> _eventProvider;
     Inject<CorpseFactory> _corpseFactory;
     Inject<GameFlags> _flags;
-    Inject<LevelEventsFactory> _levelEventsFactory;
+    Inject<ITownEvents> _levelEventsFactory;
 
     Handle<CarView> _car;
     Handle<MapEventPointView> _currentEventPointView;

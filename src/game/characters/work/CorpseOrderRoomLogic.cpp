@@ -6,7 +6,7 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/ContentIds.h"
-#include "game/meta/tutorial/TutorialSystem.h"
+#include "game/data/ITutorials.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/corpses/CorpseOrder.h"

@@ -8,7 +8,7 @@ namespace qa {
 class CorpseOfferCyclePointView;
 class CorpseOrder;
 class CremationItemView;
-class TutorialSystem;
+class ITutorials;
 class UIFactory;
 
 /// Works one accepted order: an embalmed corpse goes into the oven or the capsule, and what comes out goes to the
@@ -47,7 +47,7 @@ private:
 
     bool IsCryogenic() const { return _roomType == RoomType::Cryogenic; }
 
-    Inject<TutorialSystem> _tutorial;
+    Inject<ITutorials> _tutorial;
     Inject<UIFactory> _uiFactory;
     RoomType _roomType;
     State _state = State::FindOrder;

@@ -3,11 +3,11 @@
 #include "game/characters/CharactersFactory.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/data/IAds.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/ads/AdEventBehaviour.h"
 #include "game/events/map/LevelEventsFactory.h"
-#include "game/monetization/piggybank/PiggyBankSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/points/MapPointsFactory.h"
 

@@ -17,7 +17,7 @@ class GameBalanceConfigs;
 class GameSystem;
 class LevelEventsFactory;
 class MapPointsFactory;
-class PiggyBankSystem;
+class IPiggyBank;
 class UIFactory;
 
 /// Somebody who walks in and offers a reward for an ad: it schedules its character, keeps its state and pays.
@@ -91,7 +91,7 @@ private:
     void OnGraveChanged();
 
     Inject<MapPointsFactory> _points;
-    Inject<PiggyBankSystem> _piggyBankSystem;
+    Inject<IPiggyBank> _piggyBankSystem;
 };
 
 } // namespace qa

@@ -9,12 +9,13 @@
 #include "game/characters/vehicles/CarView.h"
 #include "game/characters/view/CharacterView.h"
 #include "game/core/timers/InvokeSystem.h"
+#include "game/data/CollectionItem.h"
 #include "game/data/Prefabs.h"
 #include "game/data/Random.h"
 #include "game/data/balance/ProgressionRows.h"
-#include "game/progression/collections/CollectionFactory.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/corpses/CorpseView.h"
+#include "game/world/points/ICollections.h"
 #include "game/world/points/MapPointsFactory.h"
 
 namespace qa {
@@ -39,7 +40,7 @@ constexpr float BurstSeconds = 1;
 
 /// The skin of the collection item placed at that point, if one is owned.
 std::optional<int> CollectionSkin(int pointId) {
-    if (const CollectionItem* item = Resolve<CollectionFactory>().GetItemByMapPoint(pointId)) {
+    if (const CollectionItem* item = Resolve<ICollections>().GetItemByMapPoint(pointId)) {
         return item->Config().SkinId;
     }
     return std::nullopt;

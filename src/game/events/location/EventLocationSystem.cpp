@@ -13,7 +13,6 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/location/EventLocationRewardWindow.h"
-#include "game/events/location/EventLocationTaskSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "platform/WallClock.h"
@@ -312,7 +311,7 @@ void EventLocationSystem::ClearData() {
     _skillData.clear();
     _params->GetParam<GameSystem>(GameParamType::EventSkillTokens)->SetValue(0);
     _params->GetParam<GameSystem>(GameParamType::CorpsesValue)->SetValue(1);
-    Resolve<EventLocationTaskSystem>().RemoveAllTask();
+    OnDataCleared();
     _flags->Remove(GameFlag::OpenWelcomeOfferEventLocation);
     UpdateState();
 }

@@ -103,6 +103,8 @@ public:
     int AddDay = 0;
 
     Event<> OnChangeState;
+    /// The event's records are gone, once it has paid: its tasks go with them.
+    Event<> OnDataCleared;
     Event<> OnChangeData;
     /// In every step of play.
     Event<> OnChangeTimer;

@@ -10,6 +10,7 @@
 #include "game/events/crashes/OneTimeEvent.h"
 #include "game/monetization/offers/OneTimeEventOffer.h"
 #include "game/save/LevelRecords.h"
+#include "game/world/points/ITownEvents.h"
 
 namespace qa {
 
@@ -32,25 +33,20 @@ class VehicleFactory;
 struct CollectionItemConfig;
 
 /// Runs what happens in town: it starts the incidents and the bus, and keeps the points that wait for a hearse.
-class LevelEventsFactory : public Object {
+class LevelEventsFactory : public Object, public ITownEvents {
 public:
-    using EventPoints = std::vector<Handle<MapEventPointView>>;
-
     void Init();
     void OnLoadedLevel();
     void OnDestroyLevel();
 
     /// Every map event point of the level, in the order of the scene.
     const EventPoints& CorpsePoints() const { return _corpsePoints; }
-    /// The points that wait for a hearse, the longest waiting first.
-    const EventPoints& EventsQueue() const { return _eventsQueue; }
+    const EventPoints& EventsQueue() const override { return _eventsQueue; }
 
     /// A point that waits already keeps its place.
     void AddEventToQueue(MapEventPointView& point);
-    /// Takes a corpse of the first waiting point that no hearse is at, and that point with it. Null when there is none.
-    MapEventPointView* GetEventFromQueue();
-    /// The hearse has left the point.
-    void OnFreeEventPoint(MapEventPointView& point);
+    MapEventPointView* GetEventFromQueue() override;
+    void OnFreeEventPoint(MapEventPointView& point) override;
     /// Queues the level's first point.
     void AddTutorialEvent();
     /// Lets somebody drop dead, unless too many wait already. During the tutorial only when forced. Null for nobody.
@@ -70,8 +66,7 @@ public:
     /// A catafalque brings the item, by way of its point in town, and the porters bury it. Nothing without porters.
     void RunCollectionAddEvent(const CollectionItemConfig& config);
 
-    /// Any pile of trash that lies on the map; null when there is none.
-    ClickableTrashView* GetClickableTrash() const;
+    ClickableTrashView* GetClickableTrash() const override;
 
     /// Starts the level's first helicopter crash at once. Null when it has none.
     HelicopterCrashView* InitTutorialCrashEvent();
@@ -82,9 +77,6 @@ public:
     bool HasWaitingAdEvents() const;
     const std::vector<Owned<LevelAdEvent>>& AdEvents() const { return _adEvents; }
 
-    /// There may be work for a hearse.
-    Event<> OnEventCreated;
-    Event<> OnEventTaken;
     Event<MapEventPointView&> OnCorpsePointBought;
 
 private:

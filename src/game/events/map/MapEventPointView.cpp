@@ -10,16 +10,17 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/CollectionItem.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/ProgressionRows.h"
 #include "game/events/map/LevelEventsFactory.h"
-#include "game/progression/collections/CollectionFactory.h"
 #include "game/save/SaveSystem.h"
 #include "game/world/LevelView.h"
 #include "game/world/camera/GameCamera.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/CollectionGraveView.h"
+#include "game/world/points/ICollections.h"
 #include "game/world/points/MapPointsFactory.h"
 
 namespace qa {
@@ -181,14 +182,14 @@ void MapEventPointView::RedrawVisuals() {
 }
 
 std::optional<int> MapEventPointView::CollectionSkin() const {
-    if (const CollectionItem* item = Resolve<CollectionFactory>().GetItemByMapPoint(_id)) {
+    if (const CollectionItem* item = Resolve<ICollections>().GetItemByMapPoint(_id)) {
         return item->Config().SkinId;
     }
     return std::nullopt;
 }
 
 bool MapEventPointView::HasBuriedItem() const {
-    const CollectionItem* item = Resolve<CollectionFactory>().GetItemByMapPoint(_id);
+    const CollectionItem* item = Resolve<ICollections>().GetItemByMapPoint(_id);
     if (item == nullptr) {
         return false;
     }

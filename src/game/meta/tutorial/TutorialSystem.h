@@ -12,6 +12,7 @@
 #include "engine/object/Inject.h"
 #include "engine/object/Object.h"
 #include "game/data/ITickableSystem.h"
+#include "game/data/ITutorials.h"
 #include "game/data/balance/TaskRows.h"
 #include "game/data/types/GameEvents.h"
 #include "game/save/LevelRecords.h"
@@ -68,7 +69,7 @@ struct TutorialAwait {
 /// the level file keeps. While a tutorial runs the flag `TutorialRunning` is set. The game saves while most tutorials
 /// run, and they play again from the start after a kill; those of `UnsavedTutorials.csv` hold saving off but while a
 /// tip waits, and go on from the last such tip.
-class TutorialSystem : public Object, public ITickableSystem {
+class TutorialSystem : public Object, public ITickableSystem, public ITutorials {
 public:
     using Step = std::function<TutorialAwait()>;
 
@@ -82,13 +83,13 @@ public:
     void Tick(float deltaTime) override;
 
     /// 0 before the first tutorial, -1 after one has ended.
-    int CurrentTutorialId() const;
+    int CurrentTutorialId() const override;
     /// From 0; -1 when none runs.
     int CurrentStepIndex() const { return _currentStepIndex; }
     bool TutorialRunning() const;
     /// Starts the tutorial from that step, or queues it while another runs. An id that cannot start now leaves the
     /// queue. `ignoreSettings` skips both checks.
-    void StartTutorial(int tutorialId, int stepId, bool ignoreSettings = false);
+    void StartTutorial(int tutorialId, int stepId, bool ignoreSettings = false) override;
     /// The first queued id below 100, else the first one.
     void TryStartNextTutorial();
     bool CanStartTutorial(int tutorialId) const;

@@ -9,12 +9,12 @@
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/meta/wheel/WheelObjectView.h"
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/ui/framework/feedback/Bubble.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/LevelView.h"
+#include "game/world/views/WheelObjectView.h"
 
 namespace qa {
 

@@ -6,6 +6,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "game/core/state/CurrencyPlaces.h"
+#include "game/data/IAds.h"
 #include "game/data/types/AdPlacement.h"
 #include "game/monetization/ads/MediationAdWrapper.h"
 
@@ -25,7 +26,7 @@ class UIFactory;
 enum class GameEvents : int;
 
 /// Where every window asks for a rewarded ad. A ticket, the tutorial or removed ads give the reward without one.
-class AdSystem : public Object {
+class AdSystem : public Object, public IAdShowing {
 public:
     AdSystem();
 
@@ -38,7 +39,7 @@ public:
     void ShowReward(AdPlacement placement, SpendCurrencyPlace place, Delegate<bool> completed = {});
     int GetTickets() const;
 
-    bool AdIsShowing() const { return _adIsShowing; }
+    bool AdIsShowing() const override { return _adIsShowing; }
     void ResetShowingFlag() { _adIsShowing = false; }
     void ShowDebugger() { _currentWrapper.ShowDebugger(); }
 

@@ -3,6 +3,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
 #include "game/data/ContentIds.h"
+#include "game/data/IAds.h"
 #include "game/data/types/AdPlacement.h"
 
 namespace qa {
@@ -20,7 +21,7 @@ struct PiggyBankConfig;
 
 /// A bank that fills with gems for the ads of events and offers. It can only be bought, as offer 999, once it is full,
 /// and empties by itself when its time runs out. Its content and timer are saved with the game's values.
-class PiggyBankSystem : public Object {
+class PiggyBankSystem : public Object, public IPiggyBank {
 public:
     static constexpr int OfferId = OfferIds::PiggyBank;
     /// Ads reported closer together than this count once.
@@ -31,7 +32,7 @@ public:
     bool IsReady() const { return _offerConfig != nullptr; }
 
     /// A qualifying ad was watched.
-    void AdsComplete();
+    void AdsComplete() override;
     /// Whether ads of that placement fill the bank.
     static bool IsGood(AdPlacement placement);
     /// Buys the bank, but only a full one.

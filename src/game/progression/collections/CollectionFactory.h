@@ -7,8 +7,9 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
+#include "game/data/CollectionItem.h"
 #include "game/data/balance/ProgressionRows.h"
-#include "game/progression/collections/CollectionItem.h"
+#include "game/world/points/ICollections.h"
 
 namespace qa {
 
@@ -24,24 +25,20 @@ struct CollectionItemData;
 
 /// The collection items that the player owns, of all locations, in the order in which they were won. A negative
 /// region means the current location, and a lookup that finds nothing gives null.
-class CollectionFactory : public Object {
+class CollectionFactory : public Object, public ICollections {
 public:
-    static constexpr int CurrentRegion = -1;
-
     void Init();
 
     /// Grants the item with its permanent boost, and has it delivered. `placement` is for analytics.
     void AddItem(int id, int region, std::string_view placement);
     bool IsHaveItem(int id, int region) { return GetItem(id, region) != nullptr; }
-    CollectionItem* GetItem(int id, int region);
-    /// The owned item that came with that corpse point of the current location.
-    CollectionItem* GetItemByMapPoint(int id);
-    /// The row, owned or not.
-    const CollectionItemConfig* GetConfig(int id, int region) const;
+    CollectionItem* GetItem(int id, int region) override;
+    CollectionItem* GetItemByMapPoint(int id) override;
+    const CollectionItemConfig* GetConfig(int id, int region) const override;
 
     /// The rented boost that is running, and whose it is. The windows see to it that there is only one.
     Boost* GetExtraBoost();
-    CollectionItem* GetActiveItem();
+    CollectionItem* GetActiveItem() override;
 
     std::vector<CollectionItemData> GetData() const;
     /// These two neither run boosts, which are saved by themselves, nor deliver anything.

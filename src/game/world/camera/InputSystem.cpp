@@ -3,7 +3,7 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/ui/input/Input.h"
 #include "game/core/BaseView.h"
-#include "game/monetization/ads/AdSystem.h"
+#include "game/data/IAds.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/system/TipsWindow.h"

@@ -10,7 +10,7 @@
 
 namespace qa {
 
-class AdSystem;
+class IAdShowing;
 class BaseView;
 class CollectionGraveView;
 class FrameClock;
@@ -88,7 +88,7 @@ private:
     bool OpenPlot(RoomItemView& plot);
     bool TouchCollectionGrave(const CollectionGraveView& grave);
 
-    Inject<AdSystem> _ads;
+    Inject<IAdShowing> _ads;
     Inject<FrameClock> _clock;
     Inject<GameCamera> _camera;
     Inject<Input> _fingers;

@@ -8,9 +8,10 @@
 
 namespace qa {
 
-/// The windows that a touch in the level opens, by what they show.
+/// The windows that a touch in the level opens, by what they show. `NotEnoughWorkers` answers a building job that
+/// finds no worker free.
 QA_ENUM(LevelWindow, Cemetery, Plot, Statistic, NewBuilding, CorpseOrders, Improvements, RoomInfo, CollectionInfo,
-        Collections, WheelOfFortune);
+        Collections, WheelOfFortune, NotEnoughWorkers);
 
 /// The level knows what was touched; the windows belong to the features above it, which register how each opens.
 class LevelWindows {

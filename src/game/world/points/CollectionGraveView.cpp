@@ -4,8 +4,9 @@
 #include "engine/scene/Fields.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/loading/LoadingSteps.h"
+#include "game/data/CollectionItem.h"
 #include "game/data/balance/ProgressionRows.h"
-#include "game/progression/collections/CollectionFactory.h"
+#include "game/world/points/ICollections.h"
 #include "game/world/views/SelectionCollider.h"
 
 namespace qa {
@@ -33,7 +34,7 @@ void CollectionGraveView::OnDestroyLevel() {
 }
 
 CollectionItem* CollectionGraveView::GetCollectionItem() const {
-    return _collections->GetItem(_id, CollectionFactory::CurrentRegion);
+    return _collections->GetItem(_id, ICollections::CurrentRegion);
 }
 
 void CollectionGraveView::UpdateVisual() {
@@ -61,7 +62,7 @@ void CollectionGraveView::UpdateFx() {
 }
 
 void CollectionGraveView::OnBoostChanged(Boost& boost) {
-    const CollectionItemConfig* row = _collections->GetConfig(_id, CollectionFactory::CurrentRegion);
+    const CollectionItemConfig* row = _collections->GetConfig(_id, ICollections::CurrentRegion);
     if (row != nullptr && row->ExtraBoostId == boost.Config().Id) {
         UpdateFx();
     }

@@ -6,7 +6,7 @@ namespace qa {
 
 class Boost;
 class BoostSystem;
-class CollectionFactory;
+class ICollections;
 class CollectionItem;
 class EndLoadingComponent;
 class LevelSystem;
@@ -31,7 +31,7 @@ private:
     void OnBoostChanged(Boost& boost);
 
     Inject<BoostSystem> _boosts;
-    Inject<CollectionFactory> _collections;
+    Inject<ICollections> _collections;
     Inject<EndLoadingComponent> _endLoadingComponent;
     int _id = 0;
     Link<ParticleSystem> _activeBoostFx;

@@ -9,9 +9,9 @@
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/GameSoundType.h"
+#include "game/data/IAds.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/ads/InterstitialSystem.h"
 #include "game/ui/framework/feedback/CollectPopup.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 
@@ -51,7 +51,7 @@ void DonationPointView::AddCash() {
 }
 
 bool DonationPointView::Touch() {
-    Resolve<InterstitialSystem>().StartInterstitial(AdPlacement::CollectRewardDonations);
+    Resolve<IInterstitials>().StartInterstitial(AdPlacement::CollectRewardDonations);
     GameProgress& cash = Cash();
     const float amount = cash.CurrentValue();
     if (amount > 0) {

@@ -8,7 +8,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/timers/InvokeSystem.h"
-#include "game/events/map/LevelEventsFactory.h"
+#include "game/world/points/ITownEvents.h"
 
 namespace qa {
 

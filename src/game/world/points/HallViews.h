@@ -5,7 +5,7 @@
 namespace qa {
 
 class AppEventProvider;
-class LevelEventsFactory;
+class ITownEvents;
 class Text;
 
 /// The phone that rings to open the story.
@@ -27,7 +27,7 @@ public:
     void UpdateTable();
 
 private:
-    Inject<LevelEventsFactory> _eventsFactory;
+    Inject<ITownEvents> _eventsFactory;
     Link<Text> _text;
 };
 

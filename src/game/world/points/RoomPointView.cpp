@@ -1,11 +1,11 @@
 #include "game/world/points/RoomPointView.h"
 
 #include "engine/scene/Node.h"
-#include "game/characters/rooms/BaseRoomLogic.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParam.h"
 #include "game/ui/framework/feedback/ProgressBarView.h"
 #include "game/ui/framework/feedback/UIFactory.h"
+#include "game/world/rooms/IRoomStaff.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
@@ -26,7 +26,7 @@ void RoomPointView::Init() {
     _item = item;
     item->UpgradeEvent += {this, &RoomPointView::OnItemUpgrade};
     item->CycleDelay().UpdatedEvent += {this, &RoomPointView::UpdateCycle};
-    CharacterLogic = MakeBehaviour<BaseRoomLogic>(this);
+    CharacterLogic = Resolve<IRoomStaff>().MakeRoomLogic(this);
 }
 
 void RoomPointView::OnDestroyLevel() {

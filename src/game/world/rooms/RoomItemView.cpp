@@ -6,7 +6,6 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharactersFactory.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
@@ -14,10 +13,11 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ContentIds.h"
-#include "game/monetization/shortages/Shortages.h"
 #include "game/save/LevelRecords.h"
 #include "game/save/SaveSystem.h"
 #include "game/world/LevelView.h"
+#include "game/world/camera/LevelWindows.h"
+#include "game/world/rooms/IRoomStaff.h"
 #include "game/world/rooms/RoomView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "game/world/views/SelectionCollider.h"
@@ -140,7 +140,7 @@ GameProgress* RoomItemView::StartBuilding() {
         return nullptr;
     }
     if (!_game->IsEnoughCurrency(GameParamType::Workers, 1)) {
-        PromptForWorkers();
+        Resolve<LevelWindows>().Open(LevelWindow::NotEnoughWorkers);
         return nullptr;
     }
     GameProgress& timer = CreateBuildingTimer();

@@ -17,7 +17,7 @@ namespace qa {
 
 class AppEventProvider;
 class BoostSystem;
-class CharactersFactory;
+class IRoomStaff;
 class GameCamera;
 class GameFlags;
 class GameParam;
@@ -147,7 +147,7 @@ private:
 
     Inject<AppEventProvider> _eventProvider;
     Inject<BoostSystem> _boosts;
-    Inject<CharactersFactory> _charactersFactory;
+    Inject<IRoomStaff> _charactersFactory;
     Inject<GameCamera> _camera;
     Inject<GameParamFactory> _params;
     Inject<GameProgressFactory> _progresses;

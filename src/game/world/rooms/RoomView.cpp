@@ -5,7 +5,6 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
-#include "game/characters/CharactersFactory.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
@@ -15,14 +14,15 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ContentIds.h"
-#include "game/meta/tutorial/TutorialSystem.h"
-#include "game/monetization/shortages/Shortages.h"
+#include "game/data/ITutorials.h"
 #include "game/save/LevelRecords.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/world/LevelView.h"
+#include "game/world/camera/LevelWindows.h"
 #include "game/world/corpses/CorpseFactory.h"
+#include "game/world/rooms/IRoomStaff.h"
 #include "game/world/rooms/RoomItemView.h"
 #include "game/world/rooms/RoomsFactory.h"
 #include "game/world/views/SelectionCollider.h"
@@ -154,7 +154,7 @@ bool RoomView::StartUpgrade() {
         return false;
     }
     if (!_game->IsEnoughCurrency(GameParamType::Workers, 1)) {
-        PromptForWorkers();
+        Resolve<LevelWindows>().Open(LevelWindow::NotEnoughWorkers);
         return false;
     }
     RunBuildingTimer();

@@ -13,7 +13,7 @@
 namespace qa {
 
 class AppEventProvider;
-class CharactersFactory;
+class IRoomStaff;
 class CorpseFactory;
 class GameFlags;
 class GameParamFactory;
@@ -25,7 +25,7 @@ class ParticleSystem;
 class PointView;
 class RoomsFactory;
 class RoomTabletView;
-class TutorialSystem;
+class ITutorials;
 class UIFactory;
 class VisualView;
 class WindowsSystem;
@@ -118,7 +118,7 @@ private:
     void ShowTextUpgrade();
 
     Inject<AppEventProvider> _eventProvider;
-    Inject<CharactersFactory> _charactersFactory;
+    Inject<IRoomStaff> _charactersFactory;
     Inject<CorpseFactory> _corpseFactory;
     Inject<GameFlags> _flags;
     Inject<GameParamFactory> _params;
@@ -126,7 +126,7 @@ private:
     Inject<GameSystem> _game;
     Inject<LevelSystem> _levelSystem;
     Inject<RoomsFactory> _rooms;
-    Inject<TutorialSystem> _tutorial;
+    Inject<ITutorials> _tutorial;
     Inject<UIFactory> _uiFactory;
     Inject<WindowsSystem> _windows;
 

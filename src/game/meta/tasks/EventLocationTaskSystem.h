@@ -18,7 +18,7 @@ class MapPointsFactory;
 class RoomsFactory;
 class SaveSystem;
 class TutorialArrow;
-class TutorialSystem;
+class ITutorials;
 class WindowsSystem;
 
 /// The tasks of the event location: every one of its list at once, while the player is inside a running event.
@@ -76,7 +76,7 @@ private:
     Inject<RoomsFactory> _rooms;
     Inject<SaveSystem> _save;
     Inject<TutorialArrow> _arrow;
-    Inject<TutorialSystem> _tutorial;
+    Inject<ITutorials> _tutorial;
     Inject<WindowsSystem> _windows;
 
     std::vector<Owned<GameTask>> _tasks;

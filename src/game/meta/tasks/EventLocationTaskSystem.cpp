@@ -1,4 +1,4 @@
-#include "game/events/location/EventLocationTaskSystem.h"
+#include "game/meta/tasks/EventLocationTaskSystem.h"
 
 #include <algorithm>
 
@@ -10,10 +10,10 @@
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/ContentIds.h"
+#include "game/data/ITutorials.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/events/location/EventLocationSystem.h"
 #include "game/meta/tasks/TaskReward.h"
-#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -35,6 +35,7 @@ constexpr float ArrowSeconds = 10;
 
 void EventLocationTaskSystem::Init() {
     _eventLocation->OnChangeState += {this, &EventLocationTaskSystem::UpdateTask};
+    _eventLocation->OnDataCleared += {this, &EventLocationTaskSystem::RemoveAllTask};
     Resolve<SaveLevelLoaderComponent>().OnSaveLevelLoaded += {this, &EventLocationTaskSystem::OnLevelReady};
     _levels->OnDestroyLevel += {this, &EventLocationTaskSystem::OnLevelGone};
 }

@@ -1,4 +1,4 @@
-#include "game/meta/wheel/WheelObjectView.h"
+#include "game/world/views/WheelObjectView.h"
 
 #include "engine/scene/Fields.h"
 

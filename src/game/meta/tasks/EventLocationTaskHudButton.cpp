@@ -1,10 +1,10 @@
-#include "game/events/location/EventLocationTaskHudButton.h"
+#include "game/meta/tasks/EventLocationTaskHudButton.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
-#include "game/events/location/EventLocationTaskSystem.h"
+#include "game/meta/tasks/EventLocationTaskSystem.h"
 #include "game/meta/tasks/TaskListWindow.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"

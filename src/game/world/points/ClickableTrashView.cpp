@@ -1,4 +1,4 @@
-#include "game/events/clickables/ClickableTrashView.h"
+#include "game/world/points/ClickableTrashView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,10 @@
 #include "game/core/flags/GameFlags.h"
 #include "game/core/loading/CalculationComponent.h"
 #include "game/core/state/GameSystem.h"
+#include "game/data/IAds.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
-#include "game/monetization/ads/InterstitialSystem.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/points/MapPointsFactory.h"
 #include "game/world/rooms/RoomView.h"
@@ -103,7 +103,7 @@ void ClickableTrashView::Clean(bool touch) {
         return;
     }
     if (touch) {
-        Resolve<InterstitialSystem>().StartInterstitial(AdPlacement::CollectTrash);
+        Resolve<IInterstitials>().StartInterstitial(AdPlacement::CollectTrash);
     }
     MapPointsFactory::FreePoint(_point);
     _point = nullptr;
