@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/CoreTest.h"
 #include "game/core/loading/CalculationComponent.h"
+#include "game/data/Reward.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
 #include "game/world/camera/GameCamera.h"
@@ -173,6 +174,25 @@ TEST_F(AdsTest, TouchesOnAnAdDoNotReachTheMap) {
 
     RunScript("tap Skip\ndrag 270 400 100 200");
     EXPECT_NE(camera.Position(), before);
+}
+
+TEST_F(AdsTest, TheBoostLadderPaysOnlyWhenFullAndThenStartsAgain) {
+    Begin();
+    const Reward gems(Hard, 0, 40);
+    const std::vector<const IReward*> box{&gems};
+    const float hard = Value(Hard);
+
+    Param(VideoBoostCounter).SetValue(2, false);
+    EXPECT_FALSE(_ads->PayBoostLadder(3, box));
+    EXPECT_EQ(Value(Hard), hard);
+    EXPECT_EQ(Value(VideoBoostCounter), 2);
+
+    Param(VideoBoostCounter).SetValue(3, false);
+    EXPECT_TRUE(_ads->PayBoostLadder(3, box));
+    EXPECT_EQ(Value(Hard), hard + 40);
+    EXPECT_EQ(Value(VideoBoostCounter), 0);
+    EXPECT_FALSE(_ads->PayBoostLadder(3, box));
+    EXPECT_EQ(Value(Hard), hard + 40);
 }
 
 TEST_F(AdsTest, TheBannerShowsOnceLoadedAndPaysOnce) {

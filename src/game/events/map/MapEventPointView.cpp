@@ -107,6 +107,12 @@ void MapEventPointView::Buy() {
     }
 }
 
+void MapEventPointView::FinishBuilding() {
+    if (_timer != nullptr) {
+        _timer->SetCurrent(_timer->TargetValue());
+    }
+}
+
 void MapEventPointView::ReBuy() {
     // The point is saved as bought only with the collection item that comes with it, which is kept in another file.
     const SaveBatch batch(*_save);

@@ -49,6 +49,8 @@ public:
     void Buy();
     /// Repeats what follows from buying it.
     void ReBuy();
+    /// Its building timer reaches its end and completes now; nothing before the level's save.
+    void FinishBuilding();
     void LoadFromSave(const MapEventData& data);
 
     /// Null until the level's save has been applied. `Capacity` counts the corpses that wait here.

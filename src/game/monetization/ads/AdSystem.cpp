@@ -189,13 +189,21 @@ void AdSystem::CountBoostAd(int marks) {
     }
 }
 
-void AdSystem::PayBoostLadder(std::span<const IReward* const> box) {
+bool AdSystem::IsBoostLadderFull(int marks) const {
+    return ToInt(_params->GetParam<GameSystem>(GameParamType::VideoBoostCounter)->Value()) >= marks;
+}
+
+bool AdSystem::PayBoostLadder(int marks, std::span<const IReward* const> box) {
+    if (!IsBoostLadderFull(marks)) {
+        return false;
+    }
     const SaveBatch batch(Resolve<SaveSystem>());
     for (const IReward* entry : box) {
         _game->ClaimReward(entry->TypeReward(), entry->AmountReward(), GetCurrencyPlace::Store, entry->IdReward(),
                            true);
     }
     _params->GetParam<GameSystem>(GameParamType::VideoBoostCounter)->SetValue(0, false);
+    return true;
 }
 
 } // namespace qa

@@ -53,9 +53,11 @@ public:
     /// The video boost's ladder: a boost ad counts a mark once the manager's tutorial is over, while the ladder has one
     /// free of the `marks` it holds.
     void CountBoostAd(int marks);
-    /// Grants what the full ladder gave, each at the store, and starts the ladder again: saved together, so the same
-    /// ladder never pays twice.
-    void PayBoostLadder(std::span<const IReward* const> box);
+    /// Whether the ladder holds all of its `marks`.
+    bool IsBoostLadderFull(int marks) const;
+    /// Grants what the full ladder of `marks` gave, each at the store, and starts the ladder again: saved together, so
+    /// the same ladder never pays twice. False, with nothing granted, while the ladder is short.
+    bool PayBoostLadder(int marks, std::span<const IReward* const> box);
 
     /// For standing listeners: the outcome of every request, and false again when an ad closes or fails to load.
     Event<bool> OnCompleted;

@@ -153,7 +153,7 @@ void VideoBoostWindow::RedrawMarks() {
     for (int i = 0; i < marks; ++i) {
         _marks[i]->SetActive(i < counter);
     }
-    _getRewardsButton->SetInteractable(counter >= marks);
+    _getRewardsButton->SetInteractable(_ads->IsBoostLadderFull(marks));
     _text2->SetText(
         ReplaceAll(PrettyPrint::ToLocalized("VIDEO_BOOST_TEXT2"), "%1", std::to_string(std::max(marks - counter, 0))));
     _hardRewardText->SetText(std::to_string(_balance->DefaultBalance().VideoBoostHardValue));
@@ -189,7 +189,8 @@ void VideoBoostWindow::OnAdCompleted(bool success) {
 void VideoBoostWindow::OnPressedGetRewards() {
     const BalanceConfig& balance = _balance->DefaultBalance();
     const auto row = std::ranges::find(balance.Offers, balance.BoostRewardId, &OfferConfig::Id);
-    if (row == balance.Offers.end()) {
+    const int marks = static_cast<int>(_marks.size());
+    if (row == balance.Offers.end() || !_ads->IsBoostLadderFull(marks)) {
         return;
     }
     const std::vector<BoxReward> roll = Resolve<StoreBoxes>().GetBoxItems(row->Id, row->Value, row->Value1);
@@ -202,7 +203,7 @@ void VideoBoostWindow::OnPressedGetRewards() {
     if (!roll.empty()) {
         Close();
     }
-    _ads->PayBoostLadder(box);
+    _ads->PayBoostLadder(marks, box);
     if (!roll.empty()) {
         Resolve<StoreBoxes>().ShowOpened(shown);
     }

@@ -17,6 +17,7 @@
 #include "game/core/loading/CalculationComponent.h"
 #include "game/core/loading/LoadingSteps.h"
 #include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgress.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/ContentIds.h"
 #include "game/data/Prefabs.h"
@@ -415,17 +416,35 @@ void OffersFactory::PayStoreGoods(const OfferConfig& row) const {
     }
 }
 
-void OffersFactory::PayStoreBox(std::span<const IReward* const> contents) const {
+void OffersFactory::PayStoreBox(StoreOffer& card, bool tutorial, std::span<const IReward* const> contents) const {
     auto& game = Resolve<GameSystem>();
     auto& save = Resolve<SaveSystem>();
     const SaveBatch batch(save);
+    const bool free = card.Id() == OfferIds::FreeBox;
+    GameProgress& timer = card.GetBoxTimer();
+    if (free && !tutorial) {
+        timer.Reset(true);
+        timer.SetTarget(static_cast<float>(card.GetConfig().CycleDelay));
+        timer.Pause();
+    }
+    card.TakeUse();
+    if (free) {
+        timer.Play();
+    }
     for (const IReward* entry : contents) {
         game.ClaimReward(entry->TypeReward(), entry->AmountReward(), GetCurrencyPlace::Store, entry->IdReward(), false);
     }
     save.SaveAll();
 }
 
-void OffersFactory::PayFreeHard(const OfferConfig& row) const {
+void OffersFactory::PayFreeHard(StoreOffer& card) const {
+    const SaveBatch batch(Resolve<SaveSystem>());
+    const OfferConfig& row = card.GetConfig();
+    GameProgress& timer = card.GetCrystalTimer();
+    timer.SetTarget(static_cast<float>(row.CycleDelay));
+    card.TakeUse();
+    timer.Reset(true);
+    timer.Play();
     Resolve<GameSystem>().AddCurrency(GameParamType::Hard, static_cast<float>(row.Value), GetCurrencyPlace::Store);
 }
 

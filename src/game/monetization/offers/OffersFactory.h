@@ -45,11 +45,11 @@ public:
     /// What a store card sells for gems: the tokens or skill tokens of its rewards, the income of its seconds, or its
     /// corpses, paid at the store and saved with the gems and the use that bought them.
     void PayStoreGoods(const OfferConfig& row) const;
-    /// The contents of a box that a store card opened, each paid at the store, and the card's use and cooldown with
-    /// them, in one save.
-    void PayStoreBox(std::span<const IReward* const> contents) const;
-    /// The free gems of a store card.
-    void PayFreeHard(const OfferConfig& row) const;
+    /// The contents of a box that `card` opened, each paid at the store, with the card's use spent and, for the free
+    /// box outside its tutorial, its cooldown restarted, in one save.
+    void PayStoreBox(StoreOffer& card, bool tutorial, std::span<const IReward* const> contents) const;
+    /// The free gems of `card`, with its use spent and its cooldown restarted, in one save.
+    void PayFreeHard(StoreOffer& card) const;
     /// The manager who was bought in the store moves into the director's office.
     void SpawnDirectorCharacter();
     /// At the end of every loading, and when the cards are unlocked: keeps the cards coming.

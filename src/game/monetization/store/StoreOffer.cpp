@@ -63,6 +63,12 @@ void StoreOffer::SetCount(int count) {
     Redraw();
 }
 
+void StoreOffer::TakeUse() {
+    if (_count > 0) {
+        --_count;
+    }
+}
+
 void StoreOffer::OnResetLocalTimers() {
     if (_config != nullptr && OfferIds::IsFree(Id())) {
         _count = _config->Count;

@@ -42,6 +42,10 @@ public:
     /// Uses left.
     int Count() const { return _count; }
     void SetCount(int count);
+    /// One use fewer, when one is left; the store's actions spend it, and the card redraws after them.
+    void TakeUse();
+    /// Call only on a bound card.
+    const OfferConfig& GetConfig() const { return *_config; }
     /// Whether it can be had now without paying.
     bool IsAvailable() const;
 
@@ -85,7 +89,6 @@ private:
     void OnPurchased(bool success);
     void OpenBox();
     void TakeFreeHard();
-    void SpendUse();
     void Fly(GameParamType type, float count) const;
 
     Inject<AdSystem> _ads;

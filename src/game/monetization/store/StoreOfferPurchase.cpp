@@ -125,26 +125,7 @@ void StoreOffer::OnPurchased(bool success) {
     }
 }
 
-void StoreOffer::SpendUse() {
-    if (_count > 0) {
-        --_count;
-    }
-    UpdateBadges();
-}
-
 void StoreOffer::OpenBox() {
-    GameProgress& timer = GetBoxTimer();
-    const bool tutorial = IsBoxTutorial();
-    if (Id() == OfferIds::FreeBox && !tutorial) {
-        timer.Reset(true);
-        timer.SetTarget(static_cast<float>(_config->CycleDelay));
-        timer.Pause();
-    }
-    SpendUse();
-    if (Id() == OfferIds::FreeBox) {
-        timer.Play();
-    }
-    UpdateStoreBadge();
     const std::vector<BoxReward> items = Resolve<StoreBoxes>().GetBoxItems(Id(), _config->Value, _config->Value1);
     std::vector<const IReward*> contents;
     Arguments shown;
@@ -152,8 +133,9 @@ void StoreOffer::OpenBox() {
         contents.push_back(&item);
         shown.Add(Argument::Record(item));
     }
-    // The use and the cooldown above are saved with the contents.
-    _offers->PayStoreBox(contents);
+    _offers->PayStoreBox(*this, IsBoxTutorial(), contents);
+    UpdateBadges();
+    UpdateStoreBadge();
     if (!items.empty()) {
         Resolve<StoreBoxes>().ShowOpened(shown);
     }
@@ -161,14 +143,10 @@ void StoreOffer::OpenBox() {
 }
 
 void StoreOffer::TakeFreeHard() {
-    GameProgress& timer = GetCrystalTimer();
-    timer.SetTarget(static_cast<float>(_config->CycleDelay));
-    SpendUse();
-    timer.Reset(true);
-    timer.Play();
+    _offers->PayFreeHard(*this);
+    UpdateBadges();
     Fly(GameParamType::Hard, static_cast<float>(_config->Value));
     UpdateStoreBadge();
-    _offers->PayFreeHard(*_config);
     RedrawHard();
 }
 

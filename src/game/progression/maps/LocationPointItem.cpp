@@ -202,7 +202,13 @@ void LocationPointItem::OnPressedHardSkipButton() {
     }
     const GemPrice price{static_cast<float>(_hard->GetPriceForTime(timer.LeftValue())),
                          SpendCurrencyPlace::ReduceLocationBuilding, SpendCurrencyItem::LocationsWindow};
-    _offer.Pay(price, {&timer, [&timer] { timer.SetCurrent(timer.TargetValue()); }},
+    _offer.Pay(price,
+               {&timer,
+                [point = _pointView] {
+                    if (point) {
+                        point->FinishBuilding();
+                    }
+                }},
                {this, [this] { _offer.SayNotEnough(); }});
 }
 
