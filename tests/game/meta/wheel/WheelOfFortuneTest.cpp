@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/Node.h"
@@ -18,7 +19,6 @@ namespace {
 
 using enum GameParamType;
 using testing::HasSubstr;
-using testing::Not;
 
 constexpr float Period = 600;
 
