@@ -17,7 +17,6 @@
 #include "game/progression/cards/CardsFactory.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/save/LoadSteps.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
 

@@ -72,8 +72,9 @@ void TimelineSystem::StartAdEvent() {
                      OnPlayTime);
 }
 
-void TimelineSystem::RegisterEvent(EventType type, std::function<void()> perform) {
+void TimelineSystem::RegisterEvent(EventType type, std::function<void()> perform, TutorialWait wait) {
     _performers[type] = std::move(perform);
+    _waits[type] = wait;
 }
 
 void TimelineSystem::LoadData(double playtime, double allTime) {
@@ -113,13 +114,13 @@ void TimelineSystem::InvokeEvent(TimeLineInvokeClass& entry) {
 }
 
 bool TimelineSystem::PostponeForTutorial(TimeLineInvokeClass& entry) const {
-    const bool interruptsPlayer = entry.Type == EventType::ShowStarterOffers ||
-                                  entry.Type == EventType::GetDailyRewards || entry.Type == EventType::OpenEventWindow;
-    if (interruptsPlayer && _flags->Has(GameFlag::TutorialRunning)) {
+    const auto found = _waits.find(entry.Type);
+    const TutorialWait wait = found == _waits.end() ? TutorialWait::None : found->second;
+    if (wait == TutorialWait::WhileRunning && _flags->Has(GameFlag::TutorialRunning)) {
         entry.Time += Minute;
         return true;
     }
-    if (entry.Type == EventType::OpenCharacters && !_flags->Has(GameFlag::TutorialFinished)) {
+    if (wait == TutorialWait::UntilFinished && !_flags->Has(GameFlag::TutorialFinished)) {
         entry.Time += _playTime;
         return true;
     }

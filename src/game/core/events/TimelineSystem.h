@@ -20,6 +20,16 @@ class GameFlags;
 class GameParamFactory;
 class ProjectSettings;
 
+/// How an entry that falls due waits for the tutorial.
+enum class TutorialWait {
+    /// It is performed at once.
+    None,
+    /// While a tutorial runs it waits a minute more, again and again: it would take the player from the tutorial.
+    WhileRunning,
+    /// Until the tutorial is finished its time moves on by the time played, again and again.
+    UntilFinished,
+};
+
 /// The game's two long clocks, and the things that are due on them.
 class TimelineSystem : public Object, public ITickableSystem {
 public:
@@ -40,8 +50,8 @@ public:
     /// Gives the entries that every game has, where the save had none, their first moment counted from now.
     void AddMissingDefaults();
     /// What happens when an entry of `type` is due. The feature it belongs to registers it as it starts; the clocks'
-    /// own entries are performed here.
-    void RegisterEvent(EventType type, std::function<void()> perform);
+    /// own entries are performed here. `wait` says whether the entry holds back for the tutorial.
+    void RegisterEvent(EventType type, std::function<void()> perform, TutorialWait wait = TutorialWait::None);
     /// Schedules the tutorial of the first ad offer.
     void StartAdEvent();
     /// Drops the entries; the clocks go on.
@@ -78,6 +88,7 @@ private:
     double _allTime = 0;
     std::vector<TimeLineInvokeClass> _data;
     std::map<EventType, std::function<void()>> _performers;
+    std::map<EventType, TutorialWait> _waits;
 };
 
 } // namespace qa

@@ -30,11 +30,14 @@ std::optional<EventSchedule> EventSchedule::From(const LongTimeEventConfig& conf
 }
 
 void EventLocationSystem::Init() {
-    Resolve<TimelineSystem>().RegisterEvent(TimelineSystem::EventType::OpenEventWindow, [this] {
-        if (State() == EventLocationState::CanMoveToEvent) {
-            Resolve<WindowsSystem>().OpenWindow<EventLocationRewardWindow>();
-        }
-    });
+    Resolve<TimelineSystem>().RegisterEvent(
+        TimelineSystem::EventType::OpenEventWindow,
+        [this] {
+            if (State() == EventLocationState::CanMoveToEvent) {
+                Resolve<WindowsSystem>().OpenWindow<EventLocationRewardWindow>();
+            }
+        },
+        TutorialWait::WhileRunning);
     _level = _params->GetParam<GameSystem>(GameParamType::Level);
     _level->UpdatedEvent += {this, &EventLocationSystem::UpdateLevel};
     _location = _save->GetCurrentLocation();

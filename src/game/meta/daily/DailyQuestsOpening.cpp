@@ -40,7 +40,7 @@ void RegisterDailyEvents() {
     TimelineSystem& timeline = Resolve<TimelineSystem>();
     timeline.RegisterEvent(TimelineSystem::EventType::RestartDailyQuests,
                            [] { Resolve<TaskSystem>().RestartDailyQuests(); });
-    timeline.RegisterEvent(TimelineSystem::EventType::GetDailyRewards, RenewDailyReward);
+    timeline.RegisterEvent(TimelineSystem::EventType::GetDailyRewards, RenewDailyReward, TutorialWait::WhileRunning);
     timeline.RegisterEvent(TimelineSystem::EventType::OpenDailyQuests, OpenDailyQuests);
     Resolve<CustomEventSystem>().RegisterEvent(CustomEventSystem::EventType::OpenDailyQuests, OpenDailyQuests);
 }

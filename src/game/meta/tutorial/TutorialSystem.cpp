@@ -79,8 +79,9 @@ TutorialAwait TutorialAwait::Press(BaseButton* button) {
 
 void TutorialSystem::RegisterTimelineEvents() {
     TimelineSystem& timeline = Resolve<TimelineSystem>();
-    timeline.RegisterEvent(TimelineSystem::EventType::OpenCharacters,
-                           [this] { StartTutorial(TutorialIds::Cards, 1, false); });
+    timeline.RegisterEvent(
+        TimelineSystem::EventType::OpenCharacters, [this] { StartTutorial(TutorialIds::Cards, 1, false); },
+        TutorialWait::UntilFinished);
     timeline.RegisterEvent(TimelineSystem::EventType::UpgradeCharacter, [this] {
         if (const CardUI* card = Resolve<CardsFactory>().GetCard(CardIds::UpgradeShown);
             card != nullptr && card->CouldBeUpgraded()) {

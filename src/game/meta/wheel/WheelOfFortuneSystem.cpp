@@ -83,26 +83,17 @@ std::optional<int> WheelOfFortuneSystem::SpinCounted(int WheelOfFortuneData::*co
     if (!isLeft || IsSpinning() || CountItems() == 0) {
         return std::nullopt;
     }
-    const SaveBatch batch(*_save);
-    ++(_data.*counter);
-    const int index = Draw();
-    _save->SaveAll();
-    return index;
+    _pendingCounter = counter;
+    return Draw();
 }
 
 std::optional<int> WheelOfFortuneSystem::SpinForHard() {
-    if (IsSpinning() || CountItems() == 0) {
+    // The button does not answer while the player has too few gems, so a shortage says nothing.
+    if (IsSpinning() || CountItems() == 0 || !_offer.IsAffordable(static_cast<float>(HardPrice()))) {
         return std::nullopt;
     }
-    // The button does not answer while the player has too few gems, so a shortage says nothing.
-    std::optional<int> index;
-    _offer.Pay({.Amount = static_cast<float>(HardPrice()),
-                .Place = SpendCurrencyPlace::WheelOfFortune,
-                .Item = SpendCurrencyItem::WheelOfFortune,
-                .Charge = GemCharge::SpendCurrency,
-                .ChargedFirst = true},
-               {this, [&] { index = Draw(); }});
-    return index;
+    _pendingCounter = nullptr;
+    return Draw();
 }
 
 int WheelOfFortuneSystem::Draw() {
@@ -116,13 +107,36 @@ int WheelOfFortuneSystem::Draw() {
 std::optional<FortuneReward> WheelOfFortuneSystem::Pay() {
     // Taken before it is paid: paying may close the wheel's window, and closing pays what is left.
     std::optional<FortuneReward> row = std::exchange(_currentConfig, std::nullopt);
-    if (row) {
-        // A box is granted card by card, and reaches the files whole.
-        const SaveBatch batch(*_save);
-        const Reward& reward = row->Reward;
-        _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::WheelOfFortune, reward.Id, true);
+    if (!row) {
+        return row;
     }
-    return row;
+    int WheelOfFortuneData::*counter = std::exchange(_pendingCounter, nullptr);
+    // The spin is counted or charged, and its sector granted, in one save: a game that ends before the wheel stops
+    // has spent nothing and won nothing. A box is granted card by card, and reaches the files whole.
+    const SaveBatch batch(*_save);
+    const Reward& reward = row->Reward;
+    const auto grant = [&] {
+        _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::WheelOfFortune, reward.Id, true);
+    };
+    if (counter != nullptr) {
+        ++(_data.*counter);
+        grant();
+        _save->SaveAll();
+        OnChangeData();
+        return row;
+    }
+    bool bought = false;
+    _offer.Pay({.Amount = static_cast<float>(HardPrice()),
+                .Place = SpendCurrencyPlace::WheelOfFortune,
+                .Item = SpendCurrencyItem::WheelOfFortune,
+                .Charge = GemCharge::SpendCurrency,
+                .ChargedFirst = true},
+               {this, [&] {
+                    bought = true;
+                    grant();
+                }});
+    // Gems spent elsewhere while the wheel turned: the spin pays nothing.
+    return bought ? row : std::nullopt;
 }
 
 int WheelOfFortuneSystem::GetRandomId(std::span<const FortuneReward> rows) {

@@ -21,7 +21,8 @@ class SaveSystem;
 
 /// The wheel of fortune's rules and counters: free spins, then spins for an ad, in each period, and a spin for gems at
 /// any time. A spin draws its sector at once and holds it until it is paid, and no other spin starts meanwhile, so that
-/// each spin pays once. Its window only turns the wheel to the sector drawn.
+/// each spin pays once. The spin is counted or charged only when it is paid, together with its sector, so a game that
+/// ends while the wheel turns keeps what it had. Its window only turns the wheel to the sector drawn.
 class WheelOfFortuneSystem : public Object {
 public:
     /// Takes the period's timer, and starts a period unless one runs.
@@ -53,7 +54,8 @@ public:
     std::optional<int> SpinFree();
     std::optional<int> SpinForAd();
     std::optional<int> SpinForHard();
-    /// Pays the sector drawn, once, and returns it.
+    /// Counts or charges the spin and pays the sector drawn, once, and returns it; nothing when there are no longer
+    /// gems enough for a spin for gems.
     std::optional<FortuneReward> Pay();
 
     /// Draws a row by its weight; 0 when none is drawn.
@@ -64,7 +66,7 @@ public:
 private:
     /// A spin of those that the period counts, while it has one left.
     std::optional<int> SpinCounted(int WheelOfFortuneData::*counter, bool isLeft);
-    /// Draws the sector that a spin which has just been paid for will pay.
+    /// Draws the sector that the spin will pay.
     int Draw();
 
     Inject<GameBalanceConfigs> _balance;
@@ -76,6 +78,8 @@ private:
     WheelOfFortuneData _data;
     /// The sector drawn, until it is paid.
     std::optional<FortuneReward> _currentConfig;
+    /// The counter that the spin drawn uses when it is paid; none for a spin for gems.
+    int WheelOfFortuneData::*_pendingCounter = nullptr;
 };
 
 } // namespace qa

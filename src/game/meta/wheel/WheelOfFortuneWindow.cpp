@@ -172,7 +172,7 @@ void WheelOfFortuneWindow::Init() {
 }
 
 void WheelOfFortuneWindow::OnLeaving() {
-    // The spin was paid for, and its counters are saved; a game ended in the background must not lose its reward.
+    // A game ended in the background pays the spin under way, counted and granted together, before it goes.
     if (_wheel->IsSpinning()) {
         Reward();
     }

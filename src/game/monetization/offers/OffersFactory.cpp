@@ -80,11 +80,14 @@ void OffersFactory::RegisterRewards() {
 
 void OffersFactory::Init() {
     RegisterRewards();
-    Resolve<TimelineSystem>().RegisterEvent(TimelineSystem::EventType::ShowStarterOffers, [this] {
-        Log::Info("Pack InvokeEvent");
-        _windows->SetGamePlayElementActive(GamePlayElement::StarterPackMainWindowButton, true);
-        _windows->SetGamePlayElementActive(GamePlayElement::RemoveAdsMainWindowButton, true);
-    });
+    Resolve<TimelineSystem>().RegisterEvent(
+        TimelineSystem::EventType::ShowStarterOffers,
+        [this] {
+            Log::Info("Pack InvokeEvent");
+            _windows->SetGamePlayElementActive(GamePlayElement::StarterPackMainWindowButton, true);
+            _windows->SetGamePlayElementActive(GamePlayElement::RemoveAdsMainWindowButton, true);
+        },
+        TutorialWait::WhileRunning);
     _storeOffers.clear();
     const std::vector<OfferConfig>& rows = _balance->DefaultBalance().Offers;
     std::vector<BaseOffer*> views;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/Node.h"
@@ -8,6 +9,7 @@
 #include "game/meta/wheel/WheelOfFortuneSystem.h"
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
+#include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 using enum GameParamType;
 using testing::HasSubstr;
-using testing::Not;
 
 constexpr float Period = 600;
 
@@ -73,11 +74,12 @@ TEST_F(WheelOfFortuneTest, FreeSpinsThenAdSpinsThenTheWaitAndEachSpinPaysItsSect
     Button("Free").SimulateClick();
     ASSERT_TRUE(Wheel().IsSpinning());
     Button("Free").SimulateClick();
-    EXPECT_EQ(Wheel().Data().CountFree, 1) << "no spin starts while one runs";
+    EXPECT_EQ(Wheel().Data().CountFree, 0) << "a spin counts when it pays, and no other starts while one runs";
     Wheel().Skip();
     Play(0.3);
     EXPECT_EQ(Value(Tokens), tokens) << "the reward waits half a second";
     Play(0.4);
+    EXPECT_EQ(Wheel().Data().CountFree, 1);
     const float paid = Value(Tokens) - tokens;
     ASSERT_GE(paid, 1);
     EXPECT_NEAR(Turn(), std::fmod((paid - 1) * 45, 360), 0.5) << "the paid sector is under the pointer";
@@ -101,9 +103,10 @@ TEST_F(WheelOfFortuneTest, FreeSpinsThenAdSpinsThenTheWaitAndEachSpinPaysItsSect
     Play(1);
     EXPECT_EQ(FreeText(), "SPIN");
     Button("Free").SimulateClick();
-    EXPECT_EQ(Wheel().Data().CountAds, 1);
+    ASSERT_TRUE(Wheel().IsSpinning());
     Wheel().Skip();
     Play(1);
+    EXPECT_EQ(Wheel().Data().CountAds, 1);
     EXPECT_FALSE(Button("Free").Interactable()) << "every spin of the period is used";
     EXPECT_TRUE(Wheel().GetNode().Find("Window/Content/Timer")->IsActiveSelf());
 
@@ -206,9 +209,10 @@ struct SpinCase {
 
 class WheelSpinTest : public WheelOfFortuneTest, public testing::WithParamInterface<SpinCase> {};
 
-TEST_P(WheelSpinTest, ASpinShutsOutTheOthersUntilItIsPaidOnceAndBothReachTheFilesAtOnce) {
+TEST_P(WheelSpinTest, ASpinCountsChargesAndPaysAllAtOnceWhenItIsPaidAndAKillBeforeThenLosesNothing) {
     const SpinCase& spin = GetParam();
     Param(Hard).SetValue(1000);
+    Resolve<SaveSystem>().SaveAll();
     const float gems = spin.gems ? static_cast<float>(System().HardPrice()) : 0;
     const float tokens = Value(Tokens);
     ASSERT_TRUE((System().*spin.spin)());
@@ -216,14 +220,25 @@ TEST_P(WheelSpinTest, ASpinShutsOutTheOthersUntilItIsPaidOnceAndBothReachTheFile
          {&WheelOfFortuneSystem::SpinFree, &WheelOfFortuneSystem::SpinForAd, &WheelOfFortuneSystem::SpinForHard}) {
         EXPECT_FALSE((System().*other)()) << "no spin starts while one waits to be paid";
     }
-    EXPECT_EQ(Value(Hard), 1000 - gems);
+    EXPECT_EQ(Value(Hard), 1000) << "nothing is charged while the wheel turns";
+
+    // Killed while the wheel turns: as if the spin never started, and it may start again.
+    Kill();
+    Begin();
+    EXPECT_FALSE(System().IsSpinning());
+    EXPECT_EQ(System().Data().CountFree, 0);
+    EXPECT_EQ(System().Data().CountAds, 0);
+    EXPECT_EQ(Value(Hard), 1000);
+    EXPECT_EQ(Value(Tokens), tokens);
+
+    ASSERT_TRUE((System().*spin.spin)());
     const std::optional<FortuneReward> paid = System().Pay();
     ASSERT_TRUE(paid);
     EXPECT_FALSE(System().Pay()) << "a spin pays once";
     const float won = Value(Tokens) - tokens;
     EXPECT_EQ(won, paid->Reward.Amount);
 
-    // Killed straight after, with no save of the clock's in between.
+    // Killed straight after the pay, with no save of the clock's in between: all of it is kept.
     Kill();
     Begin();
     EXPECT_EQ(System().Data().CountFree, spin.free);
@@ -237,6 +252,17 @@ INSTANTIATE_TEST_SUITE_P(Spins, WheelSpinTest,
                                          SpinCase{"Ad", &WheelOfFortuneSystem::SpinForAd, 0, 1, false},
                                          SpinCase{"Gems", &WheelOfFortuneSystem::SpinForHard, 0, 0, true}),
                          [](const testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WheelOfFortuneTest, ASpinForGemsPaysNothingWhenTheGemsRanShortWhileTheWheelTurned) {
+    Param(Hard).SetValue(static_cast<float>(System().HardPrice()));
+    const float tokens = Value(Tokens);
+    ASSERT_TRUE(System().SpinForHard());
+    Param(Hard).SetValue(0);
+    EXPECT_FALSE(System().Pay());
+    EXPECT_FALSE(System().IsSpinning());
+    EXPECT_EQ(Value(Tokens), tokens);
+    EXPECT_EQ(Value(Hard), 0);
+}
 
 } // namespace
 
