@@ -203,6 +203,10 @@ TEST_F(CardsTest, BuyingAManagerFromTheRoomTakesNoTokensAndRunsItsBoostOnce) {
     Tap("Buy");
     EXPECT_EQ(Manager().Level(), 1);
     EXPECT_TRUE(Manager().Assigned());
+    const auto& room = Window<RoomInfoWindow>();
+    ASSERT_TRUE(room.IsOpened());
+    EXPECT_TRUE(room.GetNode().Find("Header/Manager/Face/CardLevel")->IsActive()) << "the room shows the hire";
+    EXPECT_THAT(TextOf(room, "Header/Manager/Face/CardLevel/Label"), HasSubstr(" 1"));
     EXPECT_EQ(Value(Tokens), 50);
     EXPECT_EQ(Value(Hard), 0);
     EXPECT_EQ(BoostRuns(), 1);

@@ -16,7 +16,6 @@
 #include "game/progression/cards/CardsWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/rooms/RoomInfoWindow.h"
 
 namespace qa {
 
@@ -93,9 +92,7 @@ void BuyNewCardsWindow::OnPressedBuy() {
         info->Redraw();
         info->PlayUpgradeEffect();
     }
-    if (auto* room = windows.GetWindow<RoomInfoWindow>(); room != nullptr && room->IsOpened()) {
-        room->RedrawCharInfo();
-    }
+    Bought();
     Close();
 }
 

@@ -19,6 +19,9 @@ public:
 
     int HardPrice() const { return _hardPrice; }
 
+    /// Raised once a purchase has raised the card, before the window closes.
+    Event<> Bought;
+
 private:
     void OnPressedBuy();
 

@@ -11,6 +11,7 @@
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/InterstitialSystem.h"
+#include "game/progression/cards/BuyNewCardsWindow.h"
 #include "game/progression/cards/CardInfoWindow.h"
 #include "game/progression/cards/CardsFactory.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
@@ -106,6 +107,9 @@ void RoomInfoWindow::Open(const Arguments& arguments) {
     ChangesOf(GameParamType::Soft) += {this, &RoomInfoWindow::RedrawBuyButton};
     ChangesOf(GameParamType::Soft) += {this, &RoomInfoWindow::RedrawUpgradeTab};
     ChangesOf(GameParamType::AdTickets) += {this, &RoomInfoWindow::RedrawUpgradeTab};
+    if (auto* buyCards = _windows->GetWindow<BuyNewCardsWindow>()) {
+        buyCards->Bought += {this, &RoomInfoWindow::RedrawCharInfo};
+    }
     if (room->IsUpgrading()) {
         SelectTab(*_upgradeTab);
     }
@@ -147,6 +151,9 @@ Event<>& RoomInfoWindow::ChangesOf(GameParamType type) const {
 void RoomInfoWindow::Unsubscribe() {
     if (auto* cardWindow = _windows->GetWindow<CardInfoWindow>()) {
         cardWindow->Updated -= {this, &RoomInfoWindow::OnCardUpdated};
+    }
+    if (auto* buyCards = _windows->GetWindow<BuyNewCardsWindow>()) {
+        buyCards->Bought -= {this, &RoomInfoWindow::RedrawCharInfo};
     }
     ChangesOf(GameParamType::Soft) -= {this, &RoomInfoWindow::RedrawBuyButton};
     ChangesOf(GameParamType::Soft) -= {this, &RoomInfoWindow::RedrawUpgradeTab};
