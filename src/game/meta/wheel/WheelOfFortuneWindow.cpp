@@ -270,11 +270,14 @@ void WheelOfFortuneWindow::RepaintHard() {
         return;
     }
     _hardText->SetText(fmt::format("<sprite name=Hard> {}", HardPrice()));
-    _buttonHard->SetInteractable(_game->IsEnoughCurrency(GameParamType::Hard, static_cast<float>(HardPrice())));
+    // A spin for gems under way is charged only when it pays, and the button reads the gems as already spent.
+    const int taken = _wheel->PendingSpin() == WheelSpin::Hard ? HardPrice() : 0;
+    _buttonHard->SetInteractable(_game->IsEnoughCurrency(GameParamType::Hard, static_cast<float>(HardPrice() + taken)));
 }
 
 void WheelOfFortuneWindow::RepaintAdsButton() {
-    const WheelOfFortuneData& data = Data();
+    // The spin under way shows as taken from the press on.
+    const WheelOfFortuneData data = _wheel->TakenData();
     const int free = CountFree();
     const int ads = CountAds();
     const auto showAd = [&](const std::string& text) {
