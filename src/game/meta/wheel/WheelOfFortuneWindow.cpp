@@ -38,6 +38,16 @@ constexpr float WideWheel = 10.92F;
 constexpr float NarrowWheel = 10.4F;
 constexpr int SectorsOfArt = 8;
 constexpr int ShownTimeUnits = 3;
+constexpr int ShownFigures = 3;
+
+/// Rounded to three significant figures, so that the longest income fits its wedge: 664,680 reads "665K".
+double ToShownFigures(double value) {
+    if (!(value > 0) || !std::isfinite(value)) {
+        return value;
+    }
+    const double step = std::pow(10.0, std::floor(std::log10(value)) - (ShownFigures - 1));
+    return std::round(value / step) * step;
+}
 
 } // namespace
 
@@ -74,9 +84,10 @@ void WheelItemsView::SetReward(const FortuneReward& config, const GameSystem& ga
         return;
     }
     if (reward.Type == GameParamType::SoftTime) {
-        // The income of that time, as the cash counter writes it.
+        // The income of that time, as the cash counter writes it, to three figures.
         const float income = Resolve<CalculationComponent>().GetIncomeByTime(reward.Amount);
-        _value->SetText(game.GetIconText(GameParamType::Soft) + "+" + PrettyPrint::ToFormattedString(income));
+        _value->SetText(game.GetIconText(GameParamType::Soft) + "+" +
+                        PrettyPrint::ToFormattedString(ToShownFigures(income)));
     } else {
         _value->SetText(game.GetRewardText(reward.Type, reward.Amount, 0, true));
     }
