@@ -6,6 +6,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/monetization/ads/AdSystem.h"
 #include "game/save/SaveSystem.h"
 
 namespace qa {
@@ -27,6 +28,10 @@ void WheelOfFortuneSystem::LoadData(const WheelOfFortuneData& data) {
 
 void WheelOfFortuneSystem::ResetTimer() {
     _data = {};
+    // A spin drawn in the period that ended was that period's: the new one starts with all of its spins.
+    if (_pending != WheelSpin::Hard) {
+        _pending = WheelSpin::None;
+    }
     if (GameProgress* timer = Progress()) {
         timer->SetCurrent(0);
         timer->SetTarget(FortuneTime());
@@ -135,7 +140,12 @@ std::optional<FortuneReward> WheelOfFortuneSystem::Pay() {
         _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::WheelOfFortune, reward.Id, true);
     };
     if (spin != WheelSpin::Hard) {
-        ++(spin == WheelSpin::Free ? _data.CountFree : _data.CountAds);
+        if (spin == WheelSpin::Free) {
+            ++_data.CountFree;
+        } else if (spin == WheelSpin::Ad) {
+            ++_data.CountAds;
+            _ads->SpendHeldTicket();
+        }
         grant();
         _save->SaveAll();
         OnChangeData();

@@ -13,6 +13,7 @@
 
 namespace qa {
 
+class AdSystem;
 class GameBalanceConfigs;
 class GameProgress;
 class GameProgressFactory;
@@ -77,6 +78,7 @@ private:
     /// Draws the sector that the spin will pay.
     int Draw();
 
+    Inject<AdSystem> _ads;
     Inject<GameBalanceConfigs> _balance;
     Inject<GameProgressFactory> _progresses;
     Inject<GameSystem> _game;

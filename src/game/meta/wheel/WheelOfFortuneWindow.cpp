@@ -334,8 +334,9 @@ void WheelOfFortuneWindow::ClickFree() {
             GenerateRotateToItems(*index);
         }
     } else if (_wheel->HasAdSpin()) {
+        // A ticket given for the ad is spent when the spin is paid, with its prize.
         _offer.Watch(AdPlacement::WheelOfFortune, SpendCurrencyPlace::WheelOfFortune, {},
-                     {this, &WheelOfFortuneWindow::OnAdCompleted});
+                     {this, &WheelOfFortuneWindow::OnAdCompleted}, TicketUse::Held);
     }
     OnShowAds();
 }

@@ -334,6 +334,40 @@ TEST_F(WheelOfFortuneTest, ASpinForGemsPaysNothingWhenTheGemsRanShortWhileTheWhe
     EXPECT_EQ(Value(Hard), 0);
 }
 
+TEST_F(WheelOfFortuneTest, AnAdSpinPaidWithATicketSpendsItWithThePrizeAndAKillWhileItTurnsKeepsIt) {
+    System().LoadData({.CountFree = 2});
+    Param(AdTickets).SetValue(1);
+    Resolve<SaveSystem>().SaveAll();
+    const float tokens = Value(Tokens);
+    Button("Free").SimulateClick();
+    ASSERT_TRUE(System().IsSpinning());
+    EXPECT_EQ(Value(AdTickets), 1) << "the ticket waits for the prize";
+
+    Kill();
+    Begin();
+    EXPECT_EQ(Value(AdTickets), 1);
+    EXPECT_EQ(System().Data().CountAds, 0);
+    EXPECT_EQ(Value(Tokens), tokens);
+
+    _windows->OpenWindow<WheelOfFortuneWindow>();
+    Play(1);
+    Button("Free").SimulateClick();
+    ASSERT_TRUE(System().IsSpinning());
+    Wheel().Skip();
+    Play(1);
+    EXPECT_EQ(Value(AdTickets), 0);
+    EXPECT_EQ(System().Data().CountAds, 1);
+    EXPECT_GE(Value(Tokens) - tokens, 1);
+}
+
+TEST_F(WheelOfFortuneTest, ASpinDrawnAsThePeriodEndsCountsInNeitherPeriod) {
+    ASSERT_TRUE(System().SpinFree());
+    System().ResetTimer();
+    EXPECT_EQ(System().TakenData().CountFree, 0) << "the new period shows all of its spins";
+    ASSERT_TRUE(System().Pay()) << "the spin drawn still pays";
+    EXPECT_EQ(System().Data().CountFree, 0);
+}
+
 } // namespace
 
 } // namespace qa
