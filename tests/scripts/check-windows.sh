@@ -91,7 +91,7 @@ check 1 5 "$kept"$'\nvoid EventLocationTaskHudButton::Redraw() {\n    _game->Cla
 
 # Timers: one that a system gives or the factory keeps saved is the game's; one the window makes for its bar is its own.
 own=$'void ShopWindow::Init() {\n    _bar = &_progresses->CreateProgress(*this, GameParamType::Timer, 1, {.updatable = false});\n}'
-check 0 - "$own"$'\nvoid ShopWindow::OnPressedBuy() {\n    _bar->Reset().Pause();\n    _bar->SetTarget(_shop->RestockTimer()->LeftValue());\n    _bar = nullptr;\n}'
+check 0 - "$own"$'\nvoid ShopWindow::OnPressedBuy() {\n    _bar->Change(-_bar->CurrentValue());\n    _bar->Reset().Pause();\n    _bar->SetTarget(_shop->RestockTimer()->LeftValue());\n    _bar = nullptr;\n}'
 check 1 2 $'void ShopWindow::OnPressedBuy() {\n    _shop->RestockTimer()->Reset();\n}'
 check 1 3 $'void ShopWindow::OnPressedBuy() {\n    GameProgress* timer = _progresses->GetProgressGameSystem(GameParamType::Timer);\n    timer->Pause();\n}'
 check 1 3 $'void ShopWindow::Open() {\n    auto& wait = _progresses->CreateProgress(*_game, GameParamType::Timer, 0, {.saved = true});\n    wait.SetTarget(300);\n}'
