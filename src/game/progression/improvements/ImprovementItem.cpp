@@ -88,10 +88,7 @@ void ImprovementItem::ReduceProgressTime(float seconds) {
 }
 
 void ImprovementItem::Reset() {
-    _isBought = false;
-    if (_progress) {
-        ReleaseResearcher();
-    }
+    Resolve<ImprovementsSystem>().ResetResearch(*this);
 }
 
 void ImprovementItem::LoadFromData(float time, bool isBought) {
@@ -99,16 +96,7 @@ void ImprovementItem::LoadFromData(float time, bool isBought) {
 }
 
 void ImprovementItem::CalculateOffline() {
-    if (!_progress) {
-        return;
-    }
-    if (_progress->IsCompleted()) {
-        _isBought = true;
-        ReleaseResearcher();
-        StartBonus();
-    } else {
-        _progress->CompletedEvent.AddOnce({this, &ImprovementItem::UnlockItem});
-    }
+    Resolve<ImprovementsSystem>().FinishResearchOffline(*this);
 }
 
 void ImprovementItem::ReleaseResearcher() {

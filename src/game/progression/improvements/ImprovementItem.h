@@ -50,11 +50,12 @@ public:
     /// The reward of an ad (`ImprovementsSystem::SpeedUpResearch`). Does nothing unless the research is under way.
     void ReduceProgressTime(float seconds);
 
-    /// As if never started; a researcher at work comes back.
+    /// As if never started; a researcher at work comes back (`ImprovementsSystem::ResetResearch`).
     void Reset();
     /// A restored timer completes nothing until `CalculateOffline` (`ImprovementsSystem::RestoreResearch`).
     void LoadFromData(float time, bool isBought);
-    /// Completes, without a word, a research whose restored timer has run out, or else waits for it to.
+    /// Completes, without a word, a research whose restored timer has run out, or else waits for it to
+    /// (`ImprovementsSystem::FinishResearchOffline`).
     void CalculateOffline();
 
     // The tile.

@@ -53,7 +53,9 @@ int ImprovementsSystem::CountAvailable() const {
 }
 
 void ImprovementsSystem::Clear() const {
-    std::ranges::for_each(_items, &ImprovementItem::Reset);
+    for (ImprovementItem* item : _items) {
+        ResetResearch(*item);
+    }
 }
 
 std::vector<ImprovementData> ImprovementsSystem::GetData() const {
@@ -73,7 +75,9 @@ void ImprovementsSystem::LoadFromData(const std::vector<ImprovementData>& record
 }
 
 void ImprovementsSystem::CalculateOffline() const {
-    std::ranges::for_each(_items, &ImprovementItem::CalculateOffline);
+    for (ImprovementItem* item : _items) {
+        FinishResearchOffline(*item);
+    }
 }
 
 void ImprovementsSystem::OnIncomeChanged() {
@@ -136,6 +140,27 @@ void ImprovementsSystem::ReleaseResearcher(ImprovementItem& item) const {
     const float most = Resolve<GameParamFactory>().GetParamValue<GameSystem>(GameParamType::MaxResearchers);
     if (item._researchersParam->Value() < most) {
         item._researchersParam->Change(1);
+    }
+}
+
+void ImprovementsSystem::ResetResearch(ImprovementItem& item) const {
+    item._isBought = false;
+    if (item.Progress() != nullptr) {
+        ReleaseResearcher(item);
+    }
+}
+
+void ImprovementsSystem::FinishResearchOffline(ImprovementItem& item) const {
+    GameProgress* timer = item.Progress();
+    if (timer == nullptr) {
+        return;
+    }
+    if (timer->IsCompleted()) {
+        item._isBought = true;
+        ReleaseResearcher(item);
+        item.StartBonus();
+    } else {
+        timer->CompletedEvent.AddOnce({&item, &ImprovementItem::UnlockItem});
     }
 }
 

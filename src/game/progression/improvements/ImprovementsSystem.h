@@ -41,6 +41,10 @@ public:
     void RestoreResearch(ImprovementItem& item, float time, bool isBought) const;
     /// Ends the timer of `item`, and gives its researcher back unless all of them are free already.
     void ReleaseResearcher(ImprovementItem& item) const;
+    /// As if never started; a researcher at work comes back.
+    void ResetResearch(ImprovementItem& item) const;
+    /// After a load: completes, without a word, a research whose timer ran out while away, or else waits for it to.
+    void FinishResearchOffline(ImprovementItem& item) const;
 
 private:
     /// A new timer for the research, at 0 and running.
