@@ -239,6 +239,28 @@ TEST_F(TutorialSystemTest, AStepThatEndsItsTutorialLeavesTheNextOneWaiting) {
     EXPECT_EQ(Value(GameParamType::Hard), gems + 1);
 }
 
+TEST_F(TutorialSystemTest, AnActionTakesOneStepMakerAndARowOfOneWithoutIsPassedOver) {
+    BeginWith({Row(1, ShowTips, "REWARDS"), Row(5, StopCemeteryToGrave), Row(5, ShowTips, "REWARDS")});
+    ReadTip();
+    // The rooms' windows gave theirs as the game was put together.
+    EXPECT_THROW(_tutorial->RegisterStep(RoomInfoOpen, {}), std::logic_error);
+    EXPECT_THROW(_tutorial->RegisterStep(ShowTips, {}), std::logic_error);
+    Start(5);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 0);
+    ReadTip();
+    ASSERT_FALSE(Running());
+
+    int made = 0;
+    _tutorial->RegisterStep(StopCemeteryToGrave, [&made](const TutorialSystem::StepArgs& /*args*/) {
+        ++made;
+        return [] { return TutorialAwait::Next(); };
+    });
+    Start(5);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 1);
+    EXPECT_TRUE(TipShown());
+}
+
 TEST_F(TutorialSystemTest, StepsWithoutTheirTargetMoveOn) {
     // A location without these: no such room, no phone, no manager who went up a level.
     BeginWith({Row(1, FocusOnRoom, "99"), Row(1, TutorialFocusOnRoom, "99"), Row(1, ShowPhoneCall, "99"),
