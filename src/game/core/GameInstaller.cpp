@@ -16,7 +16,6 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/events/CustomEventSystem.h"
 #include "game/core/events/TimelineSystem.h"
-#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/AdComponent.h"
@@ -123,7 +122,6 @@ void BindSystems(Container& services) {
     services.Bind<HudRegistry>();
     services.Bind<InputSystem>();
     services.Bind<LevelWindows>();
-    services.Bind<CurrentTutorial>();
     services.Bind<TutorialSystem>();
     services.BindAs<ITutorials, TutorialSystem>();
     services.Bind<TaskSystem>();

@@ -23,7 +23,6 @@ namespace qa {
 class AppEventProvider;
 class BaseButton;
 class BaseWindow;
-class CurrentTutorial;
 class GameBalanceConfigs;
 class GameCamera;
 class GameFlags;
@@ -127,10 +126,8 @@ public:
     /// What the running step waits for.
     const TutorialAwait& Awaited() const { return _awaited; }
 
-    /// Raised when a tutorial really starts, just before `CurrentTutorial::OnStart`: whatever would stand in its way
-    /// closes.
-    Event<> OnStart;
-    /// Raised with its id when a tutorial has played to its end, and its end is saved.
+    /// Raised with its id when a tutorial has played to its end, and its end is saved. Its start is `OnStart`, which
+    /// the game below the tutorial hears through `ITutorials`.
     Event<int> OnFinish;
 
     /// Gives an action its step maker, for the actions whose steps work on windows above the tutorial, which register
@@ -167,7 +164,6 @@ private:
     TutorialWindow& Tips() const;
 
     Inject<AppEventProvider> _events;
-    Inject<CurrentTutorial> _current;
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;
     Inject<GameFlags> _flags;
@@ -179,6 +175,8 @@ private:
 
     /// Each action's step maker; a row whose action has none is left out of the tutorial.
     std::map<TutorialStepAction, StepMaker> _stepMakers;
+    /// 0 before the first tutorial, -1 after one has ended.
+    int _currentTutorialId = 0;
     int _currentStepIndex = -1;
     std::vector<Step> _steps;
     /// The row of each step, by position.
