@@ -202,8 +202,8 @@ const TutorialSystem::OwnStepMaker TutorialSystem::OwnStepMakers[] = {
 };
 
 TutorialSystem::TutorialSystem() {
-    for (const auto& [action, make] : OwnStepMakers) {
-        RegisterStep(action, [this, make](const StepArgs& args) { return (this->*make)(args); });
+    for (const OwnStepMaker& own : OwnStepMakers) {
+        RegisterStep(own.first, [this, make = own.second](const StepArgs& args) { return (this->*make)(args); });
     }
 }
 
