@@ -15,7 +15,6 @@
 #include "game/meta/daily/DailyRewardsWindow.h"
 #include "game/meta/tasks/TaskHints.h"
 #include "game/meta/tasks/TaskSystem.h"
-#include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/monetization/adwindows/VideoBoostWindow.h"
 #include "game/monetization/growthfund/GrowthFundWindow.h"
@@ -41,7 +40,6 @@
 #include "game/ui/rooms/CorpseOrdersWindow.h"
 #include "game/ui/rooms/NewBuildingWindow.h"
 #include "game/ui/rooms/RoomInfoWindow.h"
-#include "game/ui/rooms/RoomWindowTutorialSteps.h"
 #include "game/ui/rooms/StatisticWindow.h"
 #include "game/ui/system/GameSettingsWindow.h"
 #include "game/world/camera/LevelWindows.h"
@@ -206,7 +204,6 @@ void RegisterGameWindows(HudRegistry& hud, LevelWindows& level) {
     RegisterLevelWindows(level);
     // A task's hint leads away from the room that is open.
     Resolve<TaskHints>().RegisterCloser(CloseIfOpen<RoomInfoWindow>);
-    RegisterRoomWindowTutorialSteps(Resolve<TutorialSystem>());
 }
 
 } // namespace qa

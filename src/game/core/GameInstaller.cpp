@@ -76,6 +76,7 @@
 #include "game/ui/framework/hud/HudRegistry.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/RoomWindowTutorialSteps.h"
 #include "game/ui/system/LoadingWindow.h"
 #include "game/ui/system/PrivacyPolicyComponent.h"
 #include "game/world/camera/GameCamera.h"
@@ -356,6 +357,9 @@ void GameInstaller::InstallBindings(Container& services) {
     ConnectGameEvents(Resolve<AppEventProvider>());
     services.BuildAll();
     RegisterServiceEvents(Resolve<TimelineSystem>());
+    // Once all is built, so that the tutorial is built in its turn: a steady order gives every object the id, and so
+    // every animation the phase, that it had before.
+    RegisterRoomWindowTutorialSteps(Resolve<TutorialSystem>());
     FillLoadingSteps();
     Resolve<GameProgressFactory>().SetResearchOwners(
         [](const Object* owner) { return dynamic_cast<const ImprovementItem*>(owner) != nullptr; });
