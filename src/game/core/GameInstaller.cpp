@@ -16,7 +16,6 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/events/CustomEventSystem.h"
 #include "game/core/events/TimelineSystem.h"
-#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/AdComponent.h"
@@ -78,6 +77,7 @@
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/ui/rooms/RoomInfoItemPool.h"
+#include "game/ui/rooms/RoomWindowTutorialSteps.h"
 #include "game/ui/system/LoadingWindow.h"
 #include "game/ui/system/PrivacyPolicyComponent.h"
 #include "game/world/camera/GameCamera.h"
@@ -124,7 +124,6 @@ void BindSystems(Container& services) {
     services.Bind<HudRegistry>();
     services.Bind<InputSystem>();
     services.Bind<LevelWindows>();
-    services.Bind<CurrentTutorial>();
     services.Bind<TutorialSystem>();
     services.BindAs<ITutorials, TutorialSystem>();
     services.Bind<TaskSystem>();
@@ -362,6 +361,9 @@ void GameInstaller::InstallBindings(Container& services) {
     ConnectGameEvents(Resolve<AppEventProvider>());
     services.BuildAll();
     RegisterServiceEvents(Resolve<TimelineSystem>());
+    // Once all is built, so that the tutorial is built in its turn: a steady order gives every object the id, and so
+    // every animation the phase, that it had before.
+    RegisterRoomWindowTutorialSteps(Resolve<TutorialSystem>());
     FillLoadingSteps();
     Resolve<GameProgressFactory>().SetResearchOwners(
         [](const Object* owner) { return dynamic_cast<const ImprovementItem*>(owner) != nullptr; });

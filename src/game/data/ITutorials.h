@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/object/Event.h"
+
 namespace qa {
 
-/// What the map, its staff and its events ask of the tutorials: which one runs, and starting one.
+/// What the game below the tutorials asks of them: which one runs, starting one, and hearing that one starts.
 class ITutorials {
 public:
     virtual ~ITutorials() = default;
@@ -12,6 +14,9 @@ public:
     /// Starts the tutorial from that step, or queues it while another runs. `ignoreSettings` skips the checks of
     /// whether it may start now.
     virtual void StartTutorial(int tutorialId, int stepId, bool ignoreSettings = false) = 0;
+
+    /// Raised when a tutorial really starts, not when it is only queued: whatever would stand in its way closes.
+    Event<> OnStart;
 };
 
 } // namespace qa

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/core/CoreTest.h"
 #include "game/core/SceneData.h"
+#include "game/data/ITutorials.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/meta/tutorial/TutorialSystem.h"
 #include "game/meta/tutorial/TutorialWindow.h"
@@ -174,18 +175,21 @@ TEST_F(TutorialSystemTest, AKilledTutorialGoesOnFromItsLastTipOrPlaysAgainAndPay
 TEST_F(TutorialSystemTest, TheQueueGoesMainTutorialsFirstAndOthersAMinuteLater) {
     BeginWith({Row(1, ShowTips, "REWARDS"), Row(5, ShowTips, "REWARDS"), Row(100, ShowTips, "REWARDS"),
                Row(104, ShowTips, "REWARDS")});
-    int starts = 0;
-    _tutorial->OnStart += {&_owner, [&starts] { ++starts; }};
+    // What the game below the tutorial hears, and the tutorial that it reads as running then.
+    ITutorials& below = Resolve<ITutorials>();
+    std::vector<int> starts;
+    below.OnStart += {&_owner, [&starts, &below] { starts.push_back(below.CurrentTutorialId()); }};
     for (const int id : {104, 5, 100}) {
         Start(id);
     }
     // Queued, not started: whatever closes on a start stays.
-    EXPECT_EQ(starts, 0);
+    EXPECT_THAT(starts, testing::IsEmpty());
     EXPECT_THAT(_tutorial->GetData(), ElementsAre(1, 104, 5, 100));
 
     ReadTip();
-    EXPECT_EQ(_tutorial->CurrentTutorialId(), 5);
-    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(below.CurrentTutorialId(), 5);
+    // Heard before the new one is set up: the one before has ended.
+    EXPECT_THAT(starts, ElementsAre(-1));
     ReadTip();
     EXPECT_FALSE(Running());
     Play(59);
@@ -237,6 +241,28 @@ TEST_F(TutorialSystemTest, AStepThatEndsItsTutorialLeavesTheNextOneWaiting) {
     EXPECT_EQ(Value(GameParamType::Hard), gems);
     ReadTip();
     EXPECT_EQ(Value(GameParamType::Hard), gems + 1);
+}
+
+TEST_F(TutorialSystemTest, AnActionTakesOneStepMakerAndARowOfOneWithoutIsPassedOver) {
+    BeginWith({Row(1, ShowTips, "REWARDS"), Row(5, StopCemeteryToGrave), Row(5, ShowTips, "REWARDS")});
+    ReadTip();
+    // The rooms' windows gave theirs as the game was put together.
+    EXPECT_THROW(_tutorial->RegisterStep(RoomInfoOpen, {}), std::logic_error);
+    EXPECT_THROW(_tutorial->RegisterStep(ShowTips, {}), std::logic_error);
+    Start(5);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 0);
+    ReadTip();
+    ASSERT_FALSE(Running());
+
+    int made = 0;
+    _tutorial->RegisterStep(StopCemeteryToGrave, [&made](const TutorialSystem::StepArgs& /*args*/) {
+        ++made;
+        return [] { return TutorialAwait::Next(); };
+    });
+    Start(5);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(_tutorial->CurrentStepIndex(), 1);
+    EXPECT_TRUE(TipShown());
 }
 
 TEST_F(TutorialSystemTest, StepsWithoutTheirTargetMoveOn) {

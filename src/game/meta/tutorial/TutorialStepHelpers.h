@@ -1,6 +1,7 @@
 #pragma once
-// What the files of the tutorial's steps share: the services that they reach, the moves that they have in common, and
-// each action's step maker, declared for the table that finds them.
+// What the files of the tutorial's steps share, here and in the folders above that register steps of their own: the
+// services that they reach, the moves that they have in common, and each action's step maker of the tutorial itself,
+// declared for the table that finds them.
 #include <functional>
 #include <string>
 
@@ -81,30 +82,6 @@ template <>
 TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::ShowArrowOnPopup>(const StepArgs& args);
 template <>
 TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::HideArrow>(const StepArgs& args);
-
-// The rooms' windows: TutorialRoomWindowSteps.cpp.
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::RoomInfoOpen>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::RoomInfoPressButton>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::RoomInfoSelectItem>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::RoomInfoPressCharacter>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::RoomInfoClose>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::CemeteryOpen>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::CemeteryPressButton>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::CemeteryClose>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::BuyRoomOpen>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::BuyRoomPressButton>(const StepArgs& args);
-template <>
-TutorialSystem::Step TutorialSystem::MakeStep<TutorialStepAction::OrderWindowPressButton>(const StepArgs& args);
 
 // Other windows and the HUD: TutorialWindowSteps.cpp.
 template <>

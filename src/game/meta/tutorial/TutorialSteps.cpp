@@ -1,8 +1,12 @@
 // The table of the tutorial's steps: each row of the balance becomes one function that acts and says what to wait
-// for. The functions stand, by theme, in the files beside this one; the moves that they share are here.
+// for. The functions stand, by theme, in the files beside this one, and those that work on the rooms' windows with the
+// windows, which register them; the moves that they share are here.
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "engine/object/Enum.h"
 #include "engine/object/Numbers.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
@@ -132,7 +136,7 @@ BaseWindow* CurrentWindow() {
 
 using namespace tutorial_steps;
 
-const TutorialSystem::StepMaker TutorialSystem::StepMakers[] = {
+const TutorialSystem::OwnStepMaker TutorialSystem::OwnStepMakers[] = {
     {None, &TutorialSystem::MakeStep<ShowTips>},
     {ShowTips, &TutorialSystem::MakeStep<ShowTips>},
     {FocusOnRoom, &TutorialSystem::MakeStep<FocusOnRoom>},
@@ -141,17 +145,6 @@ const TutorialSystem::StepMaker TutorialSystem::StepMakers[] = {
     {SetCameraScale, &TutorialSystem::MakeStep<SetCameraScale>},
     {ShowArrowOnPopup, &TutorialSystem::MakeStep<ShowArrowOnPopup>},
     {HideArrow, &TutorialSystem::MakeStep<HideArrow>},
-    {RoomInfoOpen, &TutorialSystem::MakeStep<RoomInfoOpen>},
-    {RoomInfoPressButton, &TutorialSystem::MakeStep<RoomInfoPressButton>},
-    {RoomInfoSelectItem, &TutorialSystem::MakeStep<RoomInfoSelectItem>},
-    {RoomInfoPressCharacter, &TutorialSystem::MakeStep<RoomInfoPressCharacter>},
-    {RoomInfoClose, &TutorialSystem::MakeStep<RoomInfoClose>},
-    {CemeteryOpen, &TutorialSystem::MakeStep<CemeteryOpen>},
-    {CemeteryPressButton, &TutorialSystem::MakeStep<CemeteryPressButton>},
-    {CemeteryClose, &TutorialSystem::MakeStep<CemeteryClose>},
-    {BuyRoomOpen, &TutorialSystem::MakeStep<BuyRoomOpen>},
-    {BuyRoomPressButton, &TutorialSystem::MakeStep<BuyRoomPressButton>},
-    {OrderWindowPressButton, &TutorialSystem::MakeStep<OrderWindowPressButton>},
     {VideoBoostPressButton, &TutorialSystem::MakeStep<VideoBoostPressButton>},
     {VideoBoostCloseButton, &TutorialSystem::MakeStep<VideoBoostCloseButton>},
     {TaskInfoPressButton, &TutorialSystem::MakeStep<TaskInfoPressButton>},
@@ -208,15 +201,27 @@ const TutorialSystem::StepMaker TutorialSystem::StepMakers[] = {
     {UnblockCharacter, &TutorialSystem::MakeStep<UnblockCharacter>},
 };
 
+TutorialSystem::TutorialSystem() {
+    for (const OwnStepMaker& own : OwnStepMakers) {
+        RegisterStep(own.first, [this, make = own.second](const StepArgs& args) { return (this->*make)(args); });
+    }
+}
+
+void TutorialSystem::RegisterStep(TutorialStepAction action, StepMaker maker) {
+    if (!_stepMakers.emplace(action, std::move(maker)).second) {
+        throw std::logic_error("The tutorial's action " + EnumName(action) + " has a step maker already");
+    }
+}
+
 void TutorialSystem::SetTutorialAction(const TutorialConfig& row) {
     // Rows whose action makes no step of its own are left out of the tutorial.
-    const auto* maker = std::ranges::find(StepMakers, row.StepAction, &StepMaker::first);
-    if (maker == std::end(StepMakers)) {
+    const auto maker = _stepMakers.find(row.StepAction);
+    if (maker == _stepMakers.end()) {
         return;
     }
     const StepArgs args{ParseInt(row.StepActionParam1).value_or(0), ParseInt(row.StepActionParam2).value_or(0),
                         ParseFloat(row.StepActionParam1).value_or(0), row.StepActionParam1, row.TutorialType};
-    Step step = (this->*maker->second)(args);
+    Step step = maker->second(args);
     // A step that waits for the world to do something may say what to watch: a text token in the second parameter,
     // which no such step reads as a number.
     if (!row.StepActionParam2.empty() && !ParseInt(row.StepActionParam2)) {

@@ -9,7 +9,6 @@
 #include "game/characters/CharactersFactory.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/events/TimelineSystem.h"
-#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/LoadingSteps.h"
@@ -112,7 +111,7 @@ void TutorialSystem::Init() {
 }
 
 int TutorialSystem::CurrentTutorialId() const {
-    return _current->Id();
+    return _currentTutorialId;
 }
 
 bool TutorialSystem::TutorialRunning() const {
@@ -158,7 +157,6 @@ void TutorialSystem::StartTutorial(int tutorialId, int stepId, bool ignoreSettin
     }
     // A window that closes on it may finish a step of the tutorial before: it must not find this one half set up.
     OnStart();
-    _current->OnStart();
     Resolve<SaveSystem>().SaveAll();
     _flags->Set(GameFlag::TutorialRunning);
     _steps.clear();
@@ -187,7 +185,7 @@ void TutorialSystem::Unsubscribe() {
 
 void TutorialSystem::StartTutorialSteps(int tutorialId, int stepId) {
     ++_runs;
-    _current->Set(tutorialId);
+    _currentTutorialId = tutorialId;
     for (const TutorialConfig& row : _balance->DefaultBalance().Tutorial) {
         if (row.Id == tutorialId && row.StepId >= stepId) {
             SetTutorialAction(row);
@@ -428,7 +426,7 @@ void TutorialSystem::FinishTutorial() {
         tips.Close();
     }
     _flags->Remove(GameFlag::TutorialRunning);
-    _current->Set(-1);
+    _currentTutorialId = -1;
     _currentStepIndex = -1;
     _steps.clear();
     _stepIds.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <typeinfo>
@@ -22,7 +23,6 @@ namespace qa {
 class AppEventProvider;
 class BaseButton;
 class BaseWindow;
-class CurrentTutorial;
 class GameBalanceConfigs;
 class GameCamera;
 class GameFlags;
@@ -72,6 +72,19 @@ struct TutorialAwait {
 class TutorialSystem : public Object, public ITickableSystem, public ITutorials {
 public:
     using Step = std::function<TutorialAwait()>;
+    /// A row's parameters, read once for the function that makes its step.
+    struct StepArgs {
+        int Value = 0;
+        int Value2 = 0;
+        float Number = 0;
+        std::string Text;
+        TutorialType Type{};
+    };
+    /// Makes the step of a row, which acts when the step is reached and says what to wait for.
+    using StepMaker = std::function<Step(const StepArgs&)>;
+
+    /// With the step makers of the tutorial's own actions.
+    TutorialSystem();
 
     /// Ids below it are the main tutorials: they go first, and the next starts at once.
     static constexpr int MainTutorialsEnd = 100;
@@ -113,11 +126,13 @@ public:
     /// What the running step waits for.
     const TutorialAwait& Awaited() const { return _awaited; }
 
-    /// Raised when a tutorial really starts, just before `CurrentTutorial::OnStart`: whatever would stand in its way
-    /// closes.
-    Event<> OnStart;
-    /// Raised with its id when a tutorial has played to its end, and its end is saved.
+    /// Raised with its id when a tutorial has played to its end, and its end is saved. Its start is `OnStart`, which
+    /// the game below the tutorial hears through `ITutorials`.
     Event<int> OnFinish;
+
+    /// Gives an action its step maker, for the actions whose steps work on windows above the tutorial, which register
+    /// them as the game is put together. An action has one maker; one with none makes no step.
+    void RegisterStep(TutorialStepAction action, StepMaker maker);
 
 private:
     /// The tutorials that come when their moment on the timeline is due.
@@ -127,17 +142,9 @@ private:
     void OnLevelStarted();
     bool IsCanStartSettings(int tutorialId) const;
     void StartTutorialSteps(int tutorialId, int stepId);
-    /// A row's parameters, read once for the function that makes its step.
-    struct StepArgs {
-        int Value = 0;
-        int Value2 = 0;
-        float Number = 0;
-        std::string Text;
-        TutorialType Type{};
-    };
-    using StepMaker = std::pair<TutorialStepAction, Step (TutorialSystem::*)(const StepArgs&)>;
-    /// Each action's step maker; an action that is missing makes no step.
-    static const StepMaker StepMakers[];
+    using OwnStepMaker = std::pair<TutorialStepAction, Step (TutorialSystem::*)(const StepArgs&)>;
+    /// The step makers of the actions that need nothing above the tutorial.
+    static const OwnStepMaker OwnStepMakers[];
 
     void SetTutorialAction(const TutorialConfig& row);
     bool IsUnsaved(int tutorialId) const;
@@ -157,7 +164,6 @@ private:
     TutorialWindow& Tips() const;
 
     Inject<AppEventProvider> _events;
-    Inject<CurrentTutorial> _current;
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;
     Inject<GameFlags> _flags;
@@ -167,6 +173,10 @@ private:
     Inject<TutorialArrow> _arrow;
     Inject<WindowsSystem> _windows;
 
+    /// Each action's step maker; a row whose action has none is left out of the tutorial.
+    std::map<TutorialStepAction, StepMaker> _stepMakers;
+    /// 0 before the first tutorial, -1 after one has ended.
+    int _currentTutorialId = 0;
     int _currentStepIndex = -1;
     std::vector<Step> _steps;
     /// The row of each step, by position.

@@ -13,12 +13,12 @@
 #include "game/core/boosts/Boost.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
-#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/ContentIds.h"
+#include "game/data/ITutorials.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/piggybank/PiggyBankSystem.h"
@@ -116,7 +116,7 @@ void MainWindowOffer::SetConfig(Node& parent, AdPlacement placement) {
         _rect->SetAnchoredPosition(_anim->DefaultPos());
     }
     GetNode().SetActive(true);
-    if (_tutorial->Id() == TutorialIds::Finish) {
+    if (_tutorial->CurrentTutorialId() == TutorialIds::Finish) {
         _showProgress->Pause();
         if (shown != AdPlacement::FirstHard) {
             Hide();

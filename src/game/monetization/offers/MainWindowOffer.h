@@ -16,7 +16,7 @@ class AppEventProvider;
 class BaseButton;
 class Boost;
 class BoostSystem;
-class CurrentTutorial;
+class ITutorials;
 class GameProgress;
 class GameProgressFactory;
 class Image;
@@ -74,7 +74,7 @@ private:
     Inject<AppEventProvider> _events;
     Inject<BoostSystem> _boosts;
     Inject<GameProgressFactory> _progresses;
-    Inject<CurrentTutorial> _tutorial;
+    Inject<ITutorials> _tutorial;
     Inject<WindowsSystem> _windows;
 
     Link<BaseButton> _button;

@@ -3,11 +3,11 @@
 #include "engine/object/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/text/Text.h"
-#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/values/GameParam.h"
 #include "game/core/values/GameParamFactory.h"
+#include "game/data/ITutorials.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
@@ -31,7 +31,7 @@ QA_COMPONENT(StoreWindowResearcherOffer);
 namespace {
 
 bool IsTutorialRunning() {
-    return Resolve<CurrentTutorial>().Id() > 0;
+    return Resolve<ITutorials>().CurrentTutorialId() > 0;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/loading/CalculationComponent.h"
@@ -14,6 +13,7 @@
 #include "game/core/values/GameParam.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/ContentIds.h"
+#include "game/data/ITutorials.h"
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
@@ -110,7 +110,7 @@ bool StoreOffer::IsAvailable() const {
 }
 
 bool StoreOffer::IsBoxTutorial() const {
-    return _tutorial->Id() == TutorialIds::Cards;
+    return _tutorial->CurrentTutorialId() == TutorialIds::Cards;
 }
 
 void StoreOffer::UpdateStoreBadge() const {

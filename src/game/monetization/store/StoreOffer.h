@@ -14,7 +14,7 @@ class AdSystem;
 class AdWatchButton;
 class CalculationComponent;
 class CardsFactory;
-class CurrentTutorial;
+class ITutorials;
 class GameFlags;
 class GameParamFactory;
 class GameProgress;
@@ -101,7 +101,7 @@ private:
     Inject<InAppSystem> _inApps;
     Inject<LevelSystem> _levels;
     Inject<OffersFactory> _offers;
-    Inject<CurrentTutorial> _tutorial;
+    Inject<ITutorials> _tutorial;
     Inject<UIFactory> _uiFactory;
     Inject<WindowsSystem> _windows;
     PriceOrAd _offer;

@@ -1,8 +1,8 @@
 #include "game/monetization/store/StoreOpenAdsWindowsButton.h"
 
 #include "engine/scene/Fields.h"
-#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/flags/GameFlags.h"
+#include "game/data/ITutorials.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
@@ -26,7 +26,7 @@ void StoreOpenAdsWindowsButton::OpenShop() {
 }
 
 void StoreOpenAdsWindowsButton::Repaint() {
-    GetNode().SetActive(_tutorial->Id() <= 0 && !_flags->Has(GameFlag::AllAdsRemoved));
+    GetNode().SetActive(_tutorial->CurrentTutorialId() <= 0 && !_flags->Has(GameFlag::AllAdsRemoved));
 }
 
 } // namespace qa

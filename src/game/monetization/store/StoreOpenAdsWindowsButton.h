@@ -6,7 +6,7 @@
 namespace qa {
 
 class BaseButton;
-class CurrentTutorial;
+class ITutorials;
 class GameFlags;
 class WindowsSystem;
 
@@ -22,7 +22,7 @@ private:
     void OpenShop();
 
     Inject<GameFlags> _flags;
-    Inject<CurrentTutorial> _tutorial;
+    Inject<ITutorials> _tutorial;
     Inject<WindowsSystem> _windows;
 
     Link<BaseButton> _hardButton;

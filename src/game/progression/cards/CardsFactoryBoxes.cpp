@@ -5,10 +5,10 @@
 #include "engine/object/Log.h"
 #include "engine/object/Numbers.h"
 #include "game/core/events/AppEventProvider.h"
-#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/loading/CalculationComponent.h"
 #include "game/core/state/GameSystem.h"
 #include "game/data/ContentIds.h"
+#include "game/data/ITutorials.h"
 #include "game/data/Random.h"
 #include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
@@ -91,7 +91,7 @@ void CardsFactory::ShowAndClaim(const std::vector<CardsWindow::RewardConfig>& co
 }
 
 std::vector<CardsWindow::RewardConfig> CardsFactory::GetBoxItems(int id, int min, int max) const {
-    return RollBox(id, min, max, Resolve<CurrentTutorial>().Id() == TutorialIds::Cards);
+    return RollBox(id, min, max, Resolve<ITutorials>().CurrentTutorialId() == TutorialIds::Cards);
 }
 
 std::vector<CardsWindow::RewardConfig> CardsFactory::RollBox(int id, int min, int max, bool isTutorialBox) const {

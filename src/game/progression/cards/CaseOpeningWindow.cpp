@@ -12,10 +12,10 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/events/AppEventProvider.h"
-#include "game/core/flags/CurrentTutorial.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/GameResources.h"
+#include "game/data/ITutorials.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/progression/cards/CardUI.h"
 #include "game/progression/cards/CardsFactory.h"
@@ -58,11 +58,11 @@ void CaseOpeningWindow::Init() {
     BaseWindow::Init();
     _tapButton->SetCallback({this, &CaseOpeningWindow::GoNext});
     // A tutorial that starts takes the screen.
-    Resolve<CurrentTutorial>().OnStart += {this, [this] {
-                                               if (IsOpened()) {
-                                                   Close();
-                                               }
-                                           }};
+    Resolve<ITutorials>().OnStart += {this, [this] {
+                                          if (IsOpened()) {
+                                              Close();
+                                          }
+                                      }};
 }
 
 void CaseOpeningWindow::UpdateLocalization() {
