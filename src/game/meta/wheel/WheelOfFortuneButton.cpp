@@ -58,14 +58,26 @@ void WheelOfFortuneButton::Init() {
     MainWindowButton::Init();
 }
 
+WheelOfFortuneData WheelOfFortuneButton::Data() const {
+    return Resolve<WheelOfFortuneSystem>().TakenData();
+}
+
+int WheelOfFortuneButton::CountFree() const {
+    return Resolve<WheelOfFortuneSystem>().CountFree();
+}
+
+int WheelOfFortuneButton::CountAds() const {
+    return Resolve<WheelOfFortuneSystem>().CountAds();
+}
+
 void WheelOfFortuneButton::RedrawProgress() {
     const WheelOfFortuneWindow* window = Window();
     if (window == nullptr) {
         return;
     }
-    const WheelOfFortuneData data = Resolve<WheelOfFortuneSystem>().TakenData();
-    const int free = window->CountFree();
-    const int ads = window->CountAds();
+    const WheelOfFortuneData data = Data();
+    const int free = CountFree();
+    const int ads = CountAds();
     if (data.CountFree < free || ads == -1) {
         _countAdsContent->SetActive(false);
         _noActiveBoostPanel->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/save/GameRecords.h"
 #include "game/ui/framework/hud/MainWindowButton.h"
 
 namespace qa {
@@ -19,6 +20,11 @@ public:
     void Init() override;
 
 private:
+    /// The counters as the player sees them: a spin under way is taken.
+    WheelOfFortuneData Data() const;
+    int CountFree() const;
+    /// -1 for no limit.
+    int CountAds() const;
     void RedrawProgress();
     void RedrawBubble(bool shown);
     WheelOfFortuneWindow* Window() const;

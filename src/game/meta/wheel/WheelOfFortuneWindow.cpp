@@ -138,6 +138,10 @@ void WheelOfFortuneWindow::Describe(Fields& fields) {
     fields("deltaSpeedDown", _deltaSpeedDown);
 }
 
+const std::vector<FortuneReward>& WheelOfFortuneWindow::FortuneRewards() const {
+    return _wheel->FortuneRewards();
+}
+
 int WheelOfFortuneWindow::HardPrice() const {
     return _wheel->HardPrice();
 }
@@ -246,7 +250,7 @@ void WheelOfFortuneWindow::SpawnItems() {
     for (Node* child : old) {
         child->Destroy();
     }
-    const std::vector<FortuneReward>& rows = _wheel->FortuneRewards();
+    const std::vector<FortuneReward>& rows = FortuneRewards();
     const int count = static_cast<int>(rows.size());
     if (count == 0) {
         return;

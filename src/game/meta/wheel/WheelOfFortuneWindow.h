@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/object/Event.h"
 #include "game/data/balance/TaskRows.h"
@@ -68,6 +69,7 @@ public:
     /// Jumps to the end of the spin.
     void Skip();
 
+    const std::vector<FortuneReward>& FortuneRewards() const;
     int HardPrice() const;
     float FortuneTime() const;
     int CountFree() const;

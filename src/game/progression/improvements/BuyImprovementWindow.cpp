@@ -158,11 +158,16 @@ void BuyImprovementWindow::StartResearch() {
 void BuyImprovementWindow::FinishForHard(const GameProgress& timer) {
     const GemPrice price{static_cast<float>(_hard->GetPriceForTime(timer.LeftValue())),
                          SpendCurrencyPlace::Improvements, SpendCurrencyItem::SkipTime};
-    _offer.Pay(price, {this, [this] { _item->UnlockItem(); }}, {this, [this] {
-                                                                    Close();
-                                                                    _windows->CloseWindow<ImprovementsWindow>();
-                                                                    OpenStore();
-                                                                }});
+    _offer.Pay(price, {this, &BuyImprovementWindow::UnlockItem}, {this, [this] {
+                                                                      Close();
+                                                                      _windows->CloseWindow<ImprovementsWindow>();
+                                                                      OpenStore();
+                                                                  }});
+}
+
+void BuyImprovementWindow::UnlockItem() {
+    _item->UnlockItem();
+    Redraw();
 }
 
 void BuyImprovementWindow::OnPressedWatch() {

@@ -41,6 +41,8 @@ private:
     void OnPressedImproveButton();
     void StartResearch();
     void FinishForHard(const GameProgress& timer);
+    /// The research ends at once, and the window shows it done.
+    void UnlockItem();
     void OnPressedWatch();
     void OnAdCompleted(bool success);
 
