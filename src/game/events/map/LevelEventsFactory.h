@@ -8,7 +8,6 @@
 #include "game/data/types/GameFlag.h"
 #include "game/events/ads/LevelAdEvent.h"
 #include "game/events/crashes/OneTimeEvent.h"
-#include "game/monetization/offers/OneTimeEventOffer.h"
 #include "game/save/LevelRecords.h"
 #include "game/world/points/ITownEvents.h"
 
@@ -24,6 +23,7 @@ class GameBalanceConfigs;
 class GameFlags;
 class LevelSystem;
 class HelicopterCrashView;
+class ICrashOfferCard;
 class InitAfterLoadingComponent;
 class MapEventPointView;
 class PointView;
@@ -101,8 +101,8 @@ private:
     void WatchOneTimeEvent(OneTimeEvent& event);
     void OnStartedWaiting(MapEventPointView& point);
     void OnCompleteEvent(MapEventPointView& point);
-    void OnOfferClicked(OneTimeEventOffer& offer);
-    void OnOfferHided(OneTimeEventOffer& offer);
+    void OnOfferClicked(ICrashOfferCard& offer);
+    void OnOfferHided(ICrashOfferCard& offer);
 
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;

@@ -354,7 +354,8 @@ OneTimeEventOffer* OffersFactory::PlayOneTimeOffer(OneTimeEvent& eventPoint, boo
     return &card;
 }
 
-void OffersFactory::DespawnOneTimeOffer(OneTimeEventOffer& offer) {
+void OffersFactory::DespawnOneTimeOffer(ICrashOfferCard& hidden) {
+    auto& offer = static_cast<OneTimeEventOffer&>(hidden);
     std::erase_if(_oneTimeEventItems, [&offer](const Handle<OneTimeEventOffer>& card) { return card.Get() == &offer; });
     // The handlers that are still to hear of it are called after this one: it goes back to the pool a step later.
     InvokeSystem::StartLastingInvoke({this,

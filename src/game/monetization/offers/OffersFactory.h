@@ -61,7 +61,7 @@ public:
     MainWindowOffer* PlayMainWindowOffer(AdPlacement placement, bool isCanDespawn) override;
     /// The card of a crash that waits for its hearses, on the main screen; null without a main screen. It goes back to
     /// its pool when it hides, after a tap and with the level.
-    OneTimeEventOffer* PlayOneTimeOffer(OneTimeEvent& eventPoint, bool isComplete);
+    OneTimeEventOffer* PlayOneTimeOffer(OneTimeEvent& eventPoint, bool isComplete) override;
     void OpenAdPlacementWindow(AdPlacement placement) override;
     /// The free gems have been paid: they are no longer offered.
     void RemoveHardMainOffer();
@@ -85,7 +85,7 @@ private:
     void OnOfferClicked(IAdOfferCard& card);
     void DespawnMainWindowOffer(IAdOfferCard& hidden);
     void ReturnCard(MainWindowOffer& offer);
-    void DespawnOneTimeOffer(OneTimeEventOffer& offer);
+    void DespawnOneTimeOffer(ICrashOfferCard& hidden);
     void ReturnOneTimeOffer(OneTimeEventOffer& offer);
     bool AddOfferType(AdPlacement placement, float weight, bool rotates);
     bool IsShowingRotation() const;
