@@ -163,8 +163,9 @@ MapEventPointView* LevelEventsFactory::GetEventFromQueue() {
     return point;
 }
 
-void LevelEventsFactory::OnFreeEventPoint(MapEventPointView& point) {
-    point.SetAvailable(true);
+void LevelEventsFactory::OnFreeEventPoint(IHearseStop& point) {
+    // The hearses stop only at the points of the queue.
+    static_cast<MapEventPointView&>(point).SetAvailable(true);
     if (!_eventsQueue.empty()) {
         OnEventCreated();
     }
