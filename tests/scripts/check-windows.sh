@@ -6,8 +6,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 
-# A small game: a window, an item that derives from a tile, a kept member, a system and a saved record.
-mkdir -p "$work/scripts" "$work/src/game/ui" "$work/src/game/shop" "$work/src/game/save"
+# A small game: a window, an item that derives from a tile, a kept member, a system, a saved record and timers.
+mkdir -p "$work/scripts" "$work/src/game/ui" "$work/src/game/shop" "$work/src/game/save" "$work/src/game/timers"
 cp "$checker" "$work/scripts/"
 cat >"$work/src/game/ui/Views.h" <<'CPP'
 class BaseUIView : public Component {};
@@ -19,9 +19,31 @@ struct ShopData {
     int Bought = 0;
 };
 CPP
+cat >"$work/src/game/timers/GameProgress.h" <<'CPP'
+class GameProgress : public Object {
+    GameProgress& Reset(bool checkProgress = true);
+    GameProgress& Pause();
+    void SetTarget(float target);
+    float LeftValue() const;
+};
+CPP
+cat >"$work/src/game/timers/GameProgressFactory.h" <<'CPP'
+class GameProgressFactory : public Object {
+    GameProgress& CreateProgress(ProgressOwner owner, GameParamType type, float target, ProgressOptions options = {});
+    GameProgress* GetProgressGameSystem(GameParamType type) const;
+};
+CPP
+cat >"$work/src/game/shop/ShopSystem.h" <<'CPP'
+class ShopSystem : public Object {
+    GameProgress* RestockTimer() const;
+    const GameProgress& ShownTimer() const;
+};
+CPP
 cat >"$work/src/game/shop/ShopWindow.h" <<'CPP'
 class ShopWindow : public BaseWindow {
     void OnPressedBuy();
+    Handle<GameProgress> _bar;
+    Handle<GameProgress> _restock;
 };
 class ShopItem final : public Tile {};
 class EventLocationTaskHudButton : public BaseUIView {
@@ -66,4 +88,13 @@ check 1 2 $'void ShopWindow::OnPressedBuy() {\n    _counter->SetValue(0);\n}'
 check 1 2 $'void ShopWindow::OnPressedBuy() {\n    std::vector<ShopData>& all = _shop->Records();\n}'
 check 1 2 $'void ShopWindow::OnPressedBuy() {\n    ShopData* data = _shop->Find(_id);\n}'
 check 1 5 "$kept"$'\nvoid EventLocationTaskHudButton::Redraw() {\n    _game->ClaimReward(_task);\n}'
+
+# Timers: one that a system gives or the factory keeps saved is the game's; one the window makes for its bar is its own.
+own=$'void ShopWindow::Init() {\n    _bar = &_progresses->CreateProgress(*this, GameParamType::Timer, 1, {.updatable = false});\n}'
+check 0 - "$own"$'\nvoid ShopWindow::OnPressedBuy() {\n    _bar->Change(-_bar->CurrentValue());\n    _bar->Reset().Pause();\n    _bar->SetTarget(_shop->RestockTimer()->LeftValue());\n    _bar = nullptr;\n}'
+check 1 2 $'void ShopWindow::OnPressedBuy() {\n    _shop->RestockTimer()->Reset();\n}'
+check 1 3 $'void ShopWindow::OnPressedBuy() {\n    GameProgress* timer = _progresses->GetProgressGameSystem(GameParamType::Timer);\n    timer->Pause();\n}'
+check 1 3 $'void ShopWindow::Open() {\n    auto& wait = _progresses->CreateProgress(*_game, GameParamType::Timer, 0, {.saved = true});\n    wait.SetTarget(300);\n}'
+check 1 6 "$own"$'\nvoid ShopWindow::OnPressedBuy() {\n    _restock = _shop->RestockTimer();\n    _restock->ShowAdsWithNoAds = true;\n}'
+check 1 2 $'void ShopWindow::OnPressedBuy(GameProgress& timer) {\n    timer.SetTarget(0);\n}'
 exit $status

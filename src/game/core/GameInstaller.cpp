@@ -78,6 +78,7 @@
 #include "game/ui/framework/hud/HudRegistry.h"
 #include "game/ui/framework/hud/MainWindow.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
+#include "game/ui/rooms/RoomInfoItemPool.h"
 #include "game/ui/system/LoadingWindow.h"
 #include "game/ui/system/PrivacyPolicyComponent.h"
 #include "game/world/camera/GameCamera.h"
@@ -157,6 +158,9 @@ void BindFactories(Container& services) {
     services.Bind<CorpseFactory>();
     services.Bind<GameParamFactory>();
     services.Bind<UIFactory>();
+    // After the factory, which makes the pool of rows as it makes its own pools.
+    services.Bind<RoomInfoItemPool>();
+    services.BindAs<IRoomInfoItems, RoomInfoItemPool>();
     services.Bind<VehicleFactory>();
     services.Bind<LevelEventsFactory>();
     services.BindAs<ITownEvents, LevelEventsFactory>();

@@ -3,21 +3,22 @@
 #include <string>
 
 #include "engine/object/Math.h"
-#include "engine/scene/Component.h"
+#include "game/core/levels/LevelRoot.h"
 #include "game/save/LevelInfoData.h"
 #include "game/world/views/WheelObjectView.h"
 
 namespace qa {
 
 /// Stands on the root of a level: which location it is, where the camera may go and how busy its streets are.
-class LevelView : public Component {
+class LevelView final : public LevelRoot {
 public:
     void Describe(Fields& fields) override;
     void Validate() const override;
 
-    int Id() const { return _id; }
+    int Id() const override { return _id; }
     LevelType Type() const { return _type; }
-    const std::string& LevelName() const { return _name; }
+    const std::string& LevelName() const override { return _name; }
+    LevelView& View() override { return *this; }
 
     float MinCamSize() const { return _minCamSize; }
     float MaxCamSize() const { return _maxCamSize; }

@@ -41,6 +41,14 @@ TEST_F(ShortagesTest, TheCashPromptShowsAtMostOnceInFiveMinutesOfPlay) {
         Play(1);
     }
     EXPECT_THAT(shown, testing::ElementsAre(true, false, true));
+
+    // The wait is saved: a restart does not end it.
+    Quit();
+    Begin();
+    PromptForSoft();
+    Play(1);
+    EXPECT_FALSE(Window<NotEnoughCurrencyWindows>().IsOpened());
+    EXPECT_GT(SoftPromptCoolDown().LeftValue(), NotEnoughCurrencyWindows::CoolDownSeconds - 10);
 }
 
 TEST_F(ShortagesTest, TheBuildersPromptShowsTheSoonestJobThatItCanShow) {

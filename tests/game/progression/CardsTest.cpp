@@ -102,6 +102,10 @@ TEST_F(CardsTest, AFirstDuplicateOwnsTheCardAndAnUpgradeTakesWhatItShowed) {
     EXPECT_EQ(Manager().Amount(), 3);
     EXPECT_THAT(_analytics, testing::Contains("OpenCharacter [1, Quiet Acres, 3, EMBALMER, 3, 3, case]"));
     Manager().AssignCharacter();
+    Param(Tokens).SetValue(TokensPrice - 1);
+    EXPECT_FALSE(Cards().UpgradeCard(Manager(), false)) << "a token short";
+    EXPECT_EQ(Manager().Level(), 1);
+    EXPECT_EQ(Value(Tokens), TokensPrice - 1);
     Param(Tokens).SetValue(TokensPrice + 5);
     ASSERT_TRUE(Manager().CouldBeUpgraded());
 
@@ -114,6 +118,11 @@ TEST_F(CardsTest, AFirstDuplicateOwnsTheCardAndAnUpgradeTakesWhatItShowed) {
     EXPECT_EQ(BoostRuns(), 2);
     EXPECT_THAT(_tasks, testing::Contains("UpgradeCard []"));
     Cards().AddCard(999, 5);
+
+    Kill();
+    Begin();
+    EXPECT_EQ(Manager().Level(), 2);
+    EXPECT_EQ(Value(Tokens), 5);
 }
 
 TEST_F(CardsTest, BuysTheMissingDuplicatesAndTokensWithGems) {

@@ -2,12 +2,14 @@
 #include "check-content/ProgressionChecks.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/CoreTest.h"
+#include "game/core/SceneData.h"
 #include "game/core/boosts/BoostSystem.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/progression/improvements/BuyImprovementWindow.h"
 #include "game/progression/improvements/ImprovementItem.h"
 #include "game/progression/improvements/ImprovementsSystem.h"
 #include "game/progression/improvements/ImprovementsWindow.h"
+#include "game/ui/framework/badges/BadgeNotification.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
 
 namespace qa {
@@ -97,6 +99,27 @@ TEST_F(ResearchTest, TakesThePriceAndAResearcherAndCompletesOnceOverSeveralAbsen
     EXPECT_TRUE(IsShown("Completed") && !IsShown("Watch") && !IsShown("Improve"));
     Item().ReduceProgressTime(Seconds);
     ExpectDoneOnce();
+}
+
+// The start pays before it takes the researcher: what redraws on the payment must draw again once the researcher is
+// gone.
+TEST_F(ResearchTest, StartingTheOnlyResearcherClearsEveryBadgeThatOffersAnotherResearch) {
+    const auto badgesShown = [] {
+        const auto& window = *Resolve<WindowsSystem>().GetWindow<ImprovementsWindow>();
+        const auto badges = window.GetNode().FindAllInChildren<BadgeNotification>(Inactive::Include);
+        return std::ranges::count_if(badges,
+                                     [](const BadgeNotification* badge) { return badge->GetNode().IsActive(); });
+    };
+    constexpr int Other = 21;
+    Show(First);
+    ASSERT_TRUE(Item(Other).GetNode().Find("Badge")->IsActive());
+    ASSERT_GT(badgesShown(), 0);
+    Tap("Improve");
+    ASSERT_NE(Item().Progress(), nullptr);
+    EXPECT_FALSE(Item(Other).GetNode().Find("Badge")->IsActive());
+    EXPECT_EQ(badgesShown(), 0);
+    Play(0.2F);
+    EXPECT_FALSE(Resolve<SceneData>().UI().Find("ImprovementButton/Face/Badge")->IsActive());
 }
 
 TEST_F(ResearchTest, OneThatEndsWithItsWindowOpenTakesAwayItsSpeedUps) {

@@ -5,6 +5,7 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Inject.h"
 #include "game/data/types/CharacterType.h"
+#include "game/world/points/IPointUser.h"
 #include "game/world/points/SharedBehaviour.h"
 
 namespace qa {
@@ -21,7 +22,7 @@ class RoomView;
 /// it stops being alive, like an object that goes back to a pool: its delayed calls, tweens and subscriptions are over
 /// and handles to it are empty, though the method that is running can finish. So it subscribes in `Init` or later,
 /// never in its constructor, and what must happen after its end is a call on some other object.
-class EntityBehaviourBase : public Object {
+class EntityBehaviourBase : public Object, public IPointUser {
 public:
     /// It has been given to its owner.
     virtual void Init() {}
@@ -36,15 +37,12 @@ public:
     void AddOwner(CarView& car);
     void Retire();
 
-    /// Null without a character.
-    PointView* TargetPoint() const;
-    void SetTargetPoint(PointView* point);
-    void SetTargetRoom(RoomView* room);
-    /// `Default` without a character.
-    qa::CharacterType CharacterType() const;
+    PointView* TargetPoint() const override;
+    void SetTargetPoint(PointView* point) override;
+    void SetTargetRoom(RoomView* room) override;
+    qa::CharacterType CharacterType() const override;
 
-    /// A place that it queues for has become free. True when it takes it; otherwise it may move up.
-    bool TryExitQueue();
+    bool TryExitQueue() override;
 
     Handle<CharacterView> Character;
     Handle<CarView> Car;

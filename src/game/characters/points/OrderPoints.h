@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/object/Inject.h"
 #include "game/world/points/RoomPointView.h"
 
 namespace qa {
 
+class CharacterView;
 class CharactersFactory;
 class ITutorials;
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/object/Inject.h"
 #include "game/world/points/RoomPointView.h"
 
 namespace qa {
 
 class CharactersFactory;
+class MapPointsFactory;
 class VehicleFactory;
 
 /// Brings one visitor who comes and goes with the car of the parking place above it.

@@ -8,12 +8,12 @@
 #include "engine/scene/Templates.h"
 #include "game/core/SceneData.h"
 #include "game/core/events/AppEventProvider.h"
+#include "game/core/levels/LevelRoot.h"
 #include "game/core/state/GameSystem.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/timers/PlayTimeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/save/SaveSystem.h"
-#include "game/world/LevelView.h"
 
 namespace qa {
 
@@ -25,6 +25,11 @@ constexpr int FramesBetweenLevels = 5;
 
 std::string LevelSystem::TemplateOf(int id) {
     return fmt::format("{}{}", TemplatePrefix, id);
+}
+
+LevelView* LevelSystem::CurrentLevel() const {
+    LevelRoot* level = _currentLevel;
+    return level != nullptr ? &level->View() : nullptr;
 }
 
 LevelInfoData LevelSystem::CurrentLocation() const {
@@ -60,7 +65,7 @@ void LevelSystem::SpawnLevelPrefab() {
         id = FirstLocation.Id;
     }
     Node& level = _templates->Instantiate(TemplateOf(id), &_root->GetNode());
-    _currentLevel = level.Get<LevelView>();
+    _currentLevel = level.Get<LevelRoot>();
     if (_currentLevel == nullptr) {
         throw std::runtime_error(fmt::format("{} has no LevelView on its root", TemplateOf(id)));
     }

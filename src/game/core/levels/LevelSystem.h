@@ -11,6 +11,7 @@ namespace qa {
 
 class AppEventProvider;
 class GameParamFactory;
+class LevelRoot;
 class LevelView;
 class SaveSystem;
 class SceneData;
@@ -32,7 +33,7 @@ public:
     void DestroyLevel();
 
     /// Null between levels.
-    LevelView* CurrentLevel() const { return _currentLevel; }
+    LevelView* CurrentLevel() const;
     /// Where the player is, also while that location's level is still to come.
     LevelInfoData CurrentLocation() const;
     bool IsInEventLocation() const { return CurrentLocation().Type == LevelType::LongTimeEvent; }
@@ -57,7 +58,7 @@ private:
     Inject<Templates> _templates;
     Inject<Tweens> _tweens;
 
-    Handle<LevelView> _currentLevel;
+    Handle<LevelRoot> _currentLevel;
     int _oldLevel = 0;
     int _nextLevel = 0;
 };

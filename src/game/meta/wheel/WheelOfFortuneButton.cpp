@@ -9,6 +9,7 @@
 #include "game/core/levels/LevelSystem.h"
 #include "game/core/timers/GameProgress.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/meta/wheel/WheelOfFortuneSystem.h"
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
 #include "game/ui/framework/feedback/Bubble.h"
 #include "game/ui/framework/feedback/UIFactory.h"
@@ -62,7 +63,7 @@ void WheelOfFortuneButton::RedrawProgress() {
     if (window == nullptr) {
         return;
     }
-    const WheelOfFortuneData& data = window->Data();
+    const WheelOfFortuneData data = Resolve<WheelOfFortuneSystem>().TakenData();
     const int free = window->CountFree();
     const int ads = window->CountAds();
     if (data.CountFree < free || ads == -1) {

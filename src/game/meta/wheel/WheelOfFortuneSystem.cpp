@@ -6,6 +6,7 @@
 #include "game/core/timers/GameProgressFactory.h"
 #include "game/data/Random.h"
 #include "game/data/balance/GameBalanceConfigs.h"
+#include "game/monetization/ads/AdSystem.h"
 #include "game/save/SaveSystem.h"
 
 namespace qa {
@@ -27,6 +28,10 @@ void WheelOfFortuneSystem::LoadData(const WheelOfFortuneData& data) {
 
 void WheelOfFortuneSystem::ResetTimer() {
     _data = {};
+    // A spin drawn in the period that ended was that period's: the new one starts with all of its spins.
+    if (_pending != WheelSpin::Hard) {
+        _pending = WheelSpin::None;
+    }
     if (GameProgress* timer = Progress()) {
         timer->SetCurrent(0);
         timer->SetTarget(FortuneTime());
@@ -71,19 +76,35 @@ bool WheelOfFortuneSystem::HasAdSpin() const {
     return CountAds() == -1 || _data.CountAds < CountAds();
 }
 
+WheelOfFortuneData WheelOfFortuneSystem::TakenData() const {
+    WheelOfFortuneData taken = _data;
+    switch (PendingSpin()) {
+        case WheelSpin::Free:
+            ++taken.CountFree;
+            break;
+        case WheelSpin::Ad:
+            ++taken.CountAds;
+            break;
+        case WheelSpin::None:
+        case WheelSpin::Hard:
+            break;
+    }
+    return taken;
+}
+
 std::optional<int> WheelOfFortuneSystem::SpinFree() {
-    return SpinCounted(&WheelOfFortuneData::CountFree, HasFreeSpin());
+    return SpinCounted(WheelSpin::Free, HasFreeSpin());
 }
 
 std::optional<int> WheelOfFortuneSystem::SpinForAd() {
-    return SpinCounted(&WheelOfFortuneData::CountAds, HasAdSpin());
+    return SpinCounted(WheelSpin::Ad, HasAdSpin());
 }
 
-std::optional<int> WheelOfFortuneSystem::SpinCounted(int WheelOfFortuneData::*counter, bool isLeft) {
+std::optional<int> WheelOfFortuneSystem::SpinCounted(WheelSpin spin, bool isLeft) {
     if (!isLeft || IsSpinning() || CountItems() == 0) {
         return std::nullopt;
     }
-    _pendingCounter = counter;
+    _pending = spin;
     return Draw();
 }
 
@@ -92,7 +113,7 @@ std::optional<int> WheelOfFortuneSystem::SpinForHard() {
     if (IsSpinning() || CountItems() == 0 || !_offer.IsAffordable(static_cast<float>(HardPrice()))) {
         return std::nullopt;
     }
-    _pendingCounter = nullptr;
+    _pending = WheelSpin::Hard;
     return Draw();
 }
 
@@ -110,7 +131,7 @@ std::optional<FortuneReward> WheelOfFortuneSystem::Pay() {
     if (!row) {
         return row;
     }
-    int WheelOfFortuneData::*counter = std::exchange(_pendingCounter, nullptr);
+    const WheelSpin spin = std::exchange(_pending, WheelSpin::None);
     // The spin is counted or charged, and its sector granted, in one save: a game that ends before the wheel stops
     // has spent nothing and won nothing. A box is granted card by card, and reaches the files whole.
     const SaveBatch batch(*_save);
@@ -118,8 +139,13 @@ std::optional<FortuneReward> WheelOfFortuneSystem::Pay() {
     const auto grant = [&] {
         _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::WheelOfFortune, reward.Id, true);
     };
-    if (counter != nullptr) {
-        ++(_data.*counter);
+    if (spin != WheelSpin::Hard) {
+        if (spin == WheelSpin::Free) {
+            ++_data.CountFree;
+        } else if (spin == WheelSpin::Ad) {
+            ++_data.CountAds;
+            _ads->SpendHeldTicket();
+        }
         grant();
         _save->SaveAll();
         OnChangeData();

@@ -13,11 +13,15 @@
 
 namespace qa {
 
+class AdSystem;
 class GameBalanceConfigs;
 class GameProgress;
 class GameProgressFactory;
 class GameSystem;
 class SaveSystem;
+
+/// What a spin is paid with.
+enum class WheelSpin { None, Free, Ad, Hard };
 
 /// The wheel of fortune's rules and counters: free spins, then spins for an ad, in each period, and a spin for gems at
 /// any time. A spin draws its sector at once and holds it until it is paid, and no other spin starts meanwhile, so that
@@ -48,6 +52,11 @@ public:
     bool HasAdSpin() const;
     /// A sector is drawn and not yet paid.
     bool IsSpinning() const { return _currentConfig.has_value(); }
+    /// What the spin drawn is paid with when it is paid; none while no spin waits.
+    WheelSpin PendingSpin() const { return IsSpinning() ? _pending : WheelSpin::None; }
+    /// The counters as the player sees them: a pressed spin is taken at once, though `Data` counts it only once it
+    /// is paid.
+    WheelOfFortuneData TakenData() const;
 
     /// Each starts a spin, if it may, and returns the place of the sector drawn: a free spin while the period has
     /// one, a spin for an ad that was watched while it has one of those, and a spin for the gems' price.
@@ -65,10 +74,11 @@ public:
 
 private:
     /// A spin of those that the period counts, while it has one left.
-    std::optional<int> SpinCounted(int WheelOfFortuneData::*counter, bool isLeft);
+    std::optional<int> SpinCounted(WheelSpin spin, bool isLeft);
     /// Draws the sector that the spin will pay.
     int Draw();
 
+    Inject<AdSystem> _ads;
     Inject<GameBalanceConfigs> _balance;
     Inject<GameProgressFactory> _progresses;
     Inject<GameSystem> _game;
@@ -78,8 +88,8 @@ private:
     WheelOfFortuneData _data;
     /// The sector drawn, until it is paid.
     std::optional<FortuneReward> _currentConfig;
-    /// The counter that the spin drawn uses when it is paid; none for a spin for gems.
-    int WheelOfFortuneData::*_pendingCounter = nullptr;
+    /// What the spin drawn is paid with.
+    WheelSpin _pending = WheelSpin::None;
 };
 
 } // namespace qa

@@ -38,6 +38,16 @@ constexpr float WideWheel = 10.92F;
 constexpr float NarrowWheel = 10.4F;
 constexpr int SectorsOfArt = 8;
 constexpr int ShownTimeUnits = 3;
+constexpr int ShownFigures = 3;
+
+/// Rounded to three significant figures, so that the longest income fits its wedge: 664,680 reads "665K".
+double ToShownFigures(double value) {
+    if (!(value > 0) || !std::isfinite(value)) {
+        return value;
+    }
+    const double step = std::pow(10.0, std::floor(std::log10(value)) - (ShownFigures - 1));
+    return std::round(value / step) * step;
+}
 
 } // namespace
 
@@ -74,9 +84,10 @@ void WheelItemsView::SetReward(const FortuneReward& config, const GameSystem& ga
         return;
     }
     if (reward.Type == GameParamType::SoftTime) {
-        // The income of that time, as the cash counter writes it.
+        // The income of that time, as the cash counter writes it, to three figures.
         const float income = Resolve<CalculationComponent>().GetIncomeByTime(reward.Amount);
-        _value->SetText(game.GetIconText(GameParamType::Soft) + "+" + PrettyPrint::ToFormattedString(income));
+        _value->SetText(game.GetIconText(GameParamType::Soft) + "+" +
+                        PrettyPrint::ToFormattedString(ToShownFigures(income)));
     } else {
         _value->SetText(game.GetRewardText(reward.Type, reward.Amount, 0, true));
     }
@@ -270,11 +281,14 @@ void WheelOfFortuneWindow::RepaintHard() {
         return;
     }
     _hardText->SetText(fmt::format("<sprite name=Hard> {}", HardPrice()));
-    _buttonHard->SetInteractable(_game->IsEnoughCurrency(GameParamType::Hard, static_cast<float>(HardPrice())));
+    // A spin for gems under way is charged only when it pays, and the button reads the gems as already spent.
+    const int taken = _wheel->PendingSpin() == WheelSpin::Hard ? HardPrice() : 0;
+    _buttonHard->SetInteractable(_game->IsEnoughCurrency(GameParamType::Hard, static_cast<float>(HardPrice() + taken)));
 }
 
 void WheelOfFortuneWindow::RepaintAdsButton() {
-    const WheelOfFortuneData& data = Data();
+    // The spin under way shows as taken from the press on.
+    const WheelOfFortuneData data = _wheel->TakenData();
     const int free = CountFree();
     const int ads = CountAds();
     const auto showAd = [&](const std::string& text) {
@@ -320,8 +334,9 @@ void WheelOfFortuneWindow::ClickFree() {
             GenerateRotateToItems(*index);
         }
     } else if (_wheel->HasAdSpin()) {
+        // A ticket given for the ad is spent when the spin is paid, with its prize.
         _offer.Watch(AdPlacement::WheelOfFortune, SpendCurrencyPlace::WheelOfFortune, {},
-                     {this, &WheelOfFortuneWindow::OnAdCompleted});
+                     {this, &WheelOfFortuneWindow::OnAdCompleted}, TicketUse::Held);
     }
     OnShowAds();
 }

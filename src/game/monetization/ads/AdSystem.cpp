@@ -40,10 +40,11 @@ int AdSystem::GetTickets() const {
     return ToInt(_params->GetParamValue<GameSystem>(GameParamType::AdTickets));
 }
 
-void AdSystem::ShowReward(AdPlacement placement, SpendCurrencyPlace place, Delegate<bool> completed) {
+void AdSystem::ShowReward(AdPlacement placement, SpendCurrencyPlace place, Delegate<bool> completed, TicketUse ticket) {
     if (_adIsShowing) {
         return;
     }
+    _heldTicket.reset();
     _requester = std::move(completed);
     if (!TakeFromLimit(placement)) {
         Complete(false);
@@ -56,8 +57,10 @@ void AdSystem::ShowReward(AdPlacement placement, SpendCurrencyPlace place, Deleg
     if (GetTickets() > 0) {
         // A ticket is spent only in the save that holds its reward.
         const SaveBatch batch(Resolve<SaveSystem>());
-        if (!inTutorial) {
-            PayWithTicket(place);
+        if (!inTutorial && ticket == TicketUse::Held) {
+            _heldTicket.emplace(placement, place);
+        } else if (!inTutorial) {
+            PayWithTicket(placement, place);
         }
         GrantWithoutAd();
         return;
@@ -87,10 +90,16 @@ bool AdSystem::TakeFromLimit(AdPlacement placement) {
     return true;
 }
 
-void AdSystem::PayWithTicket(SpendCurrencyPlace place) {
+void AdSystem::SpendHeldTicket() {
+    if (const auto held = std::exchange(_heldTicket, std::nullopt)) {
+        PayWithTicket(held->first, held->second);
+    }
+}
+
+void AdSystem::PayWithTicket(AdPlacement placement, SpendCurrencyPlace place) {
     _game->SpendCurrency(GameParamType::AdTickets, 1, place, SpendCurrencyItem::None);
     const float left = _params->GetParamValue<GameSystem>(GameParamType::AdTickets);
-    Report(GameEvents::CurrencySpend, {"tickets", "adtickets", _currentPlacement, "adoffer", 1, left});
+    Report(GameEvents::CurrencySpend, {"tickets", "adtickets", placement, "adoffer", 1, left});
 }
 
 void AdSystem::GrantWithoutAd() {

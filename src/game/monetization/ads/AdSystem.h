@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
@@ -9,6 +11,7 @@
 #include "game/data/IAds.h"
 #include "game/data/types/AdPlacement.h"
 #include "game/monetization/ads/MediationAdWrapper.h"
+#include "game/monetization/ads/TicketUse.h"
 
 namespace qa {
 
@@ -36,8 +39,11 @@ public:
 
     /// `completed` hears once whether the reward was earned, maybe before this returns, and grants it unless
     /// `ClaimReward` does. A request made while an ad shows is ignored. `place` is where a ticket counts as spent.
-    void ShowReward(AdPlacement placement, SpendCurrencyPlace place, Delegate<bool> completed = {});
+    void ShowReward(AdPlacement placement, SpendCurrencyPlace place, Delegate<bool> completed = {},
+                    TicketUse ticket = TicketUse::Now);
     int GetTickets() const;
+    /// Spends the ticket that the last request held instead of an ad, if it did; call it in the save of its reward.
+    void SpendHeldTicket();
 
     bool AdIsShowing() const override { return _adIsShowing; }
     void ResetShowingFlag() { _adIsShowing = false; }
@@ -65,7 +71,7 @@ public:
 private:
     /// Counts a request against the placement's limit. False when that is used up.
     bool TakeFromLimit(AdPlacement placement);
-    void PayWithTicket(SpendCurrencyPlace place);
+    void PayWithTicket(AdPlacement placement, SpendCurrencyPlace place);
     void GrantWithoutAd();
     void ShowAd();
     /// Grants the rewards that belong to no window.
@@ -91,6 +97,8 @@ private:
     MediationAdWrapper _currentWrapper;
     AdPlacement _currentPlacement = AdPlacement::None;
     Delegate<bool> _requester;
+    /// A ticket that a request took in place of an ad and that is not spent yet, with where it counts.
+    std::optional<std::pair<AdPlacement, SpendCurrencyPlace>> _heldTicket;
     bool _adIsShowing = false;
 };
 

@@ -41,18 +41,21 @@ bool PriceOrAd::Pay(const GemPrice& price, const Delegate<>& bought, const Deleg
 }
 
 void PriceOrAd::Watch(AdPlacement placement, SpendCurrencyPlace place, const Delegate<>& earned,
-                      const Delegate<bool>& completed) const {
+                      const Delegate<bool>& completed, TicketUse ticket) const {
     const Object* owner = earned ? earned.Owner() : completed.Owner();
     if (owner == nullptr) {
-        _ads->ShowReward(placement, place);
+        _ads->ShowReward(placement, place, {}, ticket);
         return;
     }
-    _ads->ShowReward(placement, place, {owner, [earned, completed](bool success) {
-                                            if (success) {
-                                                earned();
-                                            }
-                                            completed(success);
-                                        }});
+    _ads->ShowReward(placement, place,
+                     {owner,
+                      [earned, completed](bool success) {
+                          if (success) {
+                              earned();
+                          }
+                          completed(success);
+                      }},
+                     ticket);
 }
 
 void PriceOrAd::SayNotEnough() const {

@@ -4,6 +4,7 @@
 #include "engine/object/Inject.h"
 #include "game/core/state/CurrencyPlaces.h"
 #include "game/data/types/AdPlacement.h"
+#include "game/monetization/ads/TicketUse.h"
 
 namespace qa {
 
@@ -45,8 +46,9 @@ public:
     /// Asks for a rewarded ad of `placement`; `place` is where a ticket counts as spent. `earned` runs once when the
     /// reward is earned, never when the ad fails or is closed early; then `completed` hears how it went, once. Neither
     /// runs once its object is gone; the ad service grants the rewards that are its own all the same.
+    /// `ticket` says when a ticket taken in place of the ad is spent (see `AdSystem::SpendHeldTicket`).
     void Watch(AdPlacement placement, SpendCurrencyPlace place, const Delegate<>& earned,
-               const Delegate<bool>& completed = {}) const;
+               const Delegate<bool>& completed = {}, TicketUse ticket = TicketUse::Now) const;
 
     /// The shortage that most windows show: a message, and the task event that asks for gems.
     void SayNotEnough() const;

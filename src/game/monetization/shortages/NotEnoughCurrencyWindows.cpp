@@ -2,8 +2,7 @@
 
 #include "engine/object/Log.h"
 #include "engine/scene/Fields.h"
-#include "game/core/state/GameSystem.h"
-#include "game/core/timers/GameProgressFactory.h"
+#include "game/core/timers/GameProgress.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/data/types/StoreGroupId.h"
 #include "game/monetization/shortages/Shortages.h"
@@ -25,7 +24,7 @@ void NotEnoughCurrencyWindows::Init() {
     _storeButton->SetCallback({this, &NotEnoughCurrencyWindows::OnPressedStore});
     _closeButton->SetCallback({this, &NotEnoughCurrencyWindows::Close});
     // Before the save is read, which only fills in the timers that exist.
-    CoolDown();
+    SoftPromptCoolDown();
 }
 
 void NotEnoughCurrencyWindows::UpdateLocalization() {
@@ -33,19 +32,12 @@ void NotEnoughCurrencyWindows::UpdateLocalization() {
     _closeButton->SetText(PrettyPrint::ToLocalized("NOTENOUGHCURRENCY_CLOSE"));
 }
 
-GameProgress& NotEnoughCurrencyWindows::CoolDown() const {
-    return _progresses->CreateProgress(*_game, GameParamType::NotEnoughCurrency, 0, {.saved = true});
-}
-
 void NotEnoughCurrencyWindows::Open(const Arguments& arguments) {
-    GameProgress& coolDown = CoolDown();
-    Log::Info("NotEnoughCurrencyWindows {}", coolDown.LeftValue());
-    if (coolDown.IsActive() && coolDown.LeftValue() > 0) {
+    Log::Info("NotEnoughCurrencyWindows {}", SoftPromptCoolDown().LeftValue());
+    if (!StartSoftPromptCoolDown(CoolDownSeconds)) {
         Close();
         return;
     }
-    coolDown.SetTarget(CoolDownSeconds);
-    coolDown.Reset(false);
     BaseWindow::Open(arguments);
 }
 

@@ -4,9 +4,6 @@
 
 namespace qa {
 
-class GameProgress;
-class GameProgressFactory;
-class GameSystem;
 class WindowsSystem;
 
 /// Says that the cash will not stretch that far, and leads to the store's time skips. It shows at most once in
@@ -23,11 +20,8 @@ public:
     void Open(const Arguments& arguments) override;
 
 private:
-    GameProgress& CoolDown() const;
     void OnPressedStore();
 
-    Inject<GameProgressFactory> _progresses;
-    Inject<GameSystem> _game;
     Inject<WindowsSystem> _windows;
 
     Link<BaseButton> _storeButton;

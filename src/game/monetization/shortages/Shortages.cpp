@@ -1,5 +1,7 @@
 #include "game/monetization/shortages/Shortages.h"
 
+#include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/shortages/NotEnoughCurrencyWindows.h"
 #include "game/monetization/shortages/NotEnoughJobWindows.h"
@@ -10,6 +12,29 @@ namespace qa {
 
 void PromptForSoft() {
     Resolve<WindowsSystem>().OpenWindow<NotEnoughCurrencyWindows>();
+}
+
+namespace {
+
+GameProgress& CoolDown() {
+    return Resolve<GameProgressFactory>().CreateProgress(Resolve<GameSystem>(), GameParamType::NotEnoughCurrency, 0,
+                                                         {.saved = true});
+}
+
+} // namespace
+
+const GameProgress& SoftPromptCoolDown() {
+    return CoolDown();
+}
+
+bool StartSoftPromptCoolDown(float seconds) {
+    GameProgress& coolDown = CoolDown();
+    if (coolDown.IsActive() && coolDown.LeftValue() > 0) {
+        return false;
+    }
+    coolDown.SetTarget(seconds);
+    coolDown.Reset(false);
+    return true;
 }
 
 void PromptForWorkers() {

@@ -14,6 +14,7 @@
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/balance/RoomRows.h"
 #include "game/data/text/PrettyPrint.h"
+#include "game/progression/cards/CardsFactory.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/LevelView.h"
 
@@ -55,22 +56,12 @@ bool CardUI::IsCardReachedUpgradeLvl(int roomLevel, const RoomConfig& roomConfig
 }
 
 void CardUI::Upgrade(bool forHard) {
-    // The price of the level being left, which is also the one the windows showed.
-    const float price = GetPriceUpgrade(0);
-    const bool wasOwned = _level > 0;
+    Resolve<CardsFactory>().UpgradeCard(*this, forHard);
+}
+
+void CardUI::RaiseLevel() {
     _amount = std::max(0, _amount - GetAmountUpgrade());
     ++_level;
-    // A card that leaves level 0 has just been assigned, and that ran its boost.
-    if (wasOwned) {
-        _boosts->RunCardBoost(_config->RoomType);
-    }
-    UpdateEvent(*this);
-    SetUpgradeBadgeActive(CouldBeUpgraded());
-    ReportUpgrade(forHard);
-    const float spent = std::min(_game->GetTokenAmount(), price);
-    _game->SpendCurrency(GameParamType::Tokens, spent, SpendCurrencyPlace::UpgradeCharacter,
-                         SpendCurrencyItem::Character, "");
-    Redraw();
 }
 
 void CardUI::IncreaseAmount(int amount) {

@@ -47,7 +47,8 @@ public:
     /// Whether it lets a room at `roomLevel` go up one.
     bool IsCardReachedUpgradeLvl(int roomLevel, const RoomConfig& roomConfig) const;
 
-    /// One level up. With `forHard` the missing duplicates and tokens were bought, so it takes what there is.
+    /// One level up, through `CardsFactory::UpgradeCard`. With `forHard` the missing duplicates and tokens were bought,
+    /// so it takes what there is.
     void Upgrade(bool forHard);
     /// Won duplicates; the first ones make the card owned. The reward that brings them saves.
     void IncreaseAmount(int amount);
@@ -77,6 +78,11 @@ public:
     Event<CardUI&> UpdateEvent;
 
 private:
+    /// The factory raises the card, pays for it and saves it.
+    friend class CardsFactory;
+
+    /// Takes the duplicates of the next level, and goes up to it.
+    void RaiseLevel();
     void SetZeroLevelCard();
     void SetUnAssignedCard();
     void SetAssignedCard();

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "game/characters/CharactersFactory.h"
 #include "game/characters/view/CharacterView.h"
+#include "game/core/boosts/BoostSystem.h"
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
@@ -166,7 +167,30 @@ bool CardsFactory::BuyUpgrade(CardUI& card, int hardPrice, const Delegate<>& ass
         card.AssignCharacter();
         assigned();
     }
-    card.Upgrade(true);
+    UpgradeCard(card, true);
+    return true;
+}
+
+bool CardsFactory::UpgradeCard(CardUI& card, bool forHard) {
+    if (!forHard && !card.CouldBeUpgraded()) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    // The price of the level being left, which is also the one the windows showed.
+    const float price = card.GetPriceUpgrade(0);
+    const bool wasOwned = card.Level() > 0;
+    card.RaiseLevel();
+    // A card that leaves level 0 has just been assigned, and that ran its boost.
+    if (wasOwned) {
+        Resolve<BoostSystem>().RunCardBoost(card.Config().RoomType);
+    }
+    card.UpdateEvent(card);
+    card.SetUpgradeBadgeActive(card.CouldBeUpgraded());
+    card.ReportUpgrade(forHard);
+    auto& game = Resolve<GameSystem>();
+    game.SpendCurrency(GameParamType::Tokens, std::min(game.GetTokenAmount(), price),
+                       SpendCurrencyPlace::UpgradeCharacter, SpendCurrencyItem::Character, "");
+    card.Redraw();
     return true;
 }
 

@@ -61,6 +61,10 @@ public:
     /// yet owned is assigned first, and `assigned` runs right after that. All of it is saved together. False, with
     /// nothing spent, when the gems are short.
     bool BuyUpgrade(CardUI& card, int hardPrice, const Delegate<>& assigned = {});
+    /// Raises the card one level and spends the tokens that the level being left costs, saved together. With
+    /// `forHard` the missing duplicates and tokens have been bought, and it takes only the tokens there are; otherwise
+    /// it is false, with nothing changed, unless the card could be upgraded.
+    bool UpgradeCard(CardUI& card, bool forHard);
 
 private:
     /// Cards and boxes are granted here: they are rewards of their own kinds.

@@ -10,7 +10,7 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
-#include "game/core/timers/GameProgressFactory.h"
+#include "game/core/timers/GameProgress.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/GameResources.h"
 #include "game/data/balance/ProgressionRows.h"
@@ -76,72 +76,31 @@ bool ImprovementItem::CanBuy() const {
 }
 
 void ImprovementItem::StartUpgrade() {
-    GameProgress& timer = CreateProgress();
-    timer.UpdatedEvent.AddOnce({this, &ImprovementItem::UpdateProgressTime});
-    timer.CompletedEvent.AddOnce({this, &ImprovementItem::UnlockItem});
-    Redraw();
-    _game->SpendCurrency(GameParamType::Soft, _config->Price, SpendCurrencyPlace::Improvements,
-                         SpendCurrencyItem::BuyImprovement);
-    Report("start");
+    Resolve<ImprovementsSystem>().StartResearch(*this);
 }
 
 void ImprovementItem::UnlockItem() {
-    _isBought = true;
-    ReleaseResearcher();
-    Redraw();
-    StartBonus();
-    Report("complete");
-    OnUnlocked();
+    Resolve<ImprovementsSystem>().CompleteResearch(*this);
 }
 
 void ImprovementItem::ReduceProgressTime(float seconds) {
-    if (!_progress) {
-        return;
-    }
-    if (_flags->Has(GameFlag::AllAdsRemoved)) {
-        _progress->ShowAdsWithNoAds = true;
-    }
-    _progress->Change(seconds);
+    Resolve<ImprovementsSystem>().SpeedUpResearch(*this, seconds);
 }
 
 void ImprovementItem::Reset() {
-    _isBought = false;
-    if (_progress) {
-        ReleaseResearcher();
-    }
+    Resolve<ImprovementsSystem>().ResetResearch(*this);
 }
 
 void ImprovementItem::LoadFromData(float time, bool isBought) {
-    if (_config != nullptr && time > 0 && !isBought) {
-        CreateProgress().SetCurrent(time);
-    }
-    _isBought = isBought;
+    Resolve<ImprovementsSystem>().RestoreResearch(*this, time, isBought);
 }
 
 void ImprovementItem::CalculateOffline() {
-    if (!_progress) {
-        return;
-    }
-    if (_progress->IsCompleted()) {
-        _isBought = true;
-        ReleaseResearcher();
-        StartBonus();
-    } else {
-        _progress->CompletedEvent.AddOnce({this, &ImprovementItem::UnlockItem});
-    }
-}
-
-GameProgress& ImprovementItem::CreateProgress() {
-    _progress = &_progresses->CreateProgress(*this, GameParamType::BuildingTimer, _config->Time);
-    return _progress->Reset();
+    Resolve<ImprovementsSystem>().FinishResearchOffline(*this);
 }
 
 void ImprovementItem::ReleaseResearcher() {
-    _progresses->RemoveProgress(_progress);
-    const float most = Resolve<GameParamFactory>().GetParamValue<GameSystem>(GameParamType::MaxResearchers);
-    if (_researchersParam->Value() < most) {
-        _researchersParam->Change(1);
-    }
+    Resolve<ImprovementsSystem>().ReleaseResearcher(*this);
 }
 
 void ImprovementItem::StartBonus() const {

@@ -16,7 +16,6 @@ class BaseButton;
 class GameFlags;
 class GameParam;
 class GameProgress;
-class GameProgressFactory;
 class GameResources;
 class GameSystem;
 class Image;
@@ -44,18 +43,19 @@ public:
     /// It could be started now.
     bool CanBuy() const;
 
-    /// Pays and starts. The caller checks the price and takes the researcher.
+    /// Pays, takes a researcher and starts, as `ImprovementsSystem::StartResearch` does; nothing while either is short.
     void StartUpgrade();
-    /// Completes it now, and gives the researcher back.
+    /// Completes it now, and gives the researcher back (`ImprovementsSystem::CompleteResearch`).
     void UnlockItem();
-    /// The reward of an ad. Does nothing unless the research is under way.
+    /// The reward of an ad (`ImprovementsSystem::SpeedUpResearch`). Does nothing unless the research is under way.
     void ReduceProgressTime(float seconds);
 
-    /// As if never started; a researcher at work comes back.
+    /// As if never started; a researcher at work comes back (`ImprovementsSystem::ResetResearch`).
     void Reset();
-    /// A restored timer completes nothing until `CalculateOffline`.
+    /// A restored timer completes nothing until `CalculateOffline` (`ImprovementsSystem::RestoreResearch`).
     void LoadFromData(float time, bool isBought);
-    /// Completes, without a word, a research whose restored timer has run out, or else waits for it to.
+    /// Completes, without a word, a research whose restored timer has run out, or else waits for it to
+    /// (`ImprovementsSystem::FinishResearchOffline`).
     void CalculateOffline();
 
     // The tile.
@@ -70,7 +70,9 @@ public:
     Event<> OnUnlocked;
 
 private:
-    GameProgress& CreateProgress();
+    /// The system starts, speeds up and ends the research, pays for it and saves it; the tile shows it.
+    friend class ImprovementsSystem;
+
     void ReleaseResearcher();
     void StartBonus() const;
     void OnFlagSet(GameFlag flag) const;
@@ -82,7 +84,6 @@ private:
     void OnPressedBuy();
 
     Inject<GameFlags> _flags;
-    Inject<GameProgressFactory> _progresses;
     Inject<GameSystem> _game;
 
     int _id = 0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "game/core/flags/GameFlags.h"
 #include "game/core/state/GameSystem.h"
+#include "game/core/timers/GameProgressFactory.h"
 #include "game/core/timers/InvokeSystem.h"
 #include "game/core/values/GameParamFactory.h"
 #include "game/data/GameResources.h"
@@ -51,7 +53,9 @@ int ImprovementsSystem::CountAvailable() const {
 }
 
 void ImprovementsSystem::Clear() const {
-    std::ranges::for_each(_items, &ImprovementItem::Reset);
+    for (ImprovementItem* item : _items) {
+        ResetResearch(*item);
+    }
 }
 
 std::vector<ImprovementData> ImprovementsSystem::GetData() const {
@@ -71,7 +75,9 @@ void ImprovementsSystem::LoadFromData(const std::vector<ImprovementData>& record
 }
 
 void ImprovementsSystem::CalculateOffline() const {
-    std::ranges::for_each(_items, &ImprovementItem::CalculateOffline);
+    for (ImprovementItem* item : _items) {
+        FinishResearchOffline(*item);
+    }
 }
 
 void ImprovementsSystem::OnIncomeChanged() {
@@ -83,17 +89,85 @@ void ImprovementsSystem::UpdateBadge() {
 }
 
 bool ImprovementsSystem::StartResearch(ImprovementItem& item) const {
-    auto& game = Resolve<GameSystem>();
-    GameParam& researchers = *Resolve<GameParamFactory>().GetParam(game, GameParamType::Researchers);
-    if (item.Config() == nullptr || researchers.Value() <= 0 ||
-        !game.IsEnoughCurrency(GameParamType::Soft, item.Config()->Price)) {
+    if (!item.CanBuy()) {
         return false;
     }
     const SaveBatch batch(Resolve<SaveSystem>());
-    // First, so that the save made on paying has the researcher at work.
-    researchers.Change(-1);
-    item.StartUpgrade();
+    GameProgress& timer = CreateTimer(item);
+    timer.UpdatedEvent.AddOnce({&item, &ImprovementItem::UpdateProgressTime});
+    timer.CompletedEvent.AddOnce({&item, &ImprovementItem::UnlockItem});
+    item.Redraw();
+    Resolve<GameSystem>().SpendCurrency(GameParamType::Soft, item._config->Price, SpendCurrencyPlace::Improvements,
+                                        SpendCurrencyItem::BuyImprovement);
+    item.Report("start");
+    // Last: what listens to the payment counts the researcher still free, and counts again when it is taken.
+    item._researchersParam->Change(-1);
     return true;
+}
+
+void ImprovementsSystem::CompleteResearch(ImprovementItem& item) const {
+    const SaveBatch batch(Resolve<SaveSystem>());
+    item._isBought = true;
+    ReleaseResearcher(item);
+    item.Redraw();
+    item.StartBonus();
+    item.Report("complete");
+    item.OnUnlocked();
+}
+
+bool ImprovementsSystem::SpeedUpResearch(ImprovementItem& item, float seconds) const {
+    GameProgress* timer = item.Progress();
+    if (timer == nullptr) {
+        return false;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    if (Resolve<GameFlags>().Has(GameFlag::AllAdsRemoved)) {
+        timer->ShowAdsWithNoAds = true;
+    }
+    timer->Change(seconds);
+    return true;
+}
+
+void ImprovementsSystem::RestoreResearch(ImprovementItem& item, float time, bool isBought) const {
+    if (item._config != nullptr && time > 0 && !isBought) {
+        CreateTimer(item).SetCurrent(time);
+    }
+    item._isBought = isBought;
+}
+
+void ImprovementsSystem::ReleaseResearcher(ImprovementItem& item) const {
+    Resolve<GameProgressFactory>().RemoveProgress(item.Progress());
+    const float most = Resolve<GameParamFactory>().GetParamValue<GameSystem>(GameParamType::MaxResearchers);
+    if (item._researchersParam->Value() < most) {
+        item._researchersParam->Change(1);
+    }
+}
+
+void ImprovementsSystem::ResetResearch(ImprovementItem& item) const {
+    item._isBought = false;
+    if (item.Progress() != nullptr) {
+        ReleaseResearcher(item);
+    }
+}
+
+void ImprovementsSystem::FinishResearchOffline(ImprovementItem& item) const {
+    GameProgress* timer = item.Progress();
+    if (timer == nullptr) {
+        return;
+    }
+    if (timer->IsCompleted()) {
+        item._isBought = true;
+        ReleaseResearcher(item);
+        item.StartBonus();
+    } else {
+        timer->CompletedEvent.AddOnce({&item, &ImprovementItem::UnlockItem});
+    }
+}
+
+GameProgress& ImprovementsSystem::CreateTimer(ImprovementItem& item) {
+    item._progress =
+        &Resolve<GameProgressFactory>().CreateProgress(item, GameParamType::BuildingTimer, item._config->Time);
+    return item._progress->Reset();
 }
 
 } // namespace qa

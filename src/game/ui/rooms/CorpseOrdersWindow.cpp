@@ -176,7 +176,7 @@ void CorpseOrdersWindow::OnAdCompleted(bool success) {
 }
 
 void CorpseOrdersWindow::SkipTimer() {
-    Timer().ForceCompleteProgress();
+    _corpses->SkipOrderTimer();
     SetHudBouncing(true);
 }
 

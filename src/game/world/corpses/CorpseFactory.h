@@ -47,6 +47,8 @@ public:
     /// It lasts from the first `Init` to the end of the game.
     GameProgress* OrdersTimer() const { return _ordersTimer; }
     void StartOrderTimer();
+    /// Ends the wait for the next orders now, bought with gems or an ad; they come as when the wait runs out.
+    void SkipOrderTimer();
     /// A batch for the client to choose from, unless there are too many orders.
     void CreateNewOrders();
     /// For `None`, for any order room that is built.

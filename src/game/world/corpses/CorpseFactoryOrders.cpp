@@ -29,6 +29,14 @@ void CorpseFactory::StartOrderTimer() {
     }
 }
 
+void CorpseFactory::SkipOrderTimer() {
+    if (_ordersTimer == nullptr) {
+        return;
+    }
+    const SaveBatch batch(Resolve<SaveSystem>());
+    _ordersTimer->ForceCompleteProgress();
+}
+
 void CorpseFactory::CreateNewOrders() {
     if (!PauseWhenFull()) {
         CreateBatch(RoomType::None);

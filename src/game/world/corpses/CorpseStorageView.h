@@ -6,6 +6,7 @@ namespace qa {
 
 class Animator;
 class EndLoadingComponent;
+class MapPointsFactory;
 class Text;
 
 /// Somewhere to keep a corpse, which stands open while anyone uses it.

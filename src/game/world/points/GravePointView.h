@@ -14,6 +14,7 @@ class CorpseFactory;
 class GameFlags;
 class GameParamFactory;
 class GravePlaceVisualView;
+class MapPointsFactory;
 
 /// One grave, which goes round its states in their order. Its timer stands still while the player is away.
 class GravePointView : public RoomPointView {

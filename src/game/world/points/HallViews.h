@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Inject.h"
 #include "game/world/points/PointView.h"
 
 namespace qa {

@@ -8,6 +8,7 @@
 #include "game/core/loading/LoadingSteps.h"
 #include "game/data/Random.h"
 #include "game/world/LevelView.h"
+#include "game/world/points/IPointUser.h"
 #include "game/world/rooms/RoomView.h"
 
 namespace qa {
@@ -169,7 +170,7 @@ PointView* MapPointsFactory::FindInRoom(const RoomView& room, Type type, Charact
                                     : FirstOf(room.AllPoints(), type, FreeFor(characterType));
 }
 
-PointView* MapPointsFactory::GetRoomPoint(EntityBehaviourBase& character, RoomView& room, bool takeSeat) {
+PointView* MapPointsFactory::GetRoomPoint(IPointUser& character, RoomView& room, bool takeSeat) {
     const CharacterType characterType = character.CharacterType();
     character.SetTargetRoom(&room);
     if (PointView* workPlace = FindInRoom(room, Type::WorkPlace, characterType)) {
@@ -208,7 +209,7 @@ void MapPointsFactory::ReportQueue(RoomType room) const {
                                  {static_cast<int>(room), static_cast<int>(waiting)});
 }
 
-PointView* MapPointsFactory::GetOrderCorpsePlace(EntityBehaviourBase& character, RoomType roomType) {
+PointView* MapPointsFactory::GetOrderCorpsePlace(IPointUser& character, RoomType roomType) {
     const std::vector<PointView*> slots = GetAllPoints(Type::RoomCycle, roomType, false);
     for (PointView* point : slots) {
         if (point->IsFull()) {
@@ -231,17 +232,17 @@ PointView* MapPointsFactory::GetStoragePoint(const QueueElement::QueueEvent& onA
     return storage;
 }
 
-bool MapPointsFactory::NeedQueue(const EntityBehaviourBase& character) const {
+bool MapPointsFactory::NeedQueue(const IPointUser& character) const {
     return std::ranges::none_of(_queueElements,
                                 [&](const Owned<QueueElement>& element) { return element->SameCharacter(character); });
 }
 
-void MapPointsFactory::RemoveFromQueue(const EntityBehaviourBase& character) {
+void MapPointsFactory::RemoveFromQueue(const IPointUser& character) {
     std::erase_if(_queueElements,
                   [&](const Owned<QueueElement>& element) { return element->SameCharacter(character); });
 }
 
-void MapPointsFactory::Enqueue(EntityBehaviourBase& character, RoomType room, const std::vector<PointView*>& points) {
+void MapPointsFactory::Enqueue(IPointUser& character, RoomType room, const std::vector<PointView*>& points) {
     AddToQueue(MakeOwned<QueueElement>(character, QueueElement::QueueEvent{this, &MapPointsFactory::RemoveQueue}, room,
                                        points));
 }

@@ -55,15 +55,15 @@ public:
     /// The room has a free work place for staff.
     bool IsFreeRoomPoint(const RoomView& room) const;
     /// A work place of the room; failing that the character is queued, and gets a waiting place if one is free.
-    PointView* GetRoomPoint(EntityBehaviourBase& character, RoomView& room, bool takeSeat);
+    PointView* GetRoomPoint(IPointUser& character, RoomView& room, bool takeSeat);
     /// An order slot that is full; else a free one, taken; else the character is queued.
-    PointView* GetOrderCorpsePlace(EntityBehaviourBase& character, RoomType roomType);
+    PointView* GetOrderCorpsePlace(IPointUser& character, RoomType roomType);
     /// A free storage of the room, taken; else `onAvailablePoint` is called once when one becomes free.
     PointView* GetStoragePoint(const QueueElement::QueueEvent& onAvailablePoint, RoomType roomType);
 
     /// It is in no queue.
-    bool NeedQueue(const EntityBehaviourBase& character) const;
-    void RemoveFromQueue(const EntityBehaviourBase& character);
+    bool NeedQueue(const IPointUser& character) const;
+    void RemoveFromQueue(const IPointUser& character);
     int QueueLength() const { return static_cast<int>(_queueElements.size()); }
 
     // The cemetery, which has a source file of its own.
@@ -101,7 +101,7 @@ private:
     PointView* FindInRoom(const RoomView& room, MapPoints::Type type, CharacterType characterType) const;
     void SaveLevelLoaded();
 
-    void Enqueue(EntityBehaviourBase& character, RoomType room, const std::vector<PointView*>& points);
+    void Enqueue(IPointUser& character, RoomType room, const std::vector<PointView*>& points);
     void Enqueue(const QueueElement::QueueEvent& onAvailablePoint, RoomType room);
     void AddToQueue(Owned<QueueElement> element);
     void ReportQueue(RoomType room) const;

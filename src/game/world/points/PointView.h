@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/object/Event.h"
-#include "game/characters/behaviours/EntityBehaviourBase.h"
 #include "game/core/BaseView.h"
 #include "game/data/types/CharacterType.h"
 #include "game/data/types/RoomType.h"
 #include "game/world/points/MapPoints.h"
+#include "game/world/points/SharedBehaviour.h"
 
 namespace qa {
 

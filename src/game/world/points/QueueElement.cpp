@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "game/world/points/IPointUser.h"
 #include "game/world/points/PointView.h"
 
 namespace qa {
 
-QueueElement::QueueElement(EntityBehaviourBase& character, QueueEvent onComplete, qa::RoomType roomType,
+QueueElement::QueueElement(IPointUser& character, QueueEvent onComplete, qa::RoomType roomType,
                            const std::vector<PointView*>& points)
     : _onComplete(std::move(onComplete)), _character(&character), _roomType(roomType) {
     for (PointView* point : points) {

@@ -7,7 +7,7 @@
 
 namespace qa {
 
-class EntityBehaviourBase;
+class IPointUser;
 class PointView;
 
 /// One wait for any of some points to become available. It stops listening when it is destroyed.
@@ -16,14 +16,14 @@ public:
     using QueueEvent = Delegate<QueueElement&>;
 
     /// Waits until the character accepts what has become free.
-    QueueElement(EntityBehaviourBase& character, QueueEvent onComplete, qa::RoomType roomType,
+    QueueElement(IPointUser& character, QueueEvent onComplete, qa::RoomType roomType,
                  const std::vector<PointView*>& points);
     /// Calls back once.
     QueueElement(QueueEvent onAvailablePoint, QueueEvent onComplete, qa::RoomType roomType,
                  const std::vector<PointView*>& points);
 
     qa::RoomType RoomType() const { return _roomType; }
-    bool SameCharacter(const EntityBehaviourBase& character) const { return _character == &character; }
+    bool SameCharacter(const IPointUser& character) const { return _character == &character; }
     /// Whoever waited is gone.
     bool IsAbandoned() const { return _character == nullptr && !_onAvailablePoint; }
 
@@ -33,7 +33,7 @@ private:
 
     QueueEvent _onAvailablePoint;
     QueueEvent _onComplete;
-    Handle<EntityBehaviourBase> _character;
+    Handle<IPointUser> _character;
     qa::RoomType _roomType;
 };
 

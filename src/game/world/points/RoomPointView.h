@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Inject.h"
 #include "engine/object/Math.h"
 #include "game/core/values/Owners.h"
 #include "game/world/points/PointView.h"

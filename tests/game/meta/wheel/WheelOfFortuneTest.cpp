@@ -253,6 +253,76 @@ INSTANTIATE_TEST_SUITE_P(Spins, WheelSpinTest,
                                          SpinCase{"Gems", &WheelOfFortuneSystem::SpinForHard, 0, 0, true}),
                          [](const testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.name); });
 
+/// A spin pressed in the window, from counters that leave one of its kind, and how the buttons read once it is taken.
+struct PressCase {
+    const char* name;
+    WheelOfFortuneData before;
+    const char* button;
+    /// Gems held, in prices.
+    float prices;
+    const char* freeBefore;
+    const char* freeTaken;
+    bool freeAnswersTaken;
+    bool hardAnswersTaken;
+    WheelOfFortuneData after;
+
+    friend void PrintTo(const PressCase& press, std::ostream* out) { *out << press.name; }
+};
+
+class WheelPressTest : public WheelOfFortuneTest, public testing::WithParamInterface<PressCase> {
+protected:
+    /// The wheel's counters as the game file holds them.
+    std::string SavedRecord() { return Record(GetFiles().Read("game_main").text); }
+    static std::string Record(const std::string& file) {
+        const std::size_t start = file.find(R"("WheelOfFortuneData":)");
+        return start == std::string::npos ? "" : file.substr(start, file.find('}', start) - start + 1);
+    }
+    static std::string Record(const WheelOfFortuneData& data) {
+        return fmt::format(R"("WheelOfFortuneData":{{"CountAds":{},"CountFree":{},"IsGetBigReward":false}})",
+                           data.CountAds, data.CountFree);
+    }
+};
+
+TEST_P(WheelPressTest, ThePressTakesTheSpinOnTheButtonsWhileTheRecordKeepsItUntilTheWheelStops) {
+    const PressCase& press = GetParam();
+    System().LoadData(press.before);
+    Param(Hard).SetValue(press.prices * static_cast<float>(System().HardPrice()));
+    Resolve<SaveSystem>().SaveAll();
+    Play(0.1F);
+    ASSERT_EQ(FreeText(), press.freeBefore);
+    ASSERT_TRUE(Button(press.button).Interactable());
+
+    Button(press.button).SimulateClick();
+    Play(1);
+    ASSERT_TRUE(Wheel().IsTurning());
+    EXPECT_EQ(FreeText(), press.freeTaken);
+    EXPECT_EQ(Button("Free").Interactable(), press.freeAnswersTaken);
+    EXPECT_EQ(Button("Hard").Interactable(), press.hardAnswersTaken);
+    // A save while the wheel turns, as any other change of the game makes, keeps the counters from before the press.
+    Resolve<SaveSystem>().SaveAll();
+    EXPECT_EQ(Record(Wheel().Data()), Record(press.before));
+    EXPECT_EQ(SavedRecord(), Record(press.before));
+
+    Wheel().Skip();
+    Play(1);
+    ASSERT_FALSE(Wheel().IsSpinning());
+    EXPECT_EQ(SavedRecord(), Record(press.after));
+    EXPECT_EQ(FreeText(), press.freeTaken) << "the stop changes no label";
+    EXPECT_EQ(Button("Free").Interactable(), press.freeAnswersTaken);
+    EXPECT_EQ(Button("Hard").Interactable(), press.hardAnswersTaken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, WheelPressTest,
+    testing::Values(
+        PressCase{"Free", {}, "Free", 0, "FREE SPIN 2/2", "FREE SPIN", true, false, {.CountFree = 1}},
+        PressCase{"LastFree", {.CountFree = 1}, "Free", 0, "FREE SPIN", "SPIN", true, false, {.CountFree = 2}},
+        PressCase{
+            "LastAd", {.CountFree = 2}, "Free", 0, "SPIN", "FREE SPIN", false, false, {.CountAds = 1, .CountFree = 2}},
+        PressCase{"Gems", {}, "Hard", 1.5F, "FREE SPIN 2/2", "FREE SPIN 2/2", true, false, {}},
+        PressCase{"GemsForTwo", {}, "Hard", 2, "FREE SPIN 2/2", "FREE SPIN 2/2", true, true, {}}),
+    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
 TEST_F(WheelOfFortuneTest, ASpinForGemsPaysNothingWhenTheGemsRanShortWhileTheWheelTurned) {
     Param(Hard).SetValue(static_cast<float>(System().HardPrice()));
     const float tokens = Value(Tokens);
@@ -262,6 +332,40 @@ TEST_F(WheelOfFortuneTest, ASpinForGemsPaysNothingWhenTheGemsRanShortWhileTheWhe
     EXPECT_FALSE(System().IsSpinning());
     EXPECT_EQ(Value(Tokens), tokens);
     EXPECT_EQ(Value(Hard), 0);
+}
+
+TEST_F(WheelOfFortuneTest, AnAdSpinPaidWithATicketSpendsItWithThePrizeAndAKillWhileItTurnsKeepsIt) {
+    System().LoadData({.CountFree = 2});
+    Param(AdTickets).SetValue(1);
+    Resolve<SaveSystem>().SaveAll();
+    const float tokens = Value(Tokens);
+    Button("Free").SimulateClick();
+    ASSERT_TRUE(System().IsSpinning());
+    EXPECT_EQ(Value(AdTickets), 1) << "the ticket waits for the prize";
+
+    Kill();
+    Begin();
+    EXPECT_EQ(Value(AdTickets), 1);
+    EXPECT_EQ(System().Data().CountAds, 0);
+    EXPECT_EQ(Value(Tokens), tokens);
+
+    _windows->OpenWindow<WheelOfFortuneWindow>();
+    Play(1);
+    Button("Free").SimulateClick();
+    ASSERT_TRUE(System().IsSpinning());
+    Wheel().Skip();
+    Play(1);
+    EXPECT_EQ(Value(AdTickets), 0);
+    EXPECT_EQ(System().Data().CountAds, 1);
+    EXPECT_GE(Value(Tokens) - tokens, 1);
+}
+
+TEST_F(WheelOfFortuneTest, ASpinDrawnAsThePeriodEndsCountsInNeitherPeriod) {
+    ASSERT_TRUE(System().SpinFree());
+    System().ResetTimer();
+    EXPECT_EQ(System().TakenData().CountFree, 0) << "the new period shows all of its spins";
+    ASSERT_TRUE(System().Pay()) << "the spin drawn still pays";
+    EXPECT_EQ(System().Data().CountFree, 0);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/ui/framework/badges/BadgeNotification.h"
 #include "game/ui/framework/feedback/Bubble.h"
+#include "game/ui/framework/feedback/IRoomInfoItems.h"
 #include "game/ui/framework/feedback/MessageUI.h"
 #include "game/ui/framework/feedback/PoofFx.h"
 #include "game/ui/framework/feedback/ProgressBarView.h"
@@ -22,7 +23,6 @@
 #include "game/ui/framework/hud/ProgressBarButton.h"
 #include "game/ui/framework/hud/TimerUI.h"
 #include "game/ui/framework/windows/WindowsSystem.h"
-#include "game/ui/rooms/RoomInfoItem.h"
 
 namespace qa {
 
@@ -57,7 +57,8 @@ UIFactory::UIFactory()
       _resourceBubblePool(PrefabOf<ResourceBubbleUI>(), SmallPool, "ResourceBubbles"),
       _textPool(PrefabOf<TextFxView>(), LargePool, "Bubbles"),
       _poofFxPool(PrefabOf<PoofFx>(), SmallPool, "FX"),
-      _roomItemPool(PrefabOf<RoomInfoItem>(), LargePool, "RoomInfoItems") {}
+      // The room windows bind the pool of their rows; it is made here, with the others.
+      _roomItemPool(Resolve<IRoomInfoItems>()) {}
 
 void UIFactory::Init() {
     const Node& root = _sceneData->UI();
@@ -131,13 +132,10 @@ void UIFactory::RemoveMessage(MessageUI& message) {
 }
 
 RoomInfoItem& UIFactory::RoomItemSpawn(Node& parent, RoomItemView* item) {
-    RoomInfoItem& row = _roomItemPool.Take();
-    row.SetConfig(parent, item);
-    return row;
+    return _roomItemPool.Take(parent, item);
 }
 
 void UIFactory::RemoveItem(RoomInfoItem& row) {
-    row.OnPressed.Clear();
     _roomItemPool.Return(row);
 }
 

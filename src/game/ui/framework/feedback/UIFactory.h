@@ -23,6 +23,7 @@ class Bubble;
 class GameFlags;
 class GameParamFactory;
 class GameResources;
+class IRoomInfoItems;
 class Input;
 class MessageUI;
 class PoofFx;
@@ -122,7 +123,7 @@ private:
     NodePool<ResourceBubbleUI> _resourceBubblePool;
     NodePool<TextFxView> _textPool;
     NodePool<PoofFx> _poofFxPool;
-    NodePool<RoomInfoItem> _roomItemPool;
+    IRoomInfoItems& _roomItemPool;
 
     // Oldest first.
     std::vector<Handle<MessageUI>> _messages;
