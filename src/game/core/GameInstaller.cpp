@@ -37,6 +37,7 @@
 #include "game/data/ITutorials.h"
 #include "game/data/MathSystem.h"
 #include "game/events/location/EventLocationSystem.h"
+#include "game/events/map/IEventOffers.h"
 #include "game/events/map/LevelEventsFactory.h"
 #include "game/meta/daily/DailyQuestsSystem.h"
 #include "game/meta/daily/DailyRewardsSystem.h"
@@ -164,6 +165,7 @@ void BindFactories(Container& services) {
     services.BindAs<ITownEvents, LevelEventsFactory>();
     services.Bind<CardsFactory>();
     services.Bind<OffersFactory>();
+    services.BindAs<IEventOffers, OffersFactory>();
     services.Bind<TimeOffersFactory>();
 }
 

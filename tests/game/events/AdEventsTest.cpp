@@ -5,8 +5,10 @@
 #include "game/events/TownTest.h"
 #include "game/events/ads/AdEventBehaviour.h"
 #include "game/events/ads/LevelAdEvent.h"
+#include "game/monetization/adwindows/AdPlacementWindow.h"
 #include "game/monetization/offers/MainWindowOffer.h"
 #include "game/monetization/offers/OffersFactory.h"
+#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/points/MapPointsFactory.h"
 
 namespace qa {
@@ -76,6 +78,29 @@ TEST_F(AdEventsTest, TheFirstVisitorComesAfterTwicePeriodAndPaysEvenIfItHasGone)
 
     // And the next one comes after one period.
     EXPECT_NEAR(PlayUntil([&] { return cash.State == State::Spawned; }, 300), 100, 0.1);
+}
+
+TEST_F(AdEventsTest, ATapOnTheWaitingVisitorOpensTheAdOfWhatItOffers) {
+    Begin();
+    auto& cash = Event<AdCashLevelEvent>();
+    const auto cardShown = [&] {
+        const auto& cards = Resolve<OffersFactory>().MainWindowItems();
+        return std::ranges::any_of(cards, [&](const Handle<MainWindowOffer>& card) {
+            return card != nullptr && card->Placement == cash.Placement && !card->IsHidden();
+        });
+    };
+    PlayUntil(cardShown, 400);
+    auto* window = Resolve<WindowsSystem>().GetWindow<AdPlacementWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->IsOpened());
+
+    CharacterView* visitor = Resolve<CharactersFactory>().GetCharacter(
+        [](CharacterView& character) { return dynamic_cast<AdCashBehaviour*>(character.CurrentBehaviour()); });
+    ASSERT_NE(visitor, nullptr);
+    visitor->OnTouched();
+    EXPECT_TRUE(window->IsOpened());
+    EXPECT_EQ(window->Placement(), cash.Placement);
+    EXPECT_EQ(cash.State, State::Spawned) << "it waits while the ad is offered";
 }
 
 TEST_F(AdEventsTest, AReaperWithoutGravesToFillTriesAgainAndLetsTheVisitorIn) {

@@ -7,7 +7,6 @@
 #include "game/core/events/AppEventProvider.h"
 #include "game/core/flags/GameFlags.h"
 #include "game/core/timers/InvokeSystem.h"
-#include "game/events/map/MapEventPointView.h"
 #include "game/world/corpses/CorpseFactory.h"
 #include "game/world/corpses/CorpseView.h"
 #include "game/world/points/ITownEvents.h"

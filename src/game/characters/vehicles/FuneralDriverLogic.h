@@ -9,8 +9,8 @@ class CharacterItemView;
 class CorpseFactory;
 class CorpseView;
 class GameFlags;
+class IHearseStop;
 class ITownEvents;
-class MapEventPointView;
 class Node;
 
 /// One trip of a hearse driver: out to the next corpse that waits in town, back to the garage, and the unloading.
@@ -58,7 +58,7 @@ private:
     Inject<ITownEvents> _levelEventsFactory;
 
     Handle<CarView> _car;
-    Handle<MapEventPointView> _currentEventPointView;
+    Handle<IHearseStop> _currentEventPointView;
     /// The hearse was turned round on reaching the event.
     bool _rotated = false;
     /// The hearse is back, and is to be unloaded.

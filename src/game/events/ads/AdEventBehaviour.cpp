@@ -9,11 +9,8 @@
 #include "game/core/timers/InvokeSystem.h"
 #include "game/data/Random.h"
 #include "game/events/ads/LevelAdEvent.h"
+#include "game/events/map/IEventOffers.h"
 #include "game/events/map/LevelEventsFactory.h"
-#include "game/monetization/adwindows/AdPlacementWindow.h"
-#include "game/monetization/offers/MainWindowOffer.h"
-#include "game/monetization/offers/OffersFactory.h"
-#include "game/ui/framework/windows/WindowsSystem.h"
 #include "game/world/points/MapPointsFactory.h"
 
 namespace qa {
@@ -92,7 +89,7 @@ void AdEventBehaviour::ShowOffer() {
     if (Offer != nullptr || AdEvent == nullptr) {
         return;
     }
-    MainWindowOffer* offer = Resolve<OffersFactory>().PlayMainWindowOffer(AdEvent->Placement, true);
+    IAdOfferCard* offer = Offers->PlayMainWindowOffer(AdEvent->Placement, true);
     if (offer == nullptr) {
         return;
     }
@@ -110,11 +107,11 @@ void AdEventBehaviour::ForgetOffer() {
 
 void AdEventBehaviour::OnTouched() {
     if (AdEvent != nullptr) {
-        Windows->OpenWindow<AdPlacementWindow>({AdEvent->Placement});
+        Offers->OpenAdPlacementWindow(AdEvent->Placement);
     }
 }
 
-void AdEventBehaviour::OnOfferClicked(MainWindowOffer& /*offer*/) {
+void AdEventBehaviour::OnOfferClicked(IAdOfferCard& /*offer*/) {
     OnTouched();
 }
 
@@ -130,7 +127,7 @@ void AdEventBehaviour::OnWatchedAd() {
     }
 }
 
-void AdEventBehaviour::OnOfferHide(MainWindowOffer& /*offer*/) {
+void AdEventBehaviour::OnOfferHide(IAdOfferCard& /*offer*/) {
     ForgetOffer();
     Offer = nullptr;
     if (AdEvent == nullptr || AdEvent->State != LevelAdEvent::EventState::Spawned) {

@@ -9,9 +9,9 @@ namespace qa {
 class CorpseView;
 class GameFlags;
 class GravePointView;
+class IAdOfferCard;
+class IEventOffers;
 class LevelAdEvent;
-class MainWindowOffer;
-class WindowsSystem;
 
 /// What the characters of the ad events have in common: they come to the hall, stand in its queue until the player
 /// taps them or their card on the main screen, and go away again.
@@ -29,8 +29,8 @@ protected:
     void Destroy() override;
     virtual void ArriveToHall() {}
     void OnTouched();
-    void OnOfferClicked(MainWindowOffer& offer);
-    void OnOfferHide(MainWindowOffer& offer);
+    void OnOfferClicked(IAdOfferCard& offer);
+    void OnOfferHide(IAdOfferCard& offer);
     /// Shows the card of its placement, and listens to it.
     void ShowOffer();
     void JoinHallQueue();
@@ -39,9 +39,9 @@ protected:
     void Hide();
 
     Handle<LevelAdEvent> AdEvent;
-    Handle<MainWindowOffer> Offer;
+    Handle<IAdOfferCard> Offer;
     Inject<GameFlags> Flags;
-    Inject<WindowsSystem> Windows;
+    Inject<IEventOffers> Offers;
 
 private:
     void ForgetOffer();

@@ -20,7 +20,7 @@
 #include "game/events/map/CollectionCarBehaviour.h"
 #include "game/events/map/CollectionCorpsePorter.h"
 #include "game/events/map/CorpsePointView.h"
-#include "game/monetization/offers/OffersFactory.h"
+#include "game/events/map/IEventOffers.h"
 #include "game/ui/framework/feedback/UIFactory.h"
 #include "game/world/LevelView.h"
 #include "game/world/camera/GameCamera.h"
@@ -163,8 +163,9 @@ MapEventPointView* LevelEventsFactory::GetEventFromQueue() {
     return point;
 }
 
-void LevelEventsFactory::OnFreeEventPoint(MapEventPointView& point) {
-    point.SetAvailable(true);
+void LevelEventsFactory::OnFreeEventPoint(IHearseStop& point) {
+    // The hearses stop only at the points of the queue.
+    static_cast<MapEventPointView&>(point).SetAvailable(true);
     if (!_eventsQueue.empty()) {
         OnEventCreated();
     }
@@ -324,7 +325,7 @@ void LevelEventsFactory::OnStartedWaiting(MapEventPointView& point) {
     if (event == nullptr) {
         return;
     }
-    OneTimeEventOffer* card = Resolve<OffersFactory>().PlayOneTimeOffer(*event, false);
+    ICrashOfferCard* card = Resolve<IEventOffers>().PlayOneTimeOffer(*event, false);
     if (card == nullptr) {
         // Nothing could call the hearses, nor let the next crash come: it is cleared away at once.
         event->EndEvent();
@@ -334,7 +335,7 @@ void LevelEventsFactory::OnStartedWaiting(MapEventPointView& point) {
     card->OnOfferHided += {this, &LevelEventsFactory::OnOfferHided};
 }
 
-void LevelEventsFactory::OnOfferClicked(OneTimeEventOffer& offer) {
+void LevelEventsFactory::OnOfferClicked(ICrashOfferCard& offer) {
     offer.OnOfferClicked -= {this, &LevelEventsFactory::OnOfferClicked};
     offer.OnOfferHided -= {this, &LevelEventsFactory::OnOfferHided};
     OneTimeEvent* event = offer.EventPoint();
@@ -347,7 +348,7 @@ void LevelEventsFactory::OnOfferClicked(OneTimeEventOffer& offer) {
     OnEventCreated();
 }
 
-void LevelEventsFactory::OnOfferHided(OneTimeEventOffer& offer) {
+void LevelEventsFactory::OnOfferHided(ICrashOfferCard& offer) {
     offer.OnOfferClicked -= {this, &LevelEventsFactory::OnOfferClicked};
     offer.OnOfferHided -= {this, &LevelEventsFactory::OnOfferHided};
     ScheduleOneTimeEvent();

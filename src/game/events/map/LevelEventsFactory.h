@@ -8,7 +8,7 @@
 #include "game/data/types/GameFlag.h"
 #include "game/events/ads/LevelAdEvent.h"
 #include "game/events/crashes/OneTimeEvent.h"
-#include "game/monetization/offers/OneTimeEventOffer.h"
+#include "game/events/map/MapEventPointView.h"
 #include "game/save/LevelRecords.h"
 #include "game/world/points/ITownEvents.h"
 
@@ -24,8 +24,8 @@ class GameBalanceConfigs;
 class GameFlags;
 class LevelSystem;
 class HelicopterCrashView;
+class ICrashOfferCard;
 class InitAfterLoadingComponent;
-class MapEventPointView;
 class PointView;
 class RoomsFactory;
 class UIFactory;
@@ -46,7 +46,7 @@ public:
     /// A point that waits already keeps its place.
     void AddEventToQueue(MapEventPointView& point);
     MapEventPointView* GetEventFromQueue() override;
-    void OnFreeEventPoint(MapEventPointView& point) override;
+    void OnFreeEventPoint(IHearseStop& point) override;
     /// Queues the level's first point.
     void AddTutorialEvent();
     /// Lets somebody drop dead, unless too many wait already. During the tutorial only when forced. Null for nobody.
@@ -101,8 +101,8 @@ private:
     void WatchOneTimeEvent(OneTimeEvent& event);
     void OnStartedWaiting(MapEventPointView& point);
     void OnCompleteEvent(MapEventPointView& point);
-    void OnOfferClicked(OneTimeEventOffer& offer);
-    void OnOfferHided(OneTimeEventOffer& offer);
+    void OnOfferClicked(ICrashOfferCard& offer);
+    void OnOfferHided(ICrashOfferCard& offer);
 
     Inject<GameBalanceConfigs> _balance;
     Inject<GameCamera> _camera;

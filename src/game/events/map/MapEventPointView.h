@@ -5,6 +5,7 @@
 
 #include "engine/object/Inject.h"
 #include "game/core/values/Owners.h"
+#include "game/world/points/ITownEvents.h"
 #include "game/world/points/PointView.h"
 
 namespace qa {
@@ -25,7 +26,7 @@ struct MapEventData;
 struct MapEventPointConfig;
 
 /// A place in town where corpses come from. One with a balance row is bought, and then yields a corpse each cycle.
-class MapEventPointView : public PointView, public IGameProgress, public IGameParam {
+class MapEventPointView : public PointView, public IGameProgress, public IGameParam, public IHearseStop {
 public:
     /// The id of the spots where anybody may drop dead. A negative id has neither a balance row nor timers.
     static constexpr int GenericId = 0;
@@ -60,16 +61,13 @@ public:
 
     /// Yields a corpse, unless it is full.
     virtual void EndCycle();
-    /// Plays the loading scene, which ends with `OnCompleteAnimation`, perhaps before this call returns.
-    virtual void OnCarArrived(CarView& car);
-    /// Where the hearse stops.
-    virtual PointView& CarTargetPoint();
+    void OnCarArrived(CarView& car) override;
+    PointView& CarTargetPoint() override;
     /// Who the camera follows through the scene; null for nobody.
     virtual Node* CameraFollowTarget() const { return nullptr; }
     virtual CharacterView* GetEventCharacter() const;
 
     Event<MapEventPointView&> OnCompleteCycle;
-    Event<MapEventPointView&> OnCompleteAnimation;
     Event<MapEventPointView&> OnStartedWaiting;
     Event<MapEventPointView&> OnCompleteEvent;
     Event<MapEventPointView&> OnBought;

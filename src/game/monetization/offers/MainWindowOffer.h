@@ -7,6 +7,7 @@
 #include "engine/object/Inject.h"
 #include "game/core/values/Owners.h"
 #include "game/data/types/AdPlacement.h"
+#include "game/events/map/IEventOffers.h"
 #include "game/monetization/adwindows/AdPlacementWindow.h"
 #include "game/ui/framework/BaseUIView.h"
 
@@ -27,7 +28,7 @@ class WindowsSystem;
 
 /// A card that slides onto the main screen for a while and offers an ad's reward: a tap opens the ad's window. While
 /// the discount it sold runs, it shows the time left of that instead.
-class MainWindowOffer : public BaseUIView, public IGameProgress {
+class MainWindowOffer : public BaseUIView, public IGameProgress, public IAdOfferCard {
 public:
     QA_NESTED_ENUM(OfferState, Pause, Showing, Opening);
 
@@ -52,10 +53,6 @@ public:
     /// Null once it is gone.
     GameProgress* ShowProgress() const { return _showProgress; }
     const std::vector<AdPlacementConfig>& Configs() const { return _offerConfigs; }
-
-    Event<MainWindowOffer&> OnOfferClicked;
-    /// It has gone, and may be handed out again.
-    Event<MainWindowOffer&> OnOfferHided;
 
 protected:
     void Awake() override;

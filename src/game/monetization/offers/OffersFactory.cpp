@@ -24,6 +24,7 @@
 #include "game/data/Reward.h"
 #include "game/data/balance/GameBalanceConfigs.h"
 #include "game/data/types/GamePlayElement.h"
+#include "game/monetization/adwindows/AdPlacementWindow.h"
 #include "game/monetization/store/StoreOffer.h"
 #include "game/monetization/store/StoreWindow.h"
 #include "game/save/SaveSystem.h"
@@ -288,6 +289,10 @@ MainWindowOffer* OffersFactory::PlayMainWindowOffer(AdPlacement placement, bool 
     return &card;
 }
 
+void OffersFactory::OpenAdPlacementWindow(AdPlacement placement) {
+    _windows->OpenWindow<AdPlacementWindow>({placement});
+}
+
 BaseButton* OffersFactory::StartTutorialOffer() {
     MainWindowOffer* card = SpawnCard(AdPlacement::FirstHard);
     if (card != nullptr) {
@@ -297,8 +302,8 @@ BaseButton* OffersFactory::StartTutorialOffer() {
     return card != nullptr ? &card->GetButton() : nullptr;
 }
 
-void OffersFactory::OnOfferClicked(MainWindowOffer& offer) {
-    if (offer.Placement != AdPlacement::ItemsUpgradeDiscount) {
+void OffersFactory::OnOfferClicked(IAdOfferCard& card) {
+    if (static_cast<MainWindowOffer&>(card).Placement != AdPlacement::ItemsUpgradeDiscount) {
         return;
     }
     ScheduleRotation(static_cast<float>(_balance->DefaultBalance().DelayBetweenOffers));
@@ -307,7 +312,8 @@ void OffersFactory::OnOfferClicked(MainWindowOffer& offer) {
     }
 }
 
-void OffersFactory::DespawnMainWindowOffer(MainWindowOffer& offer) {
+void OffersFactory::DespawnMainWindowOffer(IAdOfferCard& hidden) {
+    auto& offer = static_cast<MainWindowOffer&>(hidden);
     if (const auto playing = std::ranges::find(_playingOffers, offer.Placement); playing != _playingOffers.end()) {
         _playingOffers.erase(playing);
     }
@@ -348,7 +354,8 @@ OneTimeEventOffer* OffersFactory::PlayOneTimeOffer(OneTimeEvent& eventPoint, boo
     return &card;
 }
 
-void OffersFactory::DespawnOneTimeOffer(OneTimeEventOffer& offer) {
+void OffersFactory::DespawnOneTimeOffer(ICrashOfferCard& hidden) {
+    auto& offer = static_cast<OneTimeEventOffer&>(hidden);
     std::erase_if(_oneTimeEventItems, [&offer](const Handle<OneTimeEventOffer>& card) { return card.Get() == &offer; });
     // The handlers that are still to hear of it are called after this one: it goes back to the pool a step later.
     InvokeSystem::StartLastingInvoke({this,

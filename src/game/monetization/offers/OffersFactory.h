@@ -10,6 +10,7 @@
 #include "game/data/Random.h"
 #include "game/data/types/AdPlacement.h"
 #include "game/data/types/GameFlag.h"
+#include "game/events/map/IEventOffers.h"
 #include "game/monetization/offers/MainWindowOffer.h"
 #include "game/monetization/offers/OneTimeEventOffer.h"
 
@@ -30,7 +31,7 @@ class BoostSystem;
 
 /// Binds the cards of the store to their rows of the balance, and brings the cards of ad offers onto the main screen
 /// one after another.
-class OffersFactory : public Object, public ITickableSystem {
+class OffersFactory : public Object, public ITickableSystem, public IEventOffers {
 public:
     OffersFactory();
 
@@ -57,10 +58,11 @@ public:
     /// The tutorial's own card of free gems, which stays until it is pressed; its button.
     BaseButton* StartTutorialOffer();
     /// Brings the card of `placement` onto the main screen; null without a main screen.
-    MainWindowOffer* PlayMainWindowOffer(AdPlacement placement, bool isCanDespawn);
+    MainWindowOffer* PlayMainWindowOffer(AdPlacement placement, bool isCanDespawn) override;
     /// The card of a crash that waits for its hearses, on the main screen; null without a main screen. It goes back to
     /// its pool when it hides, after a tap and with the level.
-    OneTimeEventOffer* PlayOneTimeOffer(OneTimeEvent& eventPoint, bool isComplete);
+    OneTimeEventOffer* PlayOneTimeOffer(OneTimeEvent& eventPoint, bool isComplete) override;
+    void OpenAdPlacementWindow(AdPlacement placement) override;
     /// The free gems have been paid: they are no longer offered.
     void RemoveHardMainOffer();
     void OnDestroyLevel();
@@ -80,10 +82,10 @@ private:
     void ScheduleRotation(float seconds);
     /// A card that goes back to the pool when it hides.
     MainWindowOffer* SpawnCard(AdPlacement placement);
-    void OnOfferClicked(MainWindowOffer& offer);
-    void DespawnMainWindowOffer(MainWindowOffer& offer);
+    void OnOfferClicked(IAdOfferCard& card);
+    void DespawnMainWindowOffer(IAdOfferCard& hidden);
     void ReturnCard(MainWindowOffer& offer);
-    void DespawnOneTimeOffer(OneTimeEventOffer& offer);
+    void DespawnOneTimeOffer(ICrashOfferCard& hidden);
     void ReturnOneTimeOffer(OneTimeEventOffer& offer);
     bool AddOfferType(AdPlacement placement, float weight, bool rotates);
     bool IsShowingRotation() const;

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "game/core/values/Owners.h"
 #include "game/events/crashes/OneTimeEvent.h"
+#include "game/events/map/IEventOffers.h"
 #include "game/ui/framework/BaseUIView.h"
 
 namespace qa {
@@ -34,7 +35,7 @@ struct OneTimeEventConfig {
 
 /// The card on the main screen that counts down while a crash waits for its hearses. A tap calls them.
 /// `OffersFactory::PlayOneTimeOffer` hands it out from its pool.
-class OneTimeEventOffer : public BaseUIView, public IGameProgress {
+class OneTimeEventOffer : public BaseUIView, public IGameProgress, public ICrashOfferCard {
 public:
     void Describe(Fields& fields) override;
 
@@ -43,14 +44,10 @@ public:
     /// Slides it out, after which it goes.
     void Hide();
 
-    OneTimeEvent* EventPoint() const { return _event; }
+    OneTimeEvent* EventPoint() const override { return _event; }
     BaseButton& GetButton() const { return *_button; }
     /// Null while it is not shown.
     GameProgress* ShowProgress() const { return _showProgress; }
-
-    Event<OneTimeEventOffer&> OnOfferClicked;
-    /// It has gone, and may be handed out again.
-    Event<OneTimeEventOffer&> OnOfferHided;
 
 private:
     void Awake() override;
