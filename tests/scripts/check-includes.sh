@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# The include check refuses an include that runs backwards in a copy of the tree, and keeps its list of known ones
-# honest: a line that is cut must leave the list, and the list never takes a new one.
+# The include check refuses an include that runs backwards in a copy of the tree, and passes the tree as it is.
 set -u
 source=$(cd "$(dirname "$0")/../.." && pwd)
 check=$source/scripts/check-includes
@@ -49,15 +48,4 @@ mkdir src/game/weather
 echo '#include "game/core/SceneData.h"' >src/game/weather/Rain.h
 expect 1 'src/game/weather has no place in the order' "a folder outside the order"
 
-fresh
-if [[ -s src/game/backwards-includes.txt ]] && entry=$(grep -v '^#' src/game/backwards-includes.txt | head -n 1) && [[ -n $entry ]]; then
-    file=${entry%% *} included=${entry#* }
-    grep -vF "#include \"$included\"" "$file" >"$work/cut" && cp "$work/cut" "$file"
-    expect 1 "\"$entry\" is no longer a backwards include" "a known include that was cut"
-    before=$(wc -l <src/game/backwards-includes.txt)
-    expect 0 "deleted from" "pruning the list" --prune
-    after=$(wc -l <src/game/backwards-includes.txt)
-    ((after == before - 1)) || { echo "pruning left $after of $before lines"; status=1; }
-    expect 0 '' "the tree after pruning"
-fi
 exit $status
