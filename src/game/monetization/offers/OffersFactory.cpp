@@ -100,7 +100,10 @@ void OffersFactory::Init() {
     if (rows.empty() || views.empty()) {
         return;
     }
-    // Uses restored before a card was bound stay; the others start at their row's count.
+    // Before the cards hear of it, so that they redraw with their uses back.
+    Resolve<GameSystem>().OnResetLocalTimers.AddOnce({this, &OffersFactory::OnResetLocalTimers});
+    // Uses already held (restored, or spent before the cards were bound again) stay; the others start at their row's
+    // count.
     std::vector<StoreOfferUses> held = std::exchange(_uses, {});
     for (BaseOffer* view : views) {
         const auto row = std::ranges::find(rows, view->Id(), &OfferConfig::Id);
@@ -118,8 +121,6 @@ void OffersFactory::Init() {
         }
         _storeOffers.emplace_back(view);
     }
-    // Before the cards hear of it, so that they redraw with their uses back.
-    Resolve<GameSystem>().OnResetLocalTimers.AddOnce({this, &OffersFactory::OnResetLocalTimers});
     _flags->OnFlagSet += {this, &OffersFactory::SetFlag};
     _endLoading->OnEnd += {this, &OffersFactory::OnLoadedLevel};
 }
