@@ -14,7 +14,6 @@
 #include "game/data/GameSettings.h"
 #include "game/events/location/EventLocationSystem.h"
 #include "game/monetization/offers/OffersFactory.h"
-#include "game/monetization/store/StoreOffer.h"
 #include "game/progression/collections/CollectionFactory.h"
 #include "game/save/LoadSteps.h"
 #include "game/save/SaveJournal.h"
@@ -136,8 +135,8 @@ void MainData::CollectData() {
     }
     Flags = Resolve<GameFlags>().GlobalFlags;
     Offers.clear();
-    for (const StoreOffer* offer : Resolve<OffersFactory>().GetSavedOffers()) {
-        Offers.push_back({offer->Id(), offer->Count(), 0});
+    for (const StoreOfferUses& uses : Resolve<OffersFactory>().SavedUses()) {
+        Offers.push_back({uses.Id, uses.Count, 0});
     }
     AnalyticEvents = Resolve<AnalyticsSystem>().SaveData();
     AvailableAd = Resolve<GameParamFactory>().GetData();
@@ -154,10 +153,10 @@ void MainData::Load(const LoadSteps& step) {
     step("LoadVisitedLevels", [&] { LoadVisitedLevels(VisitedLevels); });
     step("LoadFlagsData", [&] { LoadFlagsData(*this); });
     step("LoadOffersData", [&] {
+        // Only the uses come back; the cooldowns are timers of their own.
+        OffersFactory& offers = Resolve<OffersFactory>();
         for (const OffersData& offer : Offers) {
-            if (StoreOffer* view = Resolve<OffersFactory>().GetOfferById(offer.Id)) {
-                view->LoadFromData(offer.Count, offer.Timer);
-            }
+            offers.LoadUses(offer.Id, offer.Count);
         }
     });
     step("LoadTimelineParams", [&] { Resolve<TimelineSystem>().LoadData(Playtime, Alltime); });

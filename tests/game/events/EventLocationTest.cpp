@@ -28,6 +28,7 @@ namespace {
 
 using enum GameParamType;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
@@ -316,6 +317,32 @@ TEST_F(EventLocationTest, SkillsCostMoreEachLevelAndBoostOnlyInsideTheTown) {
     MoveTo(Fair);
     EXPECT_TRUE(running());
     EXPECT_NEAR(Resolve<BoostSystem>().GetBoostById(SkillBoost)->GetBoostValue(), 1.5F, 1e-5);
+}
+
+TEST_F(EventLocationTest, ARowShowsItsNewLevelBeforeTheDotHearsAndALevelWithoutItsPriceCostsNothing) {
+    UseRunningEvent();
+    _edit = [](BalanceConfig& balance) { balance.EventSkillsConfigs.resize(1); };
+    Begin();
+    Play(1);
+    MoveTo(Fair);
+    auto* window = Resolve<WindowsSystem>().OpenWindow<EventSkillWindow>();
+    Play(1);
+    ASSERT_NE(window, nullptr);
+    EventSkillItem& skill = *window->Items().front();
+    const EventSkillsConfig& row = skill.Config();
+    const auto price = [&row](int level) { return EventSkillItem::PriceAt(row, level); };
+    Param(EventSkillTokens).SetValue(static_cast<float>(price(0)));
+    // What the row asks for when the others hear of a new level.
+    std::vector<int> heard;
+    System().OnChangeSkills += {&_owner, [&] { heard.push_back(skill.GetPrice()); }};
+
+    skill.ClickUpgrade();
+    EXPECT_EQ(Value(EventSkillTokens), 0);
+    skill.Upgrade();
+    EXPECT_EQ(Value(EventSkillTokens), 0);
+    skill.ClickUpgrade();
+    EXPECT_EQ(EventSkillItem::GetLevel(System(), row.SkillId), 2);
+    EXPECT_THAT(heard, ElementsAre(price(1), price(2)));
 }
 
 TEST_F(EventLocationTest, TheNextEventIsAnnouncedOnceTheLastHasBegun) {

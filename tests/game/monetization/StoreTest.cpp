@@ -245,6 +245,35 @@ TEST_F(StoreTest, TheFreeBoxTakesAnAdCountsDownGreysOutAndRefillsAtFour) {
     EXPECT_TRUE(box.IsAvailable());
 }
 
+TEST_F(StoreTest, TheUsesLeftComeBackAfterARestartAndTheCardsShowThem) {
+    GetClock().Set({2025, 6, 2, 12});
+    Begin();
+    _flags->Set(GameFlag::CharactersOpened);
+    OpenStore({StoreGroupId::BoxGroup});
+    Play(2);
+    RunScript("tap Offer1/Price\nwait-for TestAd/Controls/Footer/Collect 40\ntap Collect\nwait 0.5");
+    _windows->CloseAllWindows();
+    // A pack sold once is gone from the store.
+    constexpr int Pack = 41;
+    Buy(Pack);
+    OpenStore({StoreGroupId::Starters});
+    Play(1);
+    ASSERT_FALSE(IsShown(Pack));
+
+    Restart();
+    PlayUntilLoaded();
+    SetWelcomeOfferAside();
+    const OffersFactory& offers = Resolve<OffersFactory>();
+    EXPECT_EQ(offers.GetUses(OfferIds::FreeBox), Row(OfferIds::FreeBox).Count - 1);
+    EXPECT_EQ(offers.GetUses(Pack), 0);
+    EXPECT_EQ(offers.GetUses(OfferIds::FreeHard), Row(OfferIds::FreeHard).Count);
+    EXPECT_EQ(offers.GetOfferById(OfferIds::FreeBox)->Count(), Row(OfferIds::FreeBox).Count - 1);
+    OpenStore({StoreGroupId::Starters});
+    Play(1);
+    EXPECT_FALSE(IsShown(Pack));
+    EXPECT_TRUE(IsShown(40)) << "the other pack is still for sale";
+}
+
 TEST_F(StoreTest, OpeningAtAGroupScrollsToItShakesItAndThenLeavesTheListToTheFinger) {
     Begin();
     StoreWindow& store = OpenStore({StoreGroupId::HardGroup});

@@ -348,13 +348,20 @@ bool EventLocationSystem::CanRaiseSkill(const EventSkillsConfig& row, int level,
     return level + 1 < row.MaxLevel && tokens >= static_cast<float>(SkillPrice(row, level));
 }
 
-bool EventLocationSystem::BuySkill(const EventSkillsConfig& row) {
+bool EventLocationSystem::BuySkill(const EventSkillsConfig& row, const Delegate<>& redraw) {
     GameParam& tokens = *_params->GetParam<GameSystem>(GameParamType::EventSkillTokens);
     const int level = SkillLevel(row.SkillId);
     if (!CanRaiseSkill(row, level, tokens.Value())) {
         return false;
     }
+    // A save asked for in between waits for the level, so that no file holds the tokens spent without it.
+    const SaveBatch batch(*_save);
     tokens.SetValue(tokens.Value() - static_cast<float>(SkillPrice(row, level)));
+    RaiseSkill(row, redraw);
+    return true;
+}
+
+void EventLocationSystem::RaiseSkill(const EventSkillsConfig& row, const Delegate<>& redraw) {
     auto found = std::ranges::find(_skillData, row.SkillId, &SkillData::SkillId);
     if (found == _skillData.end()) {
         _skillData.push_back({row.SkillId, 0});
@@ -362,8 +369,8 @@ bool EventLocationSystem::BuySkill(const EventSkillsConfig& row) {
     }
     ++found->Level;
     ResetBoost();
+    redraw();
     OnChangeSkills();
-    return true;
 }
 
 } // namespace qa

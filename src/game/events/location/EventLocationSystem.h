@@ -70,10 +70,13 @@ public:
     static int SkillPrice(const EventSkillsConfig& row, int level);
     /// Whether the skill's next level after `level` exists and `tokens` pay for it.
     static bool CanRaiseSkill(const EventSkillsConfig& row, int level, float tokens);
-    /// Buys the skill's next level with event skill tokens: the tokens go, the level rises, the skill boosts run anew
-    /// and `OnChangeSkills` is raised. False, with nothing done, at the top level or short of tokens. The level
-    /// reaches the file with the next save, as the tokens do.
-    bool BuySkill(const EventSkillsConfig& row);
+    /// Buys the skill's next level with event skill tokens, in one save batch: the tokens go (their change redraws
+    /// whatever shows them, with the old level), then `RaiseSkill`. False, with nothing done, at the top level or short
+    /// of tokens. The level reaches the file with the next save, as the tokens do.
+    bool BuySkill(const EventSkillsConfig& row, const Delegate<>& redraw = {});
+    /// The skill's next level, with no price: the level rises, the skill boosts run anew, `redraw` is called and then
+    /// `OnChangeSkills` is raised.
+    void RaiseSkill(const EventSkillsConfig& row, const Delegate<>& redraw = {});
     /// The location in force when last looked at.
     std::optional<LevelInfoData> Location() const { return _location; }
 

@@ -86,13 +86,12 @@ void EventSkillItem::ClickUpgrade() {
     if (!IsCanUpgrade()) {
         return;
     }
-    Upgrade();
+    // The system takes the tokens, whose change redraws the rows and the dot with the old level, and raises the level.
+    _eventLocation->BuySkill(_config, {this, &EventSkillItem::Repaint});
 }
 
 void EventSkillItem::Upgrade() {
-    // The token change redraws this row while the level is still the old one.
-    _eventLocation->BuySkill(_config);
-    Repaint();
+    _eventLocation->RaiseSkill(_config, {this, &EventSkillItem::Repaint});
 }
 
 void EventSkillItem::Repaint() {

@@ -42,7 +42,9 @@ public:
     float GetEffectValue() const;
     std::string GetEffectValueString() const;
 
+    /// The buy button: when the next level can be paid, the event location system takes its price and raises it.
     void ClickUpgrade();
+    /// The next level without its price, through the event location system; the row redraws before the dot hears.
     void Upgrade();
     void Repaint();
     BaseButton& GetButton() const { return *_buyButton; }

@@ -7,7 +7,6 @@
 #include "game/data/text/PrettyPrint.h"
 #include "game/meta/tasks/GameTask.h"
 #include "game/meta/tasks/ITaskSystem.h"
-#include "game/meta/tasks/TaskReward.h"
 #include "game/ui/framework/buttons/BaseButton.h"
 #include "game/ui/framework/feedback/TutorialArrow.h"
 
@@ -77,10 +76,16 @@ void TaskListItem::OnPressedButton() {
         _taskSystem->FollowTask(*task);
         return;
     }
-    _taskSystem->CollectReward(*task, GetCurrencyPlace::Quest);
+    ClaimReward();
     Redraw(*task);
     ButtonPressed();
     BaseButton::PlaySound(GameSoundType::RewardReceive);
+}
+
+void TaskListItem::ClaimReward() {
+    if (_task && _taskSystem) {
+        _taskSystem->CollectReward(*_task, GetCurrencyPlace::Quest);
+    }
 }
 
 } // namespace qa

@@ -31,6 +31,9 @@ private:
     void RedrawButton();
     void RedrawReward();
     void OnPressedButton();
+    /// A completed task's reward, through its task system, which finishes the task and pays its row in one save: a box
+    /// first with more rewards after it pays them as its contents, anything else its first reward alone.
+    void ClaimReward();
 
     Inject<GameSystem> _game;
     Inject<TutorialArrow> _arrow;

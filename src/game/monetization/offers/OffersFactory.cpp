@@ -1,6 +1,7 @@
 #include "game/monetization/offers/OffersFactory.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -100,12 +101,26 @@ void OffersFactory::Init() {
     if (rows.empty() || views.empty()) {
         return;
     }
+    // Before the cards hear of it, so that they redraw with their uses back.
+    Resolve<GameSystem>().OnResetLocalTimers.AddOnce({this, &OffersFactory::OnResetLocalTimers});
+    // Uses already held (restored, or spent before the cards were bound again) stay; the others start at their row's
+    // count.
+    std::vector<StoreOfferUses> held = std::exchange(_uses, {});
     for (BaseOffer* view : views) {
         const auto row = std::ranges::find(rows, view->Id(), &OfferConfig::Id);
-        if (row != rows.end()) {
-            view->Init(*row);
-            _storeOffers.emplace_back(view);
+        if (row == rows.end()) {
+            continue;
         }
+        auto* card = dynamic_cast<StoreOffer*>(view);
+        if (card != nullptr && FindUses(row->Id) == nullptr) {
+            const auto restored = std::ranges::find(held, row->Id, &StoreOfferUses::Id);
+            _uses.push_back({row->Id, restored != held.end() ? restored->Count : row->Count});
+        }
+        view->Init(*row);
+        if (card != nullptr && card->Saved()) {
+            FindUses(row->Id)->Saved = true;
+        }
+        _storeOffers.emplace_back(view);
     }
     _flags->OnFlagSet += {this, &OffersFactory::SetFlag};
     _endLoading->OnEnd += {this, &OffersFactory::OnLoadedLevel};
@@ -139,15 +154,50 @@ StoreOffer* OffersFactory::GetOfferById(int id) const {
     return nullptr;
 }
 
-std::vector<StoreOffer*> OffersFactory::GetSavedOffers() const {
-    std::vector<StoreOffer*> saved;
-    for (const Link<BaseOffer>& offer : _storeOffers) {
-        auto* storeOffer = dynamic_cast<StoreOffer*>(offer.Get());
-        if (storeOffer != nullptr && storeOffer->Saved()) {
-            saved.push_back(storeOffer);
+StoreOfferUses* OffersFactory::FindUses(int id) {
+    const auto uses = std::ranges::find(_uses, id, &StoreOfferUses::Id);
+    return uses != _uses.end() ? &*uses : nullptr;
+}
+
+int OffersFactory::GetUses(int id) const {
+    const auto uses = std::ranges::find(_uses, id, &StoreOfferUses::Id);
+    return uses != _uses.end() ? uses->Count : 0;
+}
+
+void OffersFactory::SetUses(int id, int count) {
+    if (StoreOfferUses* uses = FindUses(id)) {
+        uses->Count = count;
+    }
+}
+
+void OffersFactory::TakeUse(int id) {
+    if (StoreOfferUses* uses = FindUses(id); uses != nullptr && uses->Count > 0) {
+        --uses->Count;
+    }
+}
+
+std::vector<StoreOfferUses> OffersFactory::SavedUses() const {
+    std::vector<StoreOfferUses> saved;
+    std::ranges::copy_if(_uses, std::back_inserter(saved), &StoreOfferUses::Saved);
+    return saved;
+}
+
+void OffersFactory::LoadUses(int id, int count) {
+    if (StoreOfferUses* uses = FindUses(id)) {
+        uses->Count = count;
+    } else {
+        _uses.push_back({id, count});
+    }
+}
+
+void OffersFactory::OnResetLocalTimers() {
+    const std::vector<OfferConfig>& rows = _balance->DefaultBalance().Offers;
+    for (StoreOfferUses& uses : _uses) {
+        const auto row = std::ranges::find(rows, uses.Id, &OfferConfig::Id);
+        if (OfferIds::IsFree(uses.Id) && row != rows.end()) {
+            uses.Count = row->Count;
         }
     }
-    return saved;
 }
 
 void OffersFactory::SpawnDirectorCharacter() {
@@ -426,7 +476,7 @@ void OffersFactory::PayStoreGoods(const OfferConfig& row) const {
     }
 }
 
-void OffersFactory::PayStoreBox(StoreOffer& card, bool tutorial, std::span<const IReward* const> contents) const {
+void OffersFactory::PayStoreBox(StoreOffer& card, bool tutorial, std::span<const IReward* const> contents) {
     auto& game = Resolve<GameSystem>();
     auto& save = Resolve<SaveSystem>();
     const SaveBatch batch(save);
@@ -437,7 +487,7 @@ void OffersFactory::PayStoreBox(StoreOffer& card, bool tutorial, std::span<const
         timer.SetTarget(static_cast<float>(card.GetConfig().CycleDelay));
         timer.Pause();
     }
-    card.TakeUse();
+    TakeUse(card.Id());
     if (free) {
         timer.Play();
     }
@@ -447,12 +497,12 @@ void OffersFactory::PayStoreBox(StoreOffer& card, bool tutorial, std::span<const
     save.SaveAll();
 }
 
-void OffersFactory::PayFreeHard(StoreOffer& card) const {
+void OffersFactory::PayFreeHard(StoreOffer& card) {
     const SaveBatch batch(Resolve<SaveSystem>());
     const OfferConfig& row = card.GetConfig();
     GameProgress& timer = card.GetCrystalTimer();
     timer.SetTarget(static_cast<float>(row.CycleDelay));
-    card.TakeUse();
+    TakeUse(card.Id());
     timer.Reset(true);
     timer.Play();
     Resolve<GameSystem>().AddCurrency(GameParamType::Hard, static_cast<float>(row.Value), GetCurrencyPlace::Store);

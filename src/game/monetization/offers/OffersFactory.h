@@ -29,6 +29,14 @@ class WindowsSystem;
 class BaseButton;
 class BoostSystem;
 
+/// How many more times an offer of the store can be had, by the id of its row.
+struct StoreOfferUses {
+    int Id = 0;
+    int Count = 0;
+    /// Whether the main file keeps them: the card says so.
+    bool Saved = false;
+};
+
 /// Binds the cards of the store to their rows of the balance, and brings the cards of ad offers onto the main screen
 /// one after another.
 class OffersFactory : public Object, public ITickableSystem, public IEventOffers {
@@ -41,16 +49,25 @@ public:
 
     /// Null for an id without a card, or whose card is of another class.
     StoreOffer* GetOfferById(int id) const;
-    /// The cards whose uses are saved.
-    std::vector<StoreOffer*> GetSavedOffers() const;
+    /// The uses left of the offer `id`: its row's `Count` once its card is bound, until they are spent or restored; 0
+    /// for an id that no card sells.
+    int GetUses(int id) const;
+    /// For an id that no card sells, nothing.
+    void SetUses(int id, int count);
+    /// One use fewer, when one is left.
+    void TakeUse(int id);
+    /// The uses that the main file keeps, in the order of the cards.
+    std::vector<StoreOfferUses> SavedUses() const;
+    /// Puts back the uses that the main file kept for `id`; they wait for a card of that id that is bound later.
+    void LoadUses(int id, int count);
     /// What a store card sells for gems: the tokens or skill tokens of its rewards, the income of its seconds, or its
     /// corpses, paid at the store and saved with the gems and the use that bought them.
     void PayStoreGoods(const OfferConfig& row) const;
     /// The contents of a box that `card` opened, each paid at the store, with the card's use spent and, for the free
     /// box outside its tutorial, its cooldown restarted, in one save.
-    void PayStoreBox(StoreOffer& card, bool tutorial, std::span<const IReward* const> contents) const;
+    void PayStoreBox(StoreOffer& card, bool tutorial, std::span<const IReward* const> contents);
     /// The free gems of `card`, with its use spent and its cooldown restarted, in one save.
-    void PayFreeHard(StoreOffer& card) const;
+    void PayFreeHard(StoreOffer& card);
     /// The manager who was bought in the store moves into the director's office.
     void SpawnDirectorCharacter();
     /// At the end of every loading, and when the cards are unlocked: keeps the cards coming.
@@ -76,6 +93,9 @@ private:
     /// The manager and the first gems doubled are granted here: they are rewards that the store sells.
     void RegisterRewards();
     void OnLoadedLevel();
+    /// A new day gives the free offers their uses back.
+    void OnResetLocalTimers();
+    StoreOfferUses* FindUses(int id);
     void SetFlag(GameFlag flag);
     /// The next card of the rotation.
     void PlayNextOffer();
@@ -98,6 +118,8 @@ private:
     Inject<WindowsSystem> _windows;
 
     std::vector<Link<BaseOffer>> _storeOffers;
+    /// One entry for each id of a bound card, in the order of the cards.
+    std::vector<StoreOfferUses> _uses;
 
     NodePool<MainWindowOffer> _mainWindowItemsPool;
     std::vector<Handle<MainWindowOffer>> _mainWindowItems;

@@ -17,6 +17,7 @@
 #include "game/data/balance/OfferRows.h"
 #include "game/data/text/PrettyPrint.h"
 #include "game/monetization/ads/AdSystem.h"
+#include "game/monetization/offers/OffersFactory.h"
 #include "game/monetization/purchases/InAppSystem.h"
 #include "game/monetization/store/PackRewardItem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
@@ -45,8 +46,8 @@ void StoreOffer::Init(const OfferConfig& config) {
         _tipsButton->SetCallback({this, &StoreOffer::OnPressedTips});
     }
     GetButton().SetCallback({this, &StoreOffer::OnPressedBuy});
+    // Its uses start at the row's count when the store binds it, and are kept there.
     _config = &config;
-    _count = config.Count;
     _game->OnResetLocalTimers += {this, &StoreOffer::OnResetLocalTimers};
     if (config.Price == 0) {
         _params->GetParam<GameSystem>(GameParamType::AdTickets)->UpdatedEvent += {this, &StoreOffer::Redraw};
@@ -55,23 +56,25 @@ void StoreOffer::Init(const OfferConfig& config) {
 }
 
 void StoreOffer::LoadFromData(int itemCount, double /*itemTimer*/) {
-    _count = itemCount;
+    _offers->SetUses(Id(), itemCount);
+}
+
+int StoreOffer::Count() const {
+    return _offers->GetUses(Id());
 }
 
 void StoreOffer::SetCount(int count) {
-    _count = count;
+    _offers->SetUses(Id(), count);
     Redraw();
 }
 
 void StoreOffer::TakeUse() {
-    if (_count > 0) {
-        --_count;
-    }
+    _offers->TakeUse(Id());
 }
 
 void StoreOffer::OnResetLocalTimers() {
+    // The store has given the free offers their uses back.
     if (_config != nullptr && OfferIds::IsFree(Id())) {
-        _count = _config->Count;
         UpdateStoreBadge();
     }
 }
@@ -101,10 +104,10 @@ bool StoreOffer::IsAvailable() const {
         return false;
     }
     if (Id() == OfferIds::EpicBox || Id() == OfferIds::LastBox) {
-        return _count > 0;
+        return Count() > 0;
     }
     if (OfferIds::IsFree(Id())) {
-        return _count > 0 && !Cooldown().IsActive();
+        return Count() > 0 && !Cooldown().IsActive();
     }
     return false;
 }
@@ -203,7 +206,7 @@ void StoreOffer::RedrawBox() {
     }
     UpdateBadges();
     if (Id() != OfferIds::FreeBox) {
-        if (_count != 0) {
+        if (Count() != 0) {
             GetAdWatchButton().ShowDefaultButton(PrettyPrint::ToLocalized("GET"), false);
         } else {
             ShowHardPrice();
@@ -224,7 +227,7 @@ void StoreOffer::RedrawBox() {
 
 void StoreOffer::RedrawFreeButton() {
     AdWatchButton& button = GetAdWatchButton();
-    if (_count <= 0) {
+    if (Count() <= 0) {
         button.ShowDefaultButton(PrettyPrint::ToLocalized("GET"), false);
         button.SetInteractable(false);
         return;
@@ -252,10 +255,10 @@ void StoreOffer::UpdateBadges() {
     if (!_badge) {
         return;
     }
-    const bool shown = _count > 0 && !OfferIds::IsFree(Id());
+    const bool shown = Count() > 0 && !OfferIds::IsFree(Id());
     _badge->GetNode().SetActive(shown);
     if (shown && _badgeAmount) {
-        _badgeAmount->SetText(std::to_string(_count));
+        _badgeAmount->SetText(std::to_string(Count()));
     }
 }
 
@@ -308,7 +311,7 @@ void StoreOffer::RedrawTickets() {
 }
 
 void StoreOffer::RedrawPack() {
-    if (_config->Count != 0 && _count <= 0) {
+    if (_config->Count != 0 && Count() <= 0) {
         GetNode().SetActive(false);
         return;
     }

@@ -39,10 +39,11 @@ public:
     void Tick(float deltaTime) override;
     void LoadFromData(int itemCount, double itemTimer) override;
 
-    /// Uses left.
-    int Count() const { return _count; }
+    /// Uses left, as the store holds them for this card's id.
+    int Count() const;
+    /// Sets the uses left at the store, and redraws.
     void SetCount(int count);
-    /// One use fewer, when one is left; the store's actions spend it, and the card redraws after them.
+    /// One use fewer at the store, when one is left; the card redraws after the store's actions.
     void TakeUse();
     /// Call only on a bound card.
     const OfferConfig& GetConfig() const { return *_config; }
@@ -120,7 +121,6 @@ private:
 
     const OfferConfig* _config = nullptr;
     float _tickTimer = 0;
-    int _count = 0;
 };
 
 } // namespace qa

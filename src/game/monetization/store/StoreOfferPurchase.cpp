@@ -46,7 +46,7 @@ void StoreOffer::OnPressedBuy() {
     }
     const int id = Id();
     if (OfferIds::IsFree(id)) {
-        if (_count > 0 && !Cooldown().IsActive()) {
+        if (Count() > 0 && !Cooldown().IsActive()) {
             Purchase();
         }
     } else if (OfferIds::IsBox(id) || OfferIds::IsSkipTime(id) || OfferIds::IsCorpses(id)) {
@@ -68,7 +68,7 @@ void StoreOffer::Purchase() {
         return;
     }
     if (OfferIds::IsBox(id)) {
-        if (_count > 0) {
+        if (Count() > 0) {
             OnPurchased(true);
             return;
         }
