@@ -28,10 +28,9 @@ void WheelOfFortuneSystem::LoadData(const WheelOfFortuneData& data) {
 
 void WheelOfFortuneSystem::ResetTimer() {
     _data = {};
-    // A spin drawn in the period that ended was that period's: the new one starts with all of its spins.
-    if (_pending != WheelSpin::Hard) {
-        _pending = WheelSpin::None;
-    }
+    // A spin drawn in the period that ended was that period's: the new one starts with all of its spins. The spin
+    // still pays, and a ticket given for its ad is still spent.
+    _pendingCounts = false;
     if (GameProgress* timer = Progress()) {
         timer->SetCurrent(0);
         timer->SetTarget(FortuneTime());
@@ -78,7 +77,7 @@ bool WheelOfFortuneSystem::HasAdSpin() const {
 
 WheelOfFortuneData WheelOfFortuneSystem::TakenData() const {
     WheelOfFortuneData taken = _data;
-    switch (PendingSpin()) {
+    switch (_pendingCounts ? PendingSpin() : WheelSpin::None) {
         case WheelSpin::Free:
             ++taken.CountFree;
             break;
@@ -105,6 +104,7 @@ std::optional<int> WheelOfFortuneSystem::SpinCounted(WheelSpin spin, bool isLeft
         return std::nullopt;
     }
     _pending = spin;
+    _pendingCounts = true;
     return Draw();
 }
 
@@ -140,11 +140,12 @@ std::optional<FortuneReward> WheelOfFortuneSystem::Pay() {
         _game->ClaimReward(reward.Type, reward.Amount, GetCurrencyPlace::WheelOfFortune, reward.Id, true);
     };
     if (spin != WheelSpin::Hard) {
-        if (spin == WheelSpin::Free) {
+        const bool counts = std::exchange(_pendingCounts, false);
+        if (spin == WheelSpin::Free && counts) {
             ++_data.CountFree;
         } else if (spin == WheelSpin::Ad) {
-            ++_data.CountAds;
-            _ads->SpendHeldTicket();
+            _data.CountAds += counts ? 1 : 0;
+            _ads->SpendHeldTicket(AdPlacement::WheelOfFortune);
         }
         grant();
         _save->SaveAll();

@@ -90,6 +90,8 @@ private:
     std::optional<FortuneReward> _currentConfig;
     /// What the spin drawn is paid with.
     WheelSpin _pending = WheelSpin::None;
+    /// Whether the period that runs counts the free or ad spin drawn: not when it was drawn in the period before.
+    bool _pendingCounts = false;
 };
 
 } // namespace qa

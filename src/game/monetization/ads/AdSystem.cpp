@@ -37,14 +37,16 @@ AdSystem::AdSystem() {
 }
 
 int AdSystem::GetTickets() const {
-    return ToInt(_params->GetParamValue<GameSystem>(GameParamType::AdTickets));
+    // A ticket held for a reward still to be paid is no longer to be had.
+    const int held = static_cast<int>(_heldTickets.size());
+    return std::max(ToInt(_params->GetParamValue<GameSystem>(GameParamType::AdTickets)) - held, 0);
 }
 
 void AdSystem::ShowReward(AdPlacement placement, SpendCurrencyPlace place, Delegate<bool> completed, TicketUse ticket) {
     if (_adIsShowing) {
         return;
     }
-    _heldTicket.reset();
+    _heldTickets.erase(placement);
     _requester = std::move(completed);
     if (!TakeFromLimit(placement)) {
         Complete(false);
@@ -58,7 +60,7 @@ void AdSystem::ShowReward(AdPlacement placement, SpendCurrencyPlace place, Deleg
         // A ticket is spent only in the save that holds its reward.
         const SaveBatch batch(Resolve<SaveSystem>());
         if (!inTutorial && ticket == TicketUse::Held) {
-            _heldTicket.emplace(placement, place);
+            _heldTickets[placement] = place;
         } else if (!inTutorial) {
             PayWithTicket(placement, place);
         }
@@ -90,9 +92,11 @@ bool AdSystem::TakeFromLimit(AdPlacement placement) {
     return true;
 }
 
-void AdSystem::SpendHeldTicket() {
-    if (const auto held = std::exchange(_heldTicket, std::nullopt)) {
-        PayWithTicket(held->first, held->second);
+void AdSystem::SpendHeldTicket(AdPlacement placement) {
+    if (const auto held = _heldTickets.find(placement); held != _heldTickets.end()) {
+        const SpendCurrencyPlace place = held->second;
+        _heldTickets.erase(held);
+        PayWithTicket(placement, place);
     }
 }
 

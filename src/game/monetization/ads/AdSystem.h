@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <map>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "engine/object/Event.h"
 #include "engine/object/Inject.h"
@@ -41,9 +40,11 @@ public:
     /// `ClaimReward` does. A request made while an ad shows is ignored. `place` is where a ticket counts as spent.
     void ShowReward(AdPlacement placement, SpendCurrencyPlace place, Delegate<bool> completed = {},
                     TicketUse ticket = TicketUse::Now);
+    /// The tickets to be had, those held for a reward still to be paid left out.
     int GetTickets() const;
-    /// Spends the ticket that the last request held instead of an ad, if it did; call it in the save of its reward.
-    void SpendHeldTicket();
+    /// Spends the ticket that the last request of `placement` held instead of an ad, if it did; call it in the save of
+    /// its reward.
+    void SpendHeldTicket(AdPlacement placement);
 
     bool AdIsShowing() const override { return _adIsShowing; }
     void ResetShowingFlag() { _adIsShowing = false; }
@@ -97,8 +98,9 @@ private:
     MediationAdWrapper _currentWrapper;
     AdPlacement _currentPlacement = AdPlacement::None;
     Delegate<bool> _requester;
-    /// A ticket that a request took in place of an ad and that is not spent yet, with where it counts.
-    std::optional<std::pair<AdPlacement, SpendCurrencyPlace>> _heldTicket;
+    /// The tickets that requests took in place of an ad and that are not spent yet, by placement, with where each
+    /// counts: a request of another placement meanwhile leaves them be.
+    std::map<AdPlacement, SpendCurrencyPlace> _heldTickets;
     bool _adIsShowing = false;
 };
 

@@ -8,6 +8,7 @@
 #include "game/core/CoreTest.h"
 #include "game/meta/wheel/WheelOfFortuneSystem.h"
 #include "game/meta/wheel/WheelOfFortuneWindow.h"
+#include "game/monetization/ads/AdSystem.h"
 #include "game/progression/cards/CaseOpeningWindow.h"
 #include "game/save/SaveSystem.h"
 #include "game/ui/framework/buttons/AdWatchButton.h"
@@ -353,6 +354,12 @@ TEST_F(WheelOfFortuneTest, AnAdSpinPaidWithATicketSpendsItWithThePrizeAndAKillWh
     Play(1);
     Button("Free").SimulateClick();
     ASSERT_TRUE(System().IsSpinning());
+    EXPECT_EQ(Resolve<AdSystem>().GetTickets(), 0) << "the held ticket is not to be had twice";
+    bool other = false;
+    Resolve<AdSystem>().ShowReward(AdPlacement::FastCash, SpendCurrencyPlace::None,
+                                   {&Wheel(), [&other](bool earned) { other = earned; }});
+    EXPECT_TRUE(other) << "another ad while the wheel turns is watched, not paid with the held ticket";
+    EXPECT_EQ(Value(AdTickets), 1);
     Wheel().Skip();
     Play(1);
     EXPECT_EQ(Value(AdTickets), 0);
@@ -360,12 +367,22 @@ TEST_F(WheelOfFortuneTest, AnAdSpinPaidWithATicketSpendsItWithThePrizeAndAKillWh
     EXPECT_GE(Value(Tokens) - tokens, 1);
 }
 
-TEST_F(WheelOfFortuneTest, ASpinDrawnAsThePeriodEndsCountsInNeitherPeriod) {
+TEST_F(WheelOfFortuneTest, ASpinDrawnAsThePeriodEndsCountsInNeitherPeriodAndStillSpendsItsTicket) {
     ASSERT_TRUE(System().SpinFree());
     System().ResetTimer();
     EXPECT_EQ(System().TakenData().CountFree, 0) << "the new period shows all of its spins";
     ASSERT_TRUE(System().Pay()) << "the spin drawn still pays";
     EXPECT_EQ(System().Data().CountFree, 0);
+
+    System().LoadData({.CountFree = 2});
+    Param(AdTickets).SetValue(1);
+    Button("Free").SimulateClick();
+    ASSERT_TRUE(System().IsSpinning());
+    System().ResetTimer();
+    EXPECT_EQ(System().TakenData().CountAds, 0);
+    ASSERT_TRUE(System().Pay());
+    EXPECT_EQ(System().Data().CountAds, 0);
+    EXPECT_EQ(Value(AdTickets), 0) << "the ticket given for the ad is spent with the prize";
 }
 
 } // namespace
