@@ -1,4 +1,6 @@
+#include <atomic>
 #include <csignal>
+#include <functional>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -97,6 +99,9 @@ public:
 
 private:
     void Put(int /*descriptor*/, std::string_view text) override {
+        if (text.find('\0') != std::string_view::npos) {
+            return; // the journal of a set of files
+        }
         texts.emplace_back(text);
         if (texts.size() == 1) {
             started.set_value();
@@ -118,6 +123,145 @@ TEST(FileWriterTest, NeverWaitsForTheDiskKeepsOrderAndFinishesAtExit) {
         disk.released.set_value();
     }
     EXPECT_THAT(disk.texts, ElementsAre("a1", "b2", "a3", "c1"));
+}
+
+TEST(FileWriterTest, ASetOfFilesIsReplacedAsAWholeAndNeverMergedWithSingleWrites) {
+    const TempFolder folder;
+    SlowDisk disk;
+    const auto set = [&](const std::string& round) {
+        return Disk::Texts{{folder.Path() / "a", round + "a"}, {folder.Path() / "b", round + "b"}};
+    };
+    {
+        FileWriter writer(disk);
+        writer.Write(folder.Path() / "a", "a1");
+        disk.started.get_future().wait();
+        writer.WriteTogether(folder.Path(), set("g1"));
+        writer.WriteTogether(folder.Path(), set("g2"));
+        writer.Write(folder.Path() / "c", "c1");
+        writer.Write(folder.Path() / "b", "b1");
+        writer.WriteTogether(folder.Path(), set("g3"));
+        writer.Write(folder.Path() / "c", "c2");
+        disk.released.set_value();
+    }
+    EXPECT_THAT(disk.texts, ElementsAre("a1", "g2a", "g2b", "c2", "b1", "g3a", "g3b"));
+}
+
+/// Stops after a number of steps, as when the game is killed or the power goes: every later step fails.
+class CuttingDisk : public Disk {
+public:
+    explicit CuttingDisk(int steps) : _stepsLeft(steps) {}
+
+    bool WasCut() const { return _stepsLeft < 0; }
+
+private:
+    void Step() {
+        if (--_stepsLeft < 0) {
+            throw std::system_error(EIO, std::generic_category());
+        }
+    }
+    void Put(int descriptor, std::string_view text) override {
+        Step();
+        Disk::Put(descriptor, text);
+    }
+    void Sync(int /*descriptor*/) override { Step(); }
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        Step();
+        Disk::Rename(from, to);
+    }
+    void Remove(const std::filesystem::path& path) override {
+        Step();
+        Disk::Remove(path);
+    }
+
+    std::atomic<int> _stepsLeft;
+};
+
+const std::vector<std::string> SaveNames = {"main", "game_main", "level_main_1"};
+
+/// How the save's files stand once the folder is opened again after a save cut short.
+struct CutSaves {
+    int old = 0;
+    int fresh = 0;
+    int mixed = 0;
+};
+
+/// Cuts `save` short at each of its steps in turn, until it goes through whole.
+CutSaves CutAtEveryStep(const std::function<void(Files&)>& save) {
+    CutSaves saves;
+    for (int steps = 0;; ++steps) {
+        const TempFolder folder;
+        for (const std::string& name : SaveNames) {
+            folder.Write(name, "old " + name);
+        }
+        CuttingDisk disk(steps);
+        {
+            FolderFiles files(folder.Path(), disk);
+            save(files);
+            files.Flush();
+        }
+        if (!disk.WasCut()) {
+            return saves;
+        }
+        SimulatedPlatform reopened(folder.Path());
+        const auto fresh = std::ranges::count_if(
+            SaveNames, [&](const std::string& name) { return reopened.GetFiles().Read(name).text == "new " + name; });
+        (fresh == 0 ? saves.old : fresh == std::ssize(SaveNames) ? saves.fresh : saves.mixed)++;
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            left.push_back(entry.path().filename().string());
+        }
+        EXPECT_THAT(left, testing::UnorderedElementsAreArray(SaveNames)) << "cut after " << steps << " steps";
+    }
+}
+
+TEST(WriteTogetherTest, ASaveCutShortAtAnyStepLeavesAllTheOldFilesOrAllTheNew) {
+    const ExpectedErrors errors;
+    const CutSaves apart = CutAtEveryStep([](Files& files) {
+        for (const std::string& name : SaveNames) {
+            files.Write(name, "new " + name);
+        }
+    });
+    const CutSaves together = CutAtEveryStep([](Files& files) {
+        std::vector<NamedText> texts;
+        for (const std::string& name : SaveNames) {
+            texts.push_back({name, "new " + name});
+        }
+        files.WriteTogether(std::move(texts));
+    });
+    // Written one by one, a cut between two renames leaves a new file beside an old one.
+    EXPECT_GT(apart.mixed, 0);
+    EXPECT_EQ(together.mixed, 0);
+    // A cut before the set is noted is undone, one after it is finished.
+    EXPECT_GT(together.old, 0);
+    EXPECT_GT(together.fresh, 0);
+}
+
+TEST(WriteTogetherTest, OpeningTheFolderFinishesANotedSetAndDropsOtherLeftovers) {
+    const TempFolder folder;
+    for (const std::string& name : SaveNames) {
+        folder.Write(name, "old " + name);
+    }
+    // Cut after the first rename of a set of three, with an unnoted temporary file beside it.
+    folder.Write(".together", std::string("main\0game_main\0level_main_1\0", 28));
+    folder.Write("main", "new main");
+    folder.Write("game_main.tmp", "new game_main");
+    folder.Write("level_main_1.tmp", "new level_main_1");
+    folder.Write("preferences.tmp", "{}");
+    {
+        SimulatedPlatform reopened(folder.Path());
+        for (const std::string& name : SaveNames) {
+            EXPECT_EQ(reopened.GetFiles().Read(name).text, "new " + name);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / ".together"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.tmp"));
+
+    // Without the note, the temporary files of a set never count.
+    folder.Write("main.tmp", "newer main");
+    folder.Write("game_main.tmp", "newer game_main");
+    SimulatedPlatform reopened(folder.Path());
+    EXPECT_EQ(reopened.GetFiles().Read("main").text, "new main");
+    EXPECT_FALSE(reopened.GetFiles().Exists("game_main.tmp"));
 }
 
 /// Each letter has a length of its own, so a text that is cut short or mixed is none of these.

@@ -120,17 +120,20 @@ void SaveSystem::SaveAllData() {
     // earlier save twice, so the save time never goes back.
     _saveTime = std::max(_saveTime, _clock->Now());
     // The main record goes first: it notes the level on screen, after which the other two files are named.
-    WriteFile(MainFile, _mainData, "SaveMainData");
-    WriteFile(GameFile(GetCurrentLocation().Type), _gameData, "SaveGameData");
-    WriteFile(LevelFile(GetCurrentLocation()), _levelData, "SaveLevelData");
+    std::vector<NamedText> files;
+    AddFile(files, std::string(MainFile), _mainData, "SaveMainData");
+    AddFile(files, GameFile(GetCurrentLocation().Type), _gameData, "SaveGameData");
+    AddFile(files, LevelFile(GetCurrentLocation()), _levelData, "SaveLevelData");
+    // What one file says was paid and another says is owed must land together.
+    _files->WriteTogether(std::move(files));
     Saved();
 }
 
 template <class Record>
-void SaveSystem::WriteFile(std::string_view name, Record& record, std::string_view what) {
+void SaveSystem::AddFile(std::vector<NamedText>& files, std::string name, Record& record, std::string_view what) {
     try {
         record.CollectData();
-        _files->Write(name, ToJson(record));
+        files.push_back({std::move(name), ToJson(record)});
     } catch (const std::exception& exception) {
         Log::Error("WriteAllTextAsync Warning. {}: {}", what, exception.what());
     }

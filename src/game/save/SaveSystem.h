@@ -19,6 +19,7 @@ namespace qa {
 
 class Device;
 class Files;
+struct NamedText;
 class Preferences;
 class ProjectSettings;
 class WallClock;
@@ -83,8 +84,9 @@ private:
     void SaveAllData();
     void LoadLevelData();
     void Wipe();
+    /// Adds the record's text to `files`; a record that cannot be gathered is logged and left out.
     template <class Record>
-    void WriteFile(std::string_view name, Record& record, std::string_view what);
+    static void AddFile(std::vector<NamedText>& files, std::string name, Record& record, std::string_view what);
     /// False, with the record untouched, for a file that cannot be read: that one is reported and set aside.
     template <class Record>
     bool ReadFile(std::string_view name, Record& record, const LoadSteps& steps, std::string_view what);

@@ -1,6 +1,7 @@
 #include "platform/files/FileWriter.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/object/Log.h"
 
@@ -18,13 +19,30 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::Write(std::filesystem::path path, std::string text) {
+    Job job;
+    job.texts.emplace_back(std::move(path), std::move(text));
+    Add(std::move(job));
+}
+
+void FileWriter::WriteTogether(std::filesystem::path folder, Disk::Texts texts) {
+    Add({std::move(folder), std::move(texts)});
+}
+
+void FileWriter::Add(Job job) {
+    const auto paths = [](const Job& of) { return std::views::keys(of.texts); };
+    const auto touches = [&](const Job& waiting) {
+        return std::ranges::any_of(paths(job), [&](const std::filesystem::path& path) {
+            return std::ranges::find(paths(waiting), path) != paths(waiting).end();
+        });
+    };
     {
         const std::lock_guard lock(_mutex);
-        const auto earlier = std::ranges::find(_waiting, path, &Job::path);
-        if (earlier != _waiting.end()) {
-            earlier->text = std::move(text);
+        // Only the last waiting job of these files may take the new texts, or an older text would land after them.
+        const auto last = std::find_if(_waiting.rbegin(), _waiting.rend(), touches);
+        if (last != _waiting.rend() && last->folder == job.folder && std::ranges::equal(paths(*last), paths(job))) {
+            *last = std::move(job);
         } else {
-            _waiting.push_back({std::move(path), std::move(text)});
+            _waiting.push_back(std::move(job));
         }
     }
     _changed.notify_all();
@@ -54,15 +72,23 @@ void FileWriter::Work() {
 }
 
 void FileWriter::Perform(const Job& job) {
+    std::string names;
+    for (const auto& [path, text] : job.texts) {
+        names.append(names.empty() ? "" : ", ").append(path.string());
+    }
     try {
-        _disk->Replace(job.path, job.text);
-        if (_failing.erase(job.path) > 0) {
-            Log::Info("{} is written again", job.path.string());
+        if (job.folder.empty()) {
+            _disk->Replace(job.texts.front().first, job.texts.front().second);
+        } else {
+            _disk->ReplaceTogether(job.folder, job.texts);
+        }
+        if (_failing.erase(names) > 0) {
+            Log::Info("{} is written again", names);
         }
     } catch (const std::system_error& error) {
         // A save every few seconds to a full disk would bury the rest of the log.
-        if (_failing.insert(job.path).second) {
-            Log::Error("Could not write {}: {}; the next failures of this file are not logged", job.path.string(),
+        if (_failing.insert(names).second) {
+            Log::Error("Could not write {}: {}; the next failures of this file are not logged", names,
                        error.code().message());
         }
     }

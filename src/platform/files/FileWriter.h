@@ -22,15 +22,20 @@ public:
 
     /// A text of the same file that is still waiting is replaced and keeps its turn, so a slow disk builds no backlog.
     void Write(std::filesystem::path path, std::string text);
+    /// Replaces the files of `folder` as one (`Disk::ReplaceTogether`). A waiting set of the same files is replaced as
+    /// a whole and keeps its turn; a set is never merged with single writes.
+    void WriteTogether(std::filesystem::path folder, Disk::Texts texts);
     /// Waits until every write has been made or has failed.
     void Flush();
 
 private:
     struct Job {
-        std::filesystem::path path;
-        std::string text;
+        /// The folder of a set written together; empty for a single file.
+        std::filesystem::path folder;
+        Disk::Texts texts;
     };
 
+    void Add(Job job);
     void Work();
     void Perform(const Job& job);
 
@@ -41,7 +46,7 @@ private:
     bool _writing = false;
     bool _stopping = false;
     /// Only the writing thread knows of them.
-    std::set<std::filesystem::path> _failing;
+    std::set<std::string> _failing;
     std::thread _thread;
 };
 

@@ -51,10 +51,26 @@ std::string ReadAll(const std::filesystem::path& path) {
 } // namespace
 
 FolderFiles::FolderFiles(std::filesystem::path folder, Disk& disk)
-    : _folder(std::move(folder)), _lock(LockFolder(_folder)), _writer(disk) {}
+    : _folder(std::move(folder)), _lock(LockFolder(_folder)), _writer(disk) {
+    try {
+        disk.Settle(_folder);
+    } catch (const std::system_error& error) {
+        Log::Error("Could not tidy up {} after the last stop: {}", _folder.string(), error.code().message());
+    }
+}
 
 void FolderFiles::Write(std::string_view name, std::string text) {
     _writer.Write(PathOf(name), std::move(text));
+}
+
+void FolderFiles::WriteTogether(std::vector<NamedText> files) {
+    Disk::Texts texts;
+    for (NamedText& file : files) {
+        texts.emplace_back(PathOf(file.name), std::move(file.text));
+    }
+    if (!texts.empty()) {
+        _writer.WriteTogether(_folder, std::move(texts));
+    }
 }
 
 FileText FolderFiles::Read(std::string_view name) {

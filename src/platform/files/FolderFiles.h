@@ -12,12 +12,14 @@ namespace qa {
 /// The files of one folder, which it holds locked against a second copy of the game.
 class FolderFiles : public Files {
 public:
-    /// Makes the folder if need be. Throws, with a message for the player, when it is unwritable or in use.
+    /// Makes the folder if need be, and finishes or undoes the files written together when the game last stopped.
+    /// Throws, with a message for the player, when it is unwritable or in use.
     FolderFiles(std::filesystem::path folder, Disk& disk);
 
     const std::filesystem::path& Folder() const { return _folder; }
 
     void Write(std::string_view name, std::string text) override;
+    void WriteTogether(std::vector<NamedText> files) override;
     FileText Read(std::string_view name) override;
     bool Exists(std::string_view name) override;
     void Delete(std::string_view name) override;
