@@ -223,6 +223,7 @@ TEST(WriteTogetherTest, ASaveCutShortAtAnyStepLeavesAllTheOldFilesOrAllTheNew) {
     });
     const CutSaves together = CutAtEveryStep([](Files& files) {
         std::vector<NamedText> texts;
+        texts.reserve(SaveNames.size());
         for (const std::string& name : SaveNames) {
             texts.push_back({name, "new " + name});
         }

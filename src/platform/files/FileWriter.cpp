@@ -1,7 +1,6 @@
 #include "platform/files/FileWriter.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/object/Log.h"
 
@@ -29,17 +28,21 @@ void FileWriter::WriteTogether(std::filesystem::path folder, Disk::Texts texts) 
 }
 
 void FileWriter::Add(Job job) {
-    const auto paths = [](const Job& of) { return std::views::keys(of.texts); };
+    const auto writes = [](const Job& of, const std::filesystem::path& path) {
+        return std::ranges::any_of(of.texts, [&](const auto& text) { return text.first == path; });
+    };
     const auto touches = [&](const Job& waiting) {
-        return std::ranges::any_of(paths(job), [&](const std::filesystem::path& path) {
-            return std::ranges::find(paths(waiting), path) != paths(waiting).end();
-        });
+        return std::ranges::any_of(job.texts, [&](const auto& text) { return writes(waiting, text.first); });
+    };
+    const auto samePaths = [&](const Job& waiting) {
+        return waiting.folder == job.folder && waiting.texts.size() == job.texts.size() &&
+               std::ranges::all_of(job.texts, [&](const auto& text) { return writes(waiting, text.first); });
     };
     {
         const std::lock_guard lock(_mutex);
         // Only the last waiting job of these files may take the new texts, or an older text would land after them.
         const auto last = std::find_if(_waiting.rbegin(), _waiting.rend(), touches);
-        if (last != _waiting.rend() && last->folder == job.folder && std::ranges::equal(paths(*last), paths(job))) {
+        if (last != _waiting.rend() && samePaths(*last)) {
             *last = std::move(job);
         } else {
             _waiting.push_back(std::move(job));
