@@ -265,6 +265,44 @@ TEST(WriteTogetherTest, OpeningTheFolderFinishesANotedSetAndDropsOtherLeftovers)
     EXPECT_FALSE(reopened.GetFiles().Exists("game_main.tmp"));
 }
 
+/// A disk on which one rename fails, once.
+class OneFailedRenameDisk : public Disk {
+public:
+    explicit OneFailedRenameDisk(int renames) : _renamesLeft(renames) {}
+
+private:
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (--_renamesLeft == 0) {
+            throw std::system_error(EIO, std::generic_category());
+        }
+        Disk::Rename(from, to);
+    }
+
+    std::atomic<int> _renamesLeft;
+};
+
+TEST(WriteTogetherTest, ASetWhoseRenameFailsWhileTheGameRunsIsFinishedBeforeItIsRead) {
+    // The journal's own rename is the first; the second and third are the set's first two files.
+    for (const int failing : {2, 3}) {
+        SCOPED_TRACE(failing);
+        const TempFolder folder;
+        for (const std::string& name : SaveNames) {
+            folder.Write(name, "old " + name);
+        }
+        OneFailedRenameDisk disk(failing);
+        FolderFiles files(folder.Path(), disk);
+        std::vector<NamedText> texts;
+        for (const std::string& name : SaveNames) {
+            texts.push_back({name, "new " + name});
+        }
+        files.WriteTogether(std::move(texts));
+        for (const std::string& name : SaveNames) {
+            EXPECT_EQ(files.Read(name).text, "new " + name);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / ".together"));
+    }
+}
+
 /// Each letter has a length of its own, so a text that is cut short or mixed is none of these.
 std::string WholeText(char letter) {
     return std::string(static_cast<std::size_t>(letter) * 4000, letter);

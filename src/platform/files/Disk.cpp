@@ -90,8 +90,15 @@ void Disk::ReplaceTogether(const std::filesystem::path& folder, const Texts& tex
         }
         throw;
     }
-    for (std::size_t index = 0; index < texts.size(); ++index) {
-        Rename(temporaries[index], texts[index].first);
+    try {
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            Rename(temporaries[index], texts[index].first);
+        }
+    } catch (const std::system_error&) {
+        // The journal counts now: the set is finished, or, if that fails too, left for the next start to finish, so
+        // that the game never reads a mixed set while it runs on.
+        Settle(folder);
+        return;
     }
     SyncFolder(folder);
     Remove(folder / JournalName);

@@ -93,6 +93,8 @@ bool FolderFiles::Exists(std::string_view name) {
 void FolderFiles::Delete(std::string_view name) {
     Flush();
     std::error_code error;
+    // A text left waiting by a set that failed half way would otherwise come back at the next start.
+    std::filesystem::remove(PathOf(name).string() + ".tmp", error);
     std::filesystem::remove(PathOf(name), error);
     if (error) {
         Log::Error("Could not delete {}: {}", PathOf(name).string(), error.message());
